@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "platform/ado/connection.h"
+
+class QComboBox;
+class QWidget;
+
+// Shared routines of the program: the database connection and two window helpers.
+namespace ModfuncBasicas {
+
+// The name every caller passes for the data file.
+inline const QString kArquivoDados = QStringLiteral("\\dados.tesmobd");
+
+// The data file's full path: the program's folder and the file name when network mode is off
+// (`RedeLocal` "SemRede"), otherwise the path stored in `RedeLocal`.
+QString caminhoDoBanco(const QString& arquivo);
+
+// Replaces `conexao` with a newly opened connection to the data file. On failure it shows the
+// error, switches network mode off and leaves `conexao` holding an unopened connection.
+void conectarbd(const QString& arquivo, const QString& senhabd);
+
+// "ativo" puts the window above all ordinary windows, "desativo" makes it ordinary again;
+// any other text (letter case counts) does nothing.
+void janelanotopo(QWidget* janela, const QString& modo);
+
+// Completes the combo's typed text from its own items, called with the key code (Windows
+// virtual-key numbering) of the key just released.
+void autocompletar(int tecla, QComboBox* caixa);
+
+}  // namespace ModfuncBasicas
+
+// The one program-wide connection to the data file (empty until the first conectarbd).
+extern std::shared_ptr<ado::Connection> conexao;

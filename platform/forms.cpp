@@ -1,0 +1,328 @@
+#include "platform/forms.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QScreen>
+#include <QWindow>
+
+namespace forms {
+namespace {
+
+struct Entry {
+  QPointer<QWidget> window;
+  Form* events = nullptr;
+  std::function<void()> forgetInstance;
+  bool unloading = false;
+  bool awaitingFirstActivation = true;
+};
+
+struct Registry {
+  QList<Entry> entries;
+  QPointer<QWidget> lastDeactivated;  // the window that lost the activation last
+  bool lastDeactivatedWasBox = false;
+  bool ended = false;
+};
+
+Registry& registry() {
+  static Registry instance;
+  return instance;
+}
+
+int indexOf(const QWidget* window) {
+  const QList<Entry>& entries = registry().entries;
+  for (int i = 0; i < entries.size(); ++i)
+    if (entries[i].window == window) return i;
+  return -1;
+}
+
+// A modal box of the program (message box, file dialog) rather than one of its windows.
+bool isProgramBox(const QWidget* window) {
+  return qobject_cast<const QMessageBox*>(window) || qobject_cast<const QFileDialog*>(window) ||
+         (qobject_cast<const QDialog*>(window) && indexOf(window) < 0);
+}
+
+void forget(int index) {
+  Entry entry = registry().entries.takeAt(index);
+  if (entry.forgetInstance) entry.forgetInstance();
+}
+
+// Watches one loaded window: its close (the unload), its showing and its activation.
+class WindowWatcher : public QObject {
+ public:
+  explicit WindowWatcher(QWidget* window) : QObject(window) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* window = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+      case QEvent::Close:
+        return onClose(window, static_cast<QCloseEvent*>(event));
+      case QEvent::Show: {
+        const int index = indexOf(window);
+        if (index >= 0 && window->isWindow())
+          registry().entries[index].awaitingFirstActivation = true;
+        break;
+      }
+      case QEvent::WindowActivate:
+        onActivate(window);
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  static bool onClose(QWidget* window, QCloseEvent* event) {
+    const int index = indexOf(window);
+    if (index < 0) return false;
+    Entry& entry = registry().entries[index];
+    if (entry.unloading) return false;
+    if (!entry.events->formQueryUnload()) {
+      event->ignore();
+      return true;
+    }
+    entry.unloading = true;
+    Form* events = entry.events;
+    events->formUnload();
+    const int now = indexOf(window);
+    if (now >= 0) forget(now);
+    window->deleteLater();
+    return false;
+  }
+
+  static void onActivate(QWidget* window) {
+    const int index = indexOf(window);
+    if (index < 0) return;
+    Entry& entry = registry().entries[index];
+    Registry& reg = registry();
+    bool counts = false;
+    if (entry.awaitingFirstActivation) {
+      counts = true;
+    } else if (reg.lastDeactivated && reg.lastDeactivated != window && !reg.lastDeactivatedWasBox) {
+      counts = true;
+    }
+    entry.awaitingFirstActivation = false;
+    if (counts) entry.events->formActivate();
+  }
+};
+
+// Remembers which window lost the activation last, for the activation rule above.
+class DeactivationWatcher : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::WindowDeactivate && watched->isWidgetType()) {
+      auto* widget = static_cast<QWidget*>(watched);
+      if (widget->isWindow()) {
+        registry().lastDeactivated = widget;
+        registry().lastDeactivatedWasBox = isProgramBox(widget);
+      }
+    }
+    return false;
+  }
+};
+
+void watchDeactivations() {
+  static DeactivationWatcher* watcher = nullptr;
+  if (!watcher && qApp) {
+    watcher = new DeactivationWatcher;
+    watcher->setParent(qApp);
+    qApp->installEventFilter(watcher);
+  }
+}
+
+// Enter as Tab.
+class EnterAsTab : public QObject {
+ public:
+  EnterAsTab(QObject* parent, bool swallow) : QObject(parent), swallow_(swallow) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &tab);
+    return swallow_;
+  }
+
+ private:
+  bool swallow_;
+};
+
+class FocusColours : public QObject {
+ public:
+  FocusColours(QWidget* field, QColor focused, QColor unfocused)
+      : QObject(field), field_(field), focused_(focused), unfocused_(unfocused) {}
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) setFieldBackground(field_, focused_);
+    if (event->type() == QEvent::FocusOut) setFieldBackground(field_, unfocused_);
+    return false;
+  }
+
+ private:
+  QWidget* field_;
+  QColor focused_;
+  QColor unfocused_;
+};
+
+void installOnFieldAndChildren(QWidget* field, QObject* filter) {
+  field->installEventFilter(filter);
+  for (QWidget* child : field->findChildren<QWidget*>()) child->installEventFilter(filter);
+}
+
+}  // namespace
+
+QList<QWidget*> loadedWindows() {
+  QList<QWidget*> windows;
+  for (const Entry& entry : registry().entries)
+    if (entry.window) windows.append(entry.window);
+  return windows;
+}
+
+int loadedCount() { return static_cast<int>(registry().entries.size()); }
+
+bool isLoaded(const QWidget* window) { return window && indexOf(window) >= 0; }
+
+void registerLoaded(QWidget* window, Form* events, std::function<void()> forgetInstance) {
+  if (!window || indexOf(window) >= 0) return;
+  watchDeactivations();
+  Entry entry;
+  entry.window = window;
+  entry.events = events;
+  entry.forgetInstance = std::move(forgetInstance);
+  registry().entries.append(entry);
+  window->installEventFilter(new WindowWatcher(window));
+  // A window deleted without an unload (its owner went away) leaves the list too.
+  QObject::connect(window, &QObject::destroyed, [window] {
+    const int index = indexOf(window);
+    if (index >= 0) forget(index);
+  });
+}
+
+bool unload(QWidget* window) {
+  if (!window) return true;
+  const int index = indexOf(window);
+  if (index < 0) return true;
+  if (registry().entries[index].unloading) return true;
+  return window->close();
+}
+
+void unloadAllNewestFirst() {
+  int n = loadedCount();
+  while (n > 0) {
+    if (n > loadedCount()) n = loadedCount();
+    if (n == 0) break;
+    const Entry& entry = registry().entries[n - 1];
+    if (entry.unloading) {
+      --n;
+      continue;
+    }
+    unload(entry.window);
+    if (loadedCount() == n) break;  // the window refused to unload
+    --n;
+  }
+}
+
+void endProgram() {
+  registry().ended = true;
+  QCoreApplication::exit(0);
+}
+
+bool programEnded() { return registry().ended; }
+
+void showModeless(QWidget* window) {
+  if (!window) return;
+  if (window->isMinimized()) window->showNormal();
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+void showModal(QWidget* window) {
+  if (!window) return;
+  QPointer<QWidget> guard(window);
+  window->setWindowModality(Qt::ApplicationModal);
+  window->show();
+  window->raise();
+  window->activateWindow();
+  QEventLoop loop;
+  class HideWatcher : public QObject {
+   public:
+    explicit HideWatcher(QEventLoop* loop) : loop_(loop) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Hide) loop_->quit();
+      return false;
+    }
+
+   private:
+    QEventLoop* loop_;
+  } watcher(&loop);
+  window->installEventFilter(&watcher);
+  QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
+  if (window->isVisible()) loop.exec(QEventLoop::DialogExec);
+  if (guard) {
+    guard->removeEventFilter(&watcher);
+    guard->setWindowModality(Qt::NonModal);
+  }
+}
+
+void setStaysOnTop(QWidget* window, bool onTop) {
+  if (!window) return;
+  window = window->window();
+  Qt::WindowFlags flags = window->windowFlags();
+  flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+  if (flags == window->windowFlags()) return;
+  // Changing a widget's flags recreates its native window and hides it; tell the widget and
+  // its native window directly instead, so that the window keeps its place and visibility.
+  window->overrideWindowFlags(flags);
+  if (QWindow* handle = window->windowHandle()) handle->setFlags(flags);
+}
+
+void centerOnScreen(QWidget* window) {
+  if (!window) return;
+  QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect available = screen->availableGeometry();
+  const QSize size = window->frameGeometry().size();
+  window->move(available.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+void processPendingEvents() {
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void enterMovesFocus(QWidget* field, bool swallow) {
+  if (!field) return;
+  installOnFieldAndChildren(field, new EnterAsTab(field, swallow));
+}
+
+void focusColours(QWidget* field, const QColor& focused, const QColor& unfocused) {
+  if (!field) return;
+  installOnFieldAndChildren(field, new FocusColours(field, focused, unfocused));
+  setFieldBackground(field, field->hasFocus() ? focused : unfocused);
+}
+
+void setFieldBackground(QWidget* field, const QColor& colour) {
+  if (!field) return;
+  QPalette palette = field->palette();
+  palette.setColor(QPalette::Base, colour);
+  palette.setColor(QPalette::Window, colour);
+  field->setPalette(palette);
+  if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit())
+    combo->lineEdit()->setPalette(palette);
+}
+
+QColor focusYellow() { return QColor(0xFF, 0xFF, 0xC0); }
+
+}  // namespace forms

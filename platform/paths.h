@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// Where the program keeps its files on Linux. An installed program cannot write beside its
+// executable, so "the program's folder" (the data file, backups) is the per-user data folder,
+// and settings live in the per-user configuration folder.
+namespace paths {
+
+// $XDG_DATA_HOME/Tesmarin (normally ~/.local/share/Tesmarin), created when missing.
+QString programFolder();
+
+// $XDG_CONFIG_HOME/Tesmarin (normally ~/.config/Tesmarin), created when missing.
+QString configFolder();
+
+// Folder that holds the program's executable (and the control modules built beside it).
+QString executableFolder();
+
+// Tests point both folders at fresh temporary ones; empty strings return to the real folders.
+void overrideFolders(const QString& programFolder, const QString& configFolder);
+
+}  // namespace paths
