@@ -1,3 +1,106 @@
 #pragma once
-// Placeholder: the database layer is being written.
-namespace ado { class Connection; }
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QVariant>
+
+#include "platform/ado/error.h"
+#include "platform/ado/recordset.h"
+
+struct sqlite3;
+
+// The database layer: one encrypted data file, opened with its key, queried and written only
+// through bound parameters. Every statement is finalized before the call that prepared it
+// returns, so closing a connection never waits on an open statement.
+namespace ado {
+
+using FieldValues = QList<QPair<QString, QVariant>>;
+
+class Connection {
+ public:
+  Connection() = default;
+  ~Connection();
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  // Opens an existing data file (a missing file is an error, never created), keys it and
+  // proves the key with a first read; a wrong key or a file that is no database fails here.
+  // Sets a busy timeout of 5 seconds and the DELETE journal mode, and registers the CASELESS
+  // collation (equality ignoring letter case, accents counting). A connection already open is
+  // closed first.
+  void open(const QString& path, const QString& key);
+
+  // Opens `path` as open() does, except that a missing file is made as a new, empty database
+  // keyed with `key`. Only the making of a new data file uses this.
+  void create(const QString& path, const QString& key);
+
+  bool isOpen() const { return db_ != nullptr; }
+  void close();
+
+  // One statement that returns rows, read completely.
+  Recordset query(const QString& sql, const QVariantList& params = {});
+
+  // One statement that returns no rows; the number of rows it inserted, changed or deleted.
+  int execute(const QString& sql, const QVariantList& params = {});
+
+  // Several statements without parameters, run in order (fixed text of the program only).
+  void executeScript(const QString& sql);
+
+  // Inserts one row and returns its rowid. Column names are quoted.
+  qint64 insert(const QString& table, const FieldValues& fields);
+
+  // Sets the fields of the rows that `whereSql` selects (its parameters are `whereParams`,
+  // written as ? or ?1...). Returns the number of rows changed; throws ado::Error when the
+  // condition selects no row.
+  int update(const QString& table, const FieldValues& fields, const QString& whereSql,
+             const QVariantList& whereParams = {});
+
+  // Rowid of the last row inserted on this connection.
+  qint64 lastInsertId() const;
+
+  // A name quoted for SQL: "name" with inner quotes doubled.
+  static QString quoted(const QString& identifier);
+
+ private:
+  sqlite3* handle() const;
+  void openHandle(const QString& path, const QString& key, bool create);
+
+  sqlite3* db_ = nullptr;
+};
+
+// BEGIN IMMEDIATE on construction; COMMIT with commit(); ROLLBACK when destroyed uncommitted.
+class Transaction {
+ public:
+  explicit Transaction(Connection& connection);
+  ~Transaction();
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+
+  void commit();
+  void rollback();
+
+ private:
+  Connection& connection_;
+  bool open_ = true;
+};
+
+// A savepoint inside a transaction (or on its own). release() keeps its changes, rollback()
+// undoes them; destroyed while still open, it rolls back.
+class Savepoint {
+ public:
+  explicit Savepoint(Connection& connection);
+  ~Savepoint();
+  Savepoint(const Savepoint&) = delete;
+  Savepoint& operator=(const Savepoint&) = delete;
+
+  void release();
+  void rollback();
+
+ private:
+  Connection& connection_;
+  QString name_;
+  bool open_ = true;
+};
+
+}  // namespace ado

@@ -1,0 +1,109 @@
+#include "app/core/frmrede.h"
+
+#include <QLinearGradient>
+#include <QLocale>
+#include <QPainter>
+#include <stdexcept>
+
+#include "app/core/configuracoes.h"
+#include "app/core/datafile.h"
+#include "platform/ado/connection.h"
+#include "platform/msgbox.h"
+#include "platform/steps.h"
+#include "ui_frmrede.h"
+
+namespace {
+
+const QString kTituloRede = QStringLiteral("TRABALHAR EM REDE");
+const QString kTituloLocal = QStringLiteral("LOCAL DO BANCO DE DADOS");
+
+}  // namespace
+
+frmrede::frmrede() : ui(std::make_unique<Ui::frmrede>()), dialogo(this) {
+  ui->setupUi(this);
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
+                 Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setFixedSize(size());
+  // Only the user's clicks switch network mode; setting the box at load saves nothing.
+  connect(ui->chkrede, &QCheckBox::clicked, this, &frmrede::chkrede_Click);
+  connect(ui->cmdlocal, &QPushButton::clicked, this, &frmrede::cmdlocal_Click);
+  connect(ui->cmdtestabd, &QPushButton::clicked, this, &frmrede::cmdtestabd_Click);
+  forms::centerOnScreen(this);
+}
+
+frmrede::~frmrede() = default;
+
+void frmrede::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  QLinearGradient fundo(0, 0, 0, height());
+  fundo.setColorAt(0, QColor(0x2f, 0x5d, 0x8c));
+  fundo.setColorAt(1, QColor(0x12, 0x2b, 0x48));
+  painter.fillRect(rect(), fundo);
+
+  QFont letra(QStringLiteral("Arial"));
+  letra.setPointSize(10);
+  letra.setBold(true);
+  painter.setFont(letra);
+  painter.setPen(Qt::white);
+  const QRect caixa = ui->chkrede->geometry();
+  painter.drawText(
+      QRect(caixa.right() + 8, caixa.top(), width() - caixa.right() - 28, caixa.height()),
+      Qt::AlignLeft | Qt::AlignVCenter, kTituloRede);
+  const QRect caminho = ui->txtbd->geometry();
+  painter.drawText(QRect(caminho.left(), caminho.top() - 24, width() - 40, 20),
+                   Qt::AlignLeft | Qt::AlignBottom, kTituloLocal);
+}
+
+void frmrede::formLoad() {
+  skipOnError([this] {
+    bool numero = false;
+    const double emRede =
+        QLocale::c().toDouble(configuracoes::ler(configuracoes::EmRede).trimmed(), &numero);
+    if (!numero) throw std::runtime_error("EmRede is not a number");
+    const bool ligado = emRede == 1;
+    ui->chkrede->setChecked(ligado);
+    ui->txtbd->setEnabled(ligado);
+    ui->cmdlocal->setEnabled(ligado);
+  });
+  const QString local = configuracoes::ler(configuracoes::RedeLocal);
+  ui->txtbd->setText(local == QStringLiteral("SemRede") ? datafile::localPath() : local);
+}
+
+void frmrede::chkrede_Click(bool marcado) {
+  if (marcado) {
+    configuracoes::salvar(configuracoes::EmRede, QStringLiteral("1"));
+    configuracoes::salvar(configuracoes::RedeLocal, ui->txtbd->text());
+  } else {
+    configuracoes::salvar(configuracoes::EmRede, QStringLiteral("0"));
+    configuracoes::salvar(configuracoes::RedeLocal, QStringLiteral("SemRede"));
+    ui->txtbd->setText(datafile::localPath());
+  }
+  ui->txtbd->setEnabled(marcado);
+  ui->cmdlocal->setEnabled(marcado);
+}
+
+void frmrede::cmdlocal_Click() {
+  dialogo.setDialogTitle(QStringLiteral("Abrir Banco de dados em rede"));
+  dialogo.setFilter(QStringLiteral("Arquivos de Banco de dados do software|*.tesmobd"));
+  dialogo.setFileName(QString());
+  dialogo.showOpen();
+  if (dialogo.fileName().isEmpty()) return;
+  ui->txtbd->setText(dialogo.fileName());
+  configuracoes::salvar(configuracoes::RedeLocal, dialogo.fileName());
+}
+
+void frmrede::cmdtestabd_Click() {
+  bool conectou = false;
+  {
+    // A connection of its own: `conexao` and the settings stay as they are.
+    ado::Connection teste;
+    conectou =
+        skipOnError([&] { teste.open(ui->txtbd->text(), configuracoes::senhaBancoDeDados()); });
+  }
+  if (conectou)
+    MsgBox(QStringLiteral("Teste relizado com sucesso!"), vbInformation,
+           QStringLiteral("Teste de banco de dados"));
+  else
+    MsgBox(QStringLiteral("Não foi possível conectar-se ao banco de dados da rede!"), vbCritical,
+           QStringLiteral("Erro"));
+}

@@ -1,0 +1,321 @@
+#include "platform/ado/connection.h"
+
+#include <sqlcipher/sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <algorithm>
+
+namespace ado {
+
+namespace {
+
+QString engineText(int code) { return QString::fromUtf8(sqlite3_errstr(code)); }
+
+[[noreturn]] void raise(sqlite3* db) {
+  throw Error(sqlite3_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
+}
+
+// Equality ignoring letter case, accents counting: both sides case-folded, then compared.
+int caselessCompare(void*, int leftSize, const void* left, int rightSize, const void* right) {
+  const QString a = QString::fromUtf8(static_cast<const char*>(left), leftSize).toCaseFolded();
+  const QString b = QString::fromUtf8(static_cast<const char*>(right), rightSize).toCaseFolded();
+  const int order = a.compare(b);
+  return order < 0 ? -1 : (order > 0 ? 1 : 0);
+}
+
+bool onlyBlanksAndSemicolons(const char* text) {
+  for (; text && *text; ++text) {
+    const char c = *text;
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != ';') return false;
+  }
+  return true;
+}
+
+// One prepared statement, finalized when the object goes out of scope.
+class Statement {
+ public:
+  Statement(sqlite3* db, const QString& sql) : db_(db) {
+    const QByteArray text = sql.toUtf8();
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()) + 1, &stmt_,
+                           &tail) != SQLITE_OK)
+      raise(db);
+    if (!stmt_) throw Error(SQLITE_MISUSE, QStringLiteral("not an SQL statement"));
+    if (!onlyBlanksAndSemicolons(tail))
+      throw Error(SQLITE_MISUSE, QStringLiteral("only one SQL statement is allowed here"));
+  }
+  ~Statement() { sqlite3_finalize(stmt_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  void bind(const QVariantList& params) {
+    if (sqlite3_bind_parameter_count(stmt_) != params.size())
+      throw Error(SQLITE_RANGE, engineText(SQLITE_RANGE));
+    for (int i = 0; i < params.size(); ++i) bindOne(i + 1, params[i]);
+  }
+
+  // True while a row is available; false when the statement is done.
+  bool step() {
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    raise(db_);
+  }
+
+  QStringList columnNames() const {
+    QStringList names;
+    for (int i = 0; i < sqlite3_column_count(stmt_); ++i)
+      names << QString::fromUtf8(sqlite3_column_name(stmt_, i));
+    return names;
+  }
+
+  QVariantList row() const {
+    QVariantList values;
+    const int count = sqlite3_column_count(stmt_);
+    values.reserve(count);
+    for (int i = 0; i < count; ++i) values << column(i);
+    return values;
+  }
+
+ private:
+  void bindOne(int index, const QVariant& value) {
+    int rc = SQLITE_OK;
+    if (!value.isValid() || value.isNull()) {
+      rc = sqlite3_bind_null(stmt_, index);
+    } else {
+      switch (value.typeId()) {
+        case QMetaType::QString:
+        case QMetaType::QChar: {
+          const QByteArray text = value.toString().toUtf8();
+          rc = sqlite3_bind_text(stmt_, index, text.constData(), static_cast<int>(text.size()),
+                                 SQLITE_TRANSIENT);
+          break;
+        }
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Long:
+        case QMetaType::LongLong:
+        case QMetaType::ULong:
+        case QMetaType::ULongLong:
+          rc = sqlite3_bind_int64(stmt_, index, value.toLongLong());
+          break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+          rc = sqlite3_bind_double(stmt_, index, value.toDouble());
+          break;
+        case QMetaType::QByteArray: {
+          const QByteArray bytes = value.toByteArray();
+          rc = sqlite3_bind_blob(stmt_, index, bytes.constData(), static_cast<int>(bytes.size()),
+                                 SQLITE_TRANSIENT);
+          break;
+        }
+        default:
+          throw Error(SQLITE_MISMATCH, engineText(SQLITE_MISMATCH));
+      }
+    }
+    if (rc != SQLITE_OK) raise(db_);
+  }
+
+  QVariant column(int i) const {
+    switch (sqlite3_column_type(stmt_, i)) {
+      case SQLITE_INTEGER:
+        return QVariant(static_cast<qlonglong>(sqlite3_column_int64(stmt_, i)));
+      case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(stmt_, i));
+      case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+        return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(stmt_, i)));
+      }
+      case SQLITE_BLOB: {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt_, i));
+        return QVariant(QByteArray(bytes, sqlite3_column_bytes(stmt_, i)));
+      }
+      default:
+        return QVariant();
+    }
+  }
+
+  sqlite3* db_;
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+}  // namespace
+
+Connection::~Connection() { close(); }
+
+void Connection::open(const QString& path, const QString& key) { openHandle(path, key, false); }
+
+void Connection::create(const QString& path, const QString& key) { openHandle(path, key, true); }
+
+void Connection::openHandle(const QString& path, const QString& key, bool create) {
+  close();
+  if (path.isEmpty()) throw Error(SQLITE_CANTOPEN, engineText(SQLITE_CANTOPEN));
+  // An absolute file name: no special names (":memory:") and no URIs reach the engine.
+  // (Qt would read a leading ':' as one of its resources, so the path is joined by hand.)
+  const QString absolute =
+      path.startsWith(QLatin1Char('/')) ? path : QDir::currentPath() + QLatin1Char('/') + path;
+  const QByteArray file = QFile::encodeName(QDir::cleanPath(absolute));
+  const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+  sqlite3* db = nullptr;
+  const int rc = sqlite3_open_v2(file.constData(), &db, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    const QString description = db ? QString::fromUtf8(sqlite3_errmsg(db)) : engineText(rc);
+    sqlite3_close_v2(db);
+    throw Error(rc, description);
+  }
+  db_ = db;
+  try {
+    QByteArray secret = key.toUtf8();
+    const int keyed = sqlite3_key(db_, secret.constData(), static_cast<int>(secret.size()));
+    std::fill(secret.begin(), secret.end(), '\0');
+    if (keyed != SQLITE_OK) raise(db_);
+    // The engine checks the key only when it first reads the file.
+    query(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    sqlite3_busy_timeout(db_, 5000);
+    query(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    if (sqlite3_create_collation_v2(db_, "CASELESS", SQLITE_UTF8, nullptr, caselessCompare,
+                                    nullptr) != SQLITE_OK)
+      raise(db_);
+  } catch (...) {
+    close();
+    throw;
+  }
+}
+
+void Connection::close() {
+  if (!db_) return;
+  sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
+sqlite3* Connection::handle() const {
+  if (!db_) throw Error(SQLITE_MISUSE, descriptions::objectClosed());
+  return db_;
+}
+
+Recordset Connection::query(const QString& sql, const QVariantList& params) {
+  Statement statement(handle(), sql);
+  statement.bind(params);
+  const QStringList names = statement.columnNames();
+  QList<QVariantList> rows;
+  while (statement.step()) rows << statement.row();
+  return Recordset(names, std::move(rows));
+}
+
+int Connection::execute(const QString& sql, const QVariantList& params) {
+  sqlite3* db = handle();
+  Statement statement(db, sql);
+  statement.bind(params);
+  const int before = sqlite3_total_changes(db);
+  while (statement.step()) {
+  }
+  return sqlite3_total_changes(db) == before ? 0 : sqlite3_changes(db);
+}
+
+void Connection::executeScript(const QString& sql) {
+  sqlite3* db = handle();
+  if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK) raise(db);
+}
+
+qint64 Connection::insert(const QString& table, const FieldValues& fields) {
+  sqlite3* db = handle();
+  QString sql = QStringLiteral("INSERT INTO ") + quoted(table);
+  QVariantList values;
+  if (fields.isEmpty()) {
+    sql += QStringLiteral(" DEFAULT VALUES");
+  } else {
+    QStringList columns, placeholders;
+    for (const auto& [column, value] : fields) {
+      columns << quoted(column);
+      values << value;
+      placeholders << QStringLiteral("?%1").arg(values.size());
+    }
+    sql += QStringLiteral(" (%1) VALUES (%2)")
+               .arg(columns.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", ")));
+  }
+  execute(sql, values);
+  return sqlite3_last_insert_rowid(db);
+}
+
+int Connection::update(const QString& table, const FieldValues& fields, const QString& whereSql,
+                       const QVariantList& whereParams) {
+  handle();
+  if (fields.isEmpty() || whereSql.trimmed().isEmpty())
+    throw Error(SQLITE_MISUSE, QStringLiteral("an update needs fields and a condition"));
+  // The condition comes first in the text, so that its parameters (? or ?1...) are numbered
+  // from 1 whatever their form; the new values take the numbers after them.
+  QStringList assignments;
+  QVariantList values = whereParams;
+  for (const auto& [column, value] : fields) {
+    values << value;
+    assignments << QStringLiteral("%1 = ?%2").arg(quoted(column)).arg(values.size());
+  }
+  const QString sql = QStringLiteral(
+                          "WITH target_rows(row_id) AS (SELECT rowid FROM %1 WHERE %2) "
+                          "UPDATE %1 SET %3 WHERE rowid IN (SELECT row_id FROM target_rows)")
+                          .arg(quoted(table), whereSql, assignments.join(QStringLiteral(", ")));
+  const int changed = execute(sql, values);
+  if (changed == 0) throw Error(SQLITE_NOTFOUND, descriptions::rowNotFoundForUpdate());
+  return changed;
+}
+
+qint64 Connection::lastInsertId() const { return sqlite3_last_insert_rowid(handle()); }
+
+QString Connection::quoted(const QString& identifier) {
+  QString inner = identifier;
+  inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+  return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
+Transaction::Transaction(Connection& connection) : connection_(connection) {
+  connection_.execute(QStringLiteral("BEGIN IMMEDIATE"));
+}
+
+Transaction::~Transaction() {
+  if (!open_) return;
+  try {
+    connection_.execute(QStringLiteral("ROLLBACK"));
+  } catch (...) {
+  }
+}
+
+void Transaction::commit() {
+  connection_.execute(QStringLiteral("COMMIT"));
+  open_ = false;
+}
+
+void Transaction::rollback() {
+  open_ = false;
+  connection_.execute(QStringLiteral("ROLLBACK"));
+}
+
+Savepoint::Savepoint(Connection& connection) : connection_(connection) {
+  static int counter = 0;
+  name_ = QStringLiteral("savepoint_%1").arg(++counter);
+  connection_.execute(QStringLiteral("SAVEPOINT ") + name_);
+}
+
+Savepoint::~Savepoint() {
+  if (!open_) return;
+  try {
+    rollback();
+  } catch (...) {
+  }
+}
+
+void Savepoint::release() {
+  connection_.execute(QStringLiteral("RELEASE ") + name_);
+  open_ = false;
+}
+
+void Savepoint::rollback() {
+  open_ = false;
+  connection_.execute(QStringLiteral("ROLLBACK TO ") + name_);
+  connection_.execute(QStringLiteral("RELEASE ") + name_);
+}
+
+}  // namespace ado

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "app/core/ModfuncBasicas.h"
+#include "app/core/configuracoes.h"
+#include "app/core/datafile.h"
+#include "platform/ado/connection.h"
+#include "platform/settings.h"
+#include "tests/support/datafixture.h"
+#include "tests/support/folders.h"
+#include "tests/support/scripted.h"
+
+using ModfuncBasicas::caminhoDoBanco;
+using ModfuncBasicas::conectarbd;
+using ModfuncBasicas::kArquivoDados;
+
+namespace {
+
+QString senha() { return configuracoes::senhaBancoDeDados(); }
+
+QStringList columnsOf(const QString& table) {
+  QStringList columns;
+  const ado::Recordset rs = conexao->query(QStringLiteral("PRAGMA table_info(%1)").arg(table));
+  for (int i = 0; i < rs.recordCount(); ++i) columns << rs.textAt(i, QStringLiteral("name"));
+  return columns;
+}
+
+QString storedSetting(const char* key) {
+  return GetSetting(configuracoes::kAplicativo, configuracoes::kSecao, QString::fromLatin1(key),
+                    QStringLiteral("<unset>"));
+}
+
+TEST(DataFile, NewFileHasEveryTableAndTheLoginFlagAndNoUser) {
+  TestDataFile data;
+  struct Table {
+    const char* name;
+    QStringList columns;
+  } tables[] = {
+      {"pagar",
+       {"código", "id", "origem", "data", "descricao", "debito", "credito", "fornecedor", "estatus",
+        "Valor"}},
+      {"banco", {"banco", "saldo", "informacoes"}},
+      {"login", {"codigo", "nome", "senha"}},
+      {"login_inicia", {"exigirlogin"}},
+      {"cliente",
+       {"cliente", "cpf", "nascimento", "telefone", "cep", "estado", "cidade", "bairro", "endereco",
+        "email", "site"}},
+      {"fornecedor",
+       {"fornecedor", "cpf", "cep", "telefone", "estado", "cidade", "bairro", "endereco", "email",
+        "site", "informacoes"}},
+      {"compromisso", {"data", "hora", "Titulo", "local", "descricao"}},
+      {"receber", {"codigo", "data", "descricao", "Valor", "cliente", "estatus", "origem"}},
+  };
+  for (const Table& t : tables)
+    EXPECT_EQ(columnsOf(QString::fromUtf8(t.name)), t.columns) << t.name;
+
+  const ado::Recordset flag = data.rows(QStringLiteral("SELECT * FROM login_inicia"));
+  ASSERT_EQ(flag.recordCount(), 1);
+  EXPECT_EQ(flag.text(QStringLiteral("exigirlogin")), QStringLiteral("0"));
+  EXPECT_EQ(data.rows(QStringLiteral("SELECT * FROM login")).recordCount(), 0);
+
+  // The schema names no collation of the program, so any engine shell can open the file.
+  const ado::Recordset schema = data.rows(QStringLiteral("SELECT sql FROM sqlite_master"));
+  for (int i = 0; i < schema.recordCount(); ++i)
+    EXPECT_FALSE(schema.textAt(i, QStringLiteral("sql")).contains(QStringLiteral("CASELESS")));
+
+  // Encrypted: the file does not begin with the engine's plain header.
+  QFile file(data.path());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(file.read(16).startsWith("SQLite format 3"));
+}
+
+TEST(DataFile, TablesStoreTextAsWrittenAndNumberTheirRows) {
+  TestDataFile data;
+  const qint64 first = conexao->insert(QStringLiteral("pagar"),
+                                       {{QStringLiteral("data"), QStringLiteral("2024/05/07")},
+                                        {QStringLiteral("debito"), QStringLiteral("0012,50")},
+                                        {QStringLiteral("credito"), QStringLiteral("1e3")}});
+  const qint64 second = conexao->insert(QStringLiteral("pagar"), {{QStringLiteral("origem"), 5}});
+  EXPECT_GT(second, first);
+  const ado::Recordset rs = data.rows(QStringLiteral("SELECT * FROM pagar ORDER BY \"código\""));
+  ASSERT_EQ(rs.recordCount(), 2);
+  // The database assigns id, equal to the row's key and increasing with it.
+  EXPECT_EQ(rs.valueAt(0, QStringLiteral("id")).toLongLong(), first);
+  EXPECT_EQ(rs.valueAt(1, QStringLiteral("id")).toLongLong(), second);
+  EXPECT_EQ(rs.textAt(0, QStringLiteral("debito")), QStringLiteral("0012,50"));
+  EXPECT_EQ(rs.textAt(0, QStringLiteral("credito")), QStringLiteral("1e3"));
+  EXPECT_EQ(rs.valueAt(1, QStringLiteral("origem")).typeId(), QMetaType::QString);
+
+  // User names are unique whatever their letter case.
+  conexao->insert(QStringLiteral("login"), {{QStringLiteral("nome"), QStringLiteral("Ana")},
+                                            {QStringLiteral("senha"), QStringLiteral("x")}});
+  EXPECT_THROW(
+      conexao->insert(QStringLiteral("login"), {{QStringLiteral("nome"), QStringLiteral("ANA")},
+                                                {QStringLiteral("senha"), QStringLiteral("y")}}),
+      ado::Error);
+}
+
+TEST(DataFile, MakingNeverReplacesAFileAndLeavesNothingBehind) {
+  TempProgramFolders folders;
+  const QString path = datafile::localPath();
+  ASSERT_TRUE(datafile::ensureLocalDataFile());
+  ASSERT_TRUE(QFile::exists(path));
+  {
+    ado::Connection db;
+    db.open(path, senha());
+    db.insert(QStringLiteral("banco"), {{QStringLiteral("banco"), QStringLiteral("Caixa")}});
+  }
+  EXPECT_TRUE(datafile::ensureLocalDataFile());
+  QString error;
+  EXPECT_FALSE(datafile::create(path, senha(), &error));
+  EXPECT_FALSE(error.isEmpty());
+  ado::Connection db;
+  db.open(path, senha());
+  EXPECT_EQ(db.query(QStringLiteral("SELECT * FROM banco")).text(QStringLiteral("banco")),
+            QStringLiteral("Caixa"));
+  EXPECT_EQ(
+      QDir(folders.programFolder()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+      QStringList{QStringLiteral("dados.tesmobd")});
+
+  // The file is keyed with the database password: another key does not open it.
+  ado::Connection wrong;
+  EXPECT_THROW(wrong.open(path, QStringLiteral("outra senha")), ado::Error);
+}
+
+TEST(DataFile, OnlyTheLocalFileIsEverMade) {
+  TempProgramFolders folders;
+  const QString network = folders.path(QStringLiteral("rede/dados.tesmobd"));
+  configuracoes::salvar(configuracoes::RedeLocal, network);
+  EXPECT_TRUE(datafile::ensureLocalDataFile());
+  EXPECT_TRUE(QFile::exists(datafile::localPath()));
+  EXPECT_FALSE(QFile::exists(network));
+}
+
+TEST(Conexao, PathComesFromTheNetworkSetting) {
+  TempProgramFolders folders;
+  EXPECT_EQ(caminhoDoBanco(kArquivoDados),
+            folders.programFolder() + QStringLiteral("/dados.tesmobd"));
+  configuracoes::salvar(configuracoes::RedeLocal, QStringLiteral("/mnt/rede/Dados Comuns.tesmobd"));
+  EXPECT_EQ(caminhoDoBanco(kArquivoDados), QStringLiteral("/mnt/rede/Dados Comuns.tesmobd"));
+}
+
+TEST(Conexao, EachCallReplacesTheConnectionWithANewOpenOne) {
+  TestDataFile data;
+  ScriptedMessageBoxes boxes;
+  const auto before = conexao;
+  conectarbd(kArquivoDados, senha());
+  EXPECT_NE(conexao, before);
+  EXPECT_TRUE(conexao->isOpen());
+  EXPECT_EQ(boxes.count(), 0);
+  EXPECT_EQ(data.rows(QStringLiteral("SELECT * FROM login_inicia")).recordCount(), 1);
+}
+
+TEST(Conexao, FailureShowsTheEngineTextSwitchesToLocalAndTheNextCallOpensLocal) {
+  TestDataFile data;
+  ScriptedMessageBoxes boxes;
+  const QString missing = data.folders().path(QStringLiteral("rede/dados.tesmobd"));
+  configuracoes::salvar(configuracoes::EmRede, QStringLiteral("1"));
+  configuracoes::salvar(configuracoes::RedeLocal, missing);
+  configuracoes::salvar(configuracoes::BackupID, QStringLiteral("7"));
+
+  conectarbd(kArquivoDados, senha());
+
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().prompt,
+            QStringLiteral("Ocorreu o seguinte erro ao tentar abrir o banco de dados: unable to "
+                           "open database file o banco de dados foi definido como local, "
+                           "reinicie o software."));
+  EXPECT_EQ(boxes.last().icon(), vbCritical);
+  EXPECT_EQ(boxes.last().title, QStringLiteral("Erro"));
+  EXPECT_EQ(storedSetting("EmRede"), QStringLiteral("0"));
+  EXPECT_EQ(storedSetting("RedeLocal"), QStringLiteral("SemRede"));
+  EXPECT_EQ(storedSetting("BackupID"), QStringLiteral("0"));
+  EXPECT_FALSE(QFile::exists(missing));
+  // The caller is left with an unopened connection, whose queries fail.
+  ASSERT_TRUE(conexao);
+  EXPECT_FALSE(conexao->isOpen());
+  EXPECT_THROW(conexao->query(QStringLiteral("SELECT 1")), ado::Error);
+
+  conectarbd(kArquivoDados, senha());
+  EXPECT_EQ(boxes.count(), 1);
+  EXPECT_TRUE(conexao->isOpen());
+}
+
+TEST(Conexao, AWrongPasswordFailsTheSameWayEvenOnTheLocalFileAndIsNeverShown) {
+  TestDataFile data;
+  ScriptedMessageBoxes boxes;
+  const QString wrong = QStringLiteral("senha-errada-123");
+  conectarbd(kArquivoDados, wrong);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_TRUE(
+      boxes.last().prompt.contains(QStringLiteral("file is encrypted or is not a database")));
+  EXPECT_FALSE(boxes.last().prompt.contains(wrong));
+  EXPECT_FALSE(boxes.last().prompt.contains(senha()));
+  EXPECT_EQ(storedSetting("RedeLocal"), QStringLiteral("SemRede"));
+  EXPECT_FALSE(conexao->isOpen());
+}
+
+}  // namespace

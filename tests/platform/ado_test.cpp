@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+#include <sqlcipher/sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/ado/connection.h"
+
+namespace {
+
+const QString kKey = QStringLiteral("chave-de-teste-7f3");
+const QString kClosed = QStringLiteral("A operação não é permitida quando o objeto está fechado.");
+
+// A fresh keyed database with one table of text columns and an accented key column.
+class AdoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    path = dir.filePath(QStringLiteral("teste.tesmobd"));
+    ado::Connection maker;
+    maker.create(path, kKey);
+    maker.executeScript(QStringLiteral(
+        "CREATE TABLE t (\"código\" INTEGER PRIMARY KEY AUTOINCREMENT, nome TEXT, valor TEXT);"));
+    maker.close();
+    db.open(path, kKey);
+  }
+
+  QStringList names(const QString& sql, const QVariantList& params = {}) {
+    QStringList result;
+    const ado::Recordset rs = db.query(sql, params);
+    for (int i = 0; i < rs.recordCount(); ++i) result << rs.textAt(i, QStringLiteral("nome"));
+    return result;
+  }
+
+  QTemporaryDir dir;
+  QString path;
+  ado::Connection db;
+};
+
+template <class Call>
+ado::Error errorOf(Call&& call) {
+  try {
+    call();
+  } catch (const ado::Error& e) {
+    return e;
+  }
+  ADD_FAILURE() << "no ado::Error was thrown";
+  return ado::Error(0, QString());
+}
+
+TEST_F(AdoTest, OpenFailsWithTheEngineTextAndNeverCreatesOrLeaksTheKey) {
+  QFile texto(dir.filePath(QStringLiteral("texto.tesmobd")));
+  ASSERT_TRUE(texto.open(QIODevice::WriteOnly));
+  texto.write(QByteArray(4096, 'x'));
+  texto.close();
+  const QString missing = dir.filePath(QStringLiteral("nao-existe.tesmobd"));
+
+  struct Case {
+    const char* name;
+    QString path;
+    QString key;
+    QString description;
+  } cases[] = {
+      {"missing file", missing, kKey, QStringLiteral("unable to open database file")},
+      {"wrong key", path, QStringLiteral("outra"),
+       QStringLiteral("file is encrypted or is not a database")},
+      {"not a database", texto.fileName(), kKey,
+       QStringLiteral("file is encrypted or is not a database")},
+      {"empty path", QString(), kKey, QStringLiteral("unable to open database file")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ado::Connection other;
+    const ado::Error e = errorOf([&] { other.open(c.path, c.key); });
+    EXPECT_EQ(e.description(), c.description);
+    EXPECT_FALSE(e.description().contains(c.key));
+    EXPECT_FALSE(other.isOpen());
+    EXPECT_EQ(errorOf([&] { other.query(QStringLiteral("SELECT 1")); }).description(), kClosed);
+  }
+  EXPECT_FALSE(QFile::exists(missing));
+  // A special name reaches the engine only as a file name, so it cannot open a scratch database.
+  const QString before = QDir::currentPath();
+  QDir::setCurrent(dir.path());
+  ado::Connection memory;
+  EXPECT_THROW(memory.open(QStringLiteral(":memory:"), kKey), ado::Error);
+  EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral(":memory:"))));
+  QDir::setCurrent(before);
+}
+
+TEST_F(AdoTest, EveryCallOnAClosedConnectionFailsWithTheClosedText) {
+  ado::Connection never;
+  db.close();
+  for (ado::Connection* c : {&never, &db}) {
+    EXPECT_EQ(errorOf([&] { c->query(QStringLiteral("SELECT 1")); }).description(), kClosed);
+    EXPECT_EQ(errorOf([&] { c->execute(QStringLiteral("DELETE FROM t")); }).description(), kClosed);
+    EXPECT_EQ(errorOf([&] {
+                c->insert(QStringLiteral("t"), {{QStringLiteral("nome"), 1}});
+              }).description(),
+              kClosed);
+    EXPECT_EQ(errorOf([&] {
+                c->update(QStringLiteral("t"), {{QStringLiteral("nome"), 1}}, QStringLiteral("1"));
+              }).description(),
+              kClosed);
+  }
+}
+
+TEST_F(AdoTest, RecordsetWalksRowsAndFindsFieldsIgnoringCase) {
+  for (const char* nome : {"um", "dois", "três"})
+    db.insert(QStringLiteral("t"), {{QStringLiteral("nome"), QString::fromUtf8(nome)}});
+  ado::Recordset rs = db.query(QStringLiteral("SELECT * FROM t ORDER BY \"código\""));
+  EXPECT_EQ(rs.recordCount(), 3);
+  EXPECT_FALSE(rs.bof());
+  EXPECT_FALSE(rs.eof());
+  EXPECT_EQ(rs.text(QStringLiteral("NOME")), QStringLiteral("um"));
+  EXPECT_EQ(rs.value(QStringLiteral("CÓDIGO")).toLongLong(), 1);
+  EXPECT_EQ(rs.text(QStringLiteral("valor")), QString(QStringLiteral("")));  // NULL
+  EXPECT_FALSE(rs.value(QStringLiteral("valor")).isValid());
+
+  rs.moveNext();
+  rs.moveNext();
+  EXPECT_EQ(rs.text(QStringLiteral("nome")), QStringLiteral("três"));
+  rs.moveNext();
+  EXPECT_TRUE(rs.eof());
+  EXPECT_THROW(rs.text(QStringLiteral("nome")), ado::Error);
+  EXPECT_THROW(rs.moveNext(), ado::Error);
+  rs.moveFirst();
+  rs.movePrevious();
+  EXPECT_TRUE(rs.bof());
+  EXPECT_THROW(rs.movePrevious(), ado::Error);
+  rs.moveLast();
+  EXPECT_EQ(rs.text(QStringLiteral("nome")), QStringLiteral("três"));
+
+  const ado::Error missing = errorOf([&] { rs.value(QStringLiteral("inexistente")); });
+  EXPECT_EQ(missing.description(),
+            QStringLiteral("O item não pode ser encontrado na coleção correspondente ao nome ou "
+                           "ao ordinal solicitado."));
+}
+
+TEST_F(AdoTest, EmptyRecordsetIsBothBofAndEofAndRefusesMoveFirstAndLast) {
+  ado::Recordset rs = db.query(QStringLiteral("SELECT * FROM t"));
+  EXPECT_TRUE(rs.bof());
+  EXPECT_TRUE(rs.eof());
+  EXPECT_EQ(rs.recordCount(), 0);
+  const ado::Error first = errorOf([&] { rs.moveFirst(); });
+  EXPECT_EQ(first.description(),
+            QStringLiteral("BOF ou EOF é True ou o registro atual foi excluído. A operação "
+                           "solicitada requer um registro atual."));
+  EXPECT_THROW(rs.moveLast(), ado::Error);
+  EXPECT_THROW(rs.text(QStringLiteral("nome")), ado::Error);
+}
+
+TEST_F(AdoTest, WritesKeepTextAsGivenAndReportWhatChanged) {
+  const QString hostile = QStringLiteral("x'); DROP TABLE t; --");
+  const qint64 a = db.insert(
+      QStringLiteral("t"),
+      {{QStringLiteral("nome"), hostile}, {QStringLiteral("valor"), QStringLiteral("0012,50")}});
+  const qint64 b = db.insert(QStringLiteral("t"), {{QStringLiteral("nome"), QStringLiteral("b")},
+                                                   {QStringLiteral("valor"), 7}});
+  EXPECT_EQ(b, a + 1);
+  ado::Recordset rs =
+      db.query(QStringLiteral("SELECT nome, valor FROM t WHERE \"código\" = ?"), {a});
+  EXPECT_EQ(rs.text(QStringLiteral("nome")), hostile);
+  EXPECT_EQ(rs.text(QStringLiteral("valor")), QStringLiteral("0012,50"));
+
+  // The condition's parameters may be written ? or ?1; the new values never collide with them.
+  EXPECT_EQ(db.update(QStringLiteral("t"), {{QStringLiteral("valor"), QStringLiteral("v1")}},
+                      QStringLiteral("nome = ? AND \"código\" = ?"), {QStringLiteral("b"), b}),
+            1);
+  EXPECT_EQ(db.update(QStringLiteral("t"),
+                      {{QStringLiteral("valor"), QStringLiteral("v2")},
+                       {QStringLiteral("nome"), QStringLiteral("c")}},
+                      QStringLiteral("\"código\" = ?1 OR \"código\" = ?1"), {b}),
+            1);
+  rs = db.query(QStringLiteral("SELECT nome, valor FROM t WHERE \"código\" = ?1"), {b});
+  EXPECT_EQ(rs.text(QStringLiteral("nome")), QStringLiteral("c"));
+  EXPECT_EQ(rs.text(QStringLiteral("valor")), QStringLiteral("v2"));
+
+  const ado::Error none = errorOf([&] {
+    db.update(QStringLiteral("t"), {{QStringLiteral("valor"), QStringLiteral("x")}},
+              QStringLiteral("nome = ?"), {QStringLiteral("ninguém")});
+  });
+  EXPECT_EQ(none.description(),
+            QStringLiteral("Não foi possível localizar a linha para atualização. Alguns valores "
+                           "podem ter sido alterados desde a última leitura."));
+
+  EXPECT_EQ(db.execute(QStringLiteral("DELETE FROM t WHERE nome = ?"), {QStringLiteral("zz")}), 0);
+  EXPECT_EQ(db.execute(QStringLiteral("DELETE FROM t")), 2);
+  EXPECT_EQ(db.execute(QStringLiteral("CREATE TABLE u (x TEXT)")), 0);
+}
+
+TEST_F(AdoTest, StatementsAreCheckedBeforeTheyRun) {
+  // A second statement in the same text never runs.
+  EXPECT_THROW(db.execute(QStringLiteral("DELETE FROM t; DROP TABLE t")), ado::Error);
+  EXPECT_NO_THROW(db.query(QStringLiteral("SELECT * FROM t")));
+  // The parameters must match the statement's placeholders.
+  EXPECT_THROW(db.query(QStringLiteral("SELECT * FROM t WHERE nome = ?")), ado::Error);
+  EXPECT_THROW(db.query(QStringLiteral("SELECT * FROM t"), {1}), ado::Error);
+  // The engine's own text describes a faulty statement.
+  EXPECT_EQ(errorOf([&] { db.query(QStringLiteral("SELECT * FROM nada")); }).description(),
+            QStringLiteral("no such table: nada"));
+}
+
+TEST_F(AdoTest, CaselessMatchesWholeNamesIgnoringCaseWithAccentsCounting) {
+  for (const char* nome :
+       {"Ana", "ANA", "ána", "Ána", "aNa ", "a_a", "aba", "a%a", "a%%a", "[a]", "a", "Éva", "eva"})
+    db.insert(QStringLiteral("t"), {{QStringLiteral("nome"), QString::fromUtf8(nome)}});
+  const QString sql =
+      QStringLiteral("SELECT nome FROM t WHERE nome = ?1 COLLATE CASELESS ORDER BY \"código\"");
+  struct Case {
+    const char* wanted;
+    QStringList found;
+  } cases[] = {
+      {"ana", {"Ana", "ANA"}}, {"ÁNA", {"ána", "Ána"}}, {"a_a", {"a_a"}}, {"A%A", {"a%a"}},
+      {"[A]", {"[a]"}},        {"ÉVA", {"Éva"}},        {"an", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.wanted);
+    EXPECT_EQ(names(sql, {QString::fromUtf8(c.wanted)}), c.found);
+  }
+}
+
+TEST_F(AdoTest, TransactionsAndSavepointsUndoWhatTheyDidNotKeep) {
+  auto count = [&] {
+    return db.query(QStringLiteral("SELECT count(*) AS n FROM t"))
+        .value(QStringLiteral("n"))
+        .toInt();
+  };
+  {
+    ado::Transaction tx(db);
+    db.insert(QStringLiteral("t"), {{QStringLiteral("nome"), QStringLiteral("desfeito")}});
+  }
+  EXPECT_EQ(count(), 0);
+  {
+    ado::Transaction tx(db);
+    db.insert(QStringLiteral("t"), {{QStringLiteral("nome"), QStringLiteral("mantido")}});
+    {
+      ado::Savepoint sp(db);
+      db.insert(QStringLiteral("t"), {{QStringLiteral("nome"), QStringLiteral("interno")}});
+    }
+    ado::Savepoint kept(db);
+    db.insert(QStringLiteral("t"), {{QStringLiteral("nome"), QStringLiteral("liberado")}});
+    kept.release();
+    tx.commit();
+  }
+  EXPECT_EQ(names(QStringLiteral("SELECT nome FROM t ORDER BY nome")),
+            (QStringList{QStringLiteral("liberado"), QStringLiteral("mantido")}));
+
+  // Written and committed means on the file: a second connection sees it.
+  ado::Connection other;
+  other.open(path, kKey);
+  EXPECT_EQ(
+      other.query(QStringLiteral("SELECT count(*) AS n FROM t")).value(QStringLiteral("n")).toInt(),
+      2);
+  EXPECT_EQ(
+      other.query(QStringLiteral("PRAGMA journal_mode")).textAt(0, QStringLiteral("journal_mode")),
+      QStringLiteral("delete"));
+}
+
+}  // namespace

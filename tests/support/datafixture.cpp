@@ -1,0 +1,32 @@
+#include "tests/support/datafixture.h"
+
+#include <stdexcept>
+
+#include "app/core/ModfuncBasicas.h"
+#include "app/core/configuracoes.h"
+#include "app/core/datafile.h"
+#include "platform/ado/connection.h"
+
+TestDataFile::TestDataFile() {
+  QString error;
+  if (!datafile::create(path(), configuracoes::senhaBancoDeDados(), &error))
+    throw std::runtime_error("test data file not made: " + error.toStdString());
+  // Proven on a connection of its own first, so that conectarbd never reaches its message box.
+  ado::Connection check;
+  check.open(path(), configuracoes::senhaBancoDeDados());
+  check.close();
+  ModfuncBasicas::conectarbd(ModfuncBasicas::kArquivoDados, configuracoes::senhaBancoDeDados());
+  if (!conexao || !conexao->isOpen()) throw std::runtime_error("test data file not opened");
+}
+
+TestDataFile::~TestDataFile() { conexao.reset(); }
+
+QString TestDataFile::path() const { return datafile::localPath(); }
+
+int TestDataFile::exec(const QString& sql, const QVariantList& params) const {
+  return conexao->execute(sql, params);
+}
+
+ado::Recordset TestDataFile::rows(const QString& sql, const QVariantList& params) const {
+  return conexao->query(sql, params);
+}
