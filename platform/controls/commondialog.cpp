@@ -36,6 +36,8 @@ QString present(FileDialogRequest::Kind kind, const CommonDialog& dialog, QWidge
 
 void setFileDialogPresenter(FileDialogPresenter* presenter) { installedPresenter() = presenter; }
 
+FileDialogPresenter* fileDialogPresenter() { return installedPresenter(); }
+
 CommonDialog::CommonDialog(QWidget* owner) : QObject(owner), owner_(owner) {}
 
 void CommonDialog::showOpen() { fileName_ = present(FileDialogRequest::Open, *this, owner_); }

@@ -54,3 +54,4 @@ class FileDialogPresenter {
 
 // Installs `presenter` (not owned); nullptr returns to the real dialogs.
 void setFileDialogPresenter(FileDialogPresenter* presenter);
+FileDialogPresenter* fileDialogPresenter();

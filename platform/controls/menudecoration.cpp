@@ -1,0 +1,118 @@
+#include "platform/controls/menudecoration.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QTimer>
+
+namespace {
+
+// Menus draw their pictures at the small-icon size of their style.
+class MenuPictureStyle : public QProxyStyle {
+ public:
+  explicit MenuPictureStyle(int size) : size_(size) {}
+
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    if (metric == PM_SmallIconSize) return size_;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+
+ private:
+  int size_;
+};
+
+// One style per picture size for the whole program; menus of many windows share it, and it
+// lives as long as the application.
+QStyle* menuStyle(int size) {
+  static QHash<int, QPointer<QStyle>> styles;
+  QPointer<QStyle>& style = styles[size];
+  if (!style) {
+    style = new MenuPictureStyle(size);
+    style->setParent(qApp);
+  }
+  return style;
+}
+
+bool inMenuBar(const QAction* action) {
+  for (const QObject* user : action->associatedObjects())
+    if (qobject_cast<const QMenuBar*>(user)) return true;
+  return false;
+}
+
+}  // namespace
+
+MenuDecoration::MenuDecoration(QWidget* parent) : QWidget(parent) {
+  setVisible(false);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  scheduleApply();
+}
+
+MenuDecoration::MenuDecoration(QWidget* window, const QHash<QString, QIcon>& icons,
+                               int pictureSize)
+    : MenuDecoration(window) {
+  icons_ = icons;
+  size_ = pictureSize > 0 ? pictureSize : size_;
+  apply();
+}
+
+void MenuDecoration::setPictureSize(int pixels) {
+  if (pixels <= 0) return;
+  size_ = pixels;
+  scheduleApply();
+}
+
+void MenuDecoration::setPictures(const QStringList& entries) {
+  pictureEntries_ = entries;
+  for (const QString& entry : entries) {
+    const int bar = entry.indexOf(QLatin1Char('|'));
+    if (bar <= 0) continue;
+    icons_.insert(entry.left(bar).trimmed(), QIcon(entry.mid(bar + 1).trimmed()));
+  }
+  scheduleApply();
+}
+
+void MenuDecoration::setIcons(const QHash<QString, QIcon>& icons) {
+  icons_ = icons;
+  scheduleApply();
+}
+
+void MenuDecoration::scheduleApply() {
+  if (scheduled_) return;
+  scheduled_ = true;
+  QTimer::singleShot(0, this, [this] {
+    scheduled_ = false;
+    apply();
+  });
+}
+
+void MenuDecoration::apply() {
+  QWidget* window = parentWidget() ? parentWidget()->window() : nullptr;
+  if (!window) return;
+  if (watchedWindow_ != window) {
+    if (watchedWindow_) watchedWindow_->removeEventFilter(this);
+    watchedWindow_ = window;
+    window->installEventFilter(this);
+  }
+
+  for (auto it = icons_.cbegin(); it != icons_.cend(); ++it) {
+    if (it.key().isEmpty()) continue;
+    QList<QAction*> actions = window->findChildren<QAction*>(it.key());
+    for (QMenu* menu : window->findChildren<QMenu*>(it.key())) actions.append(menu->menuAction());
+    for (QAction* action : actions)
+      if (!inMenuBar(action)) action->setIcon(it.value());
+  }
+
+  QStyle* style = menuStyle(size_);
+  for (QMenu* menu : window->findChildren<QMenu*>())
+    if (menu->style() != style) menu->setStyle(style);
+}
+
+bool MenuDecoration::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == watchedWindow_ && event->type() == QEvent::Show) apply();
+  return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,524 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QStyle>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+#include "platform/controls/button.h"
+#include "platform/controls/commondialog.h"
+#include "platform/controls/datefield.h"
+#include "platform/controls/imagelist.h"
+#include "platform/controls/menudecoration.h"
+#include "platform/controls/progressbar.h"
+#include "platform/controls/tabstrip.h"
+#include "platform/controls/toolbar.h"
+#include "tests/support/scripted.h"
+
+namespace {
+
+QIcon squareIcon(const QColor& colour) {
+  QPixmap pixmap(32, 32);
+  pixmap.fill(colour);
+  return QIcon(pixmap);
+}
+
+void showActive(QWidget& window) {
+  window.show();
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+// ---- Button ----
+
+TEST(ButtonControl, CaptionReadsBackExactlyAsWritten) {
+  Button button;
+  for (const QString caption : {"Adicionar", "Editar", "&Salvar", "Entrar ...", "A && B"}) {
+    button.setCaption(caption);
+    EXPECT_EQ(button.caption(), caption);
+  }
+  // A theme may put "&" into the shown text; the caption stays as written.
+  button.setCaption("Adicionar");
+  button.setText("&Adicionar");
+  EXPECT_EQ(button.caption(), "Adicionar");
+}
+
+TEST(ButtonControl, DisabledButtonRaisesNoClickByMouseOrKeyboard) {
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* other = new QLineEdit(&window);
+  auto* button = new Button("&Salvar", &window);
+  layout->addWidget(other);
+  layout->addWidget(button);
+  showActive(window);
+  QSignalSpy clicks(button, &QPushButton::clicked);
+
+  // Enabled, the mnemonic and the mouse both click (so the checks below can fail).
+  // (a mnemonic presses the button with a short animation, so its click comes later)
+  other->setFocus();
+  QTest::keyClick(other, Qt::Key_S, Qt::AltModifier);
+  QTest::mouseClick(button, Qt::LeftButton);
+  QTest::qWait(300);
+  ASSERT_EQ(clicks.count(), 2);
+
+  button->setEnabled(false);
+  QTest::keyClick(other, Qt::Key_S, Qt::AltModifier);
+  QTest::mouseClick(button, Qt::LeftButton);
+  QTest::keyClick(button, Qt::Key_Space);
+  button->click();
+  QTest::qWait(300);
+  EXPECT_EQ(clicks.count(), 2);
+}
+
+TEST(ButtonControl, EnterInAFieldDoesNotPressIt) {
+  Button button("Entrar ...");
+  EXPECT_FALSE(button.autoDefault());
+  EXPECT_FALSE(button.isDefault());
+}
+
+// ---- ProgressBar ----
+
+TEST(ProgressBarControl, ImpossibleLimitsAreRefusedAndTheStateKept) {
+  ProgressBar bar;
+  EXPECT_EQ(bar.min(), 0);
+  EXPECT_EQ(bar.max(), 100);
+  EXPECT_EQ(bar.value(), 0);
+
+  EXPECT_FALSE(bar.setMax(0));   // max equal to min
+  EXPECT_FALSE(bar.setMax(-5));  // max below min
+  EXPECT_EQ(bar.max(), 100);
+  EXPECT_FALSE(bar.setMin(100));
+  EXPECT_EQ(bar.min(), 0);
+
+  // The load's sequence: Max = rows, Min = 1, then each row's position.
+  ASSERT_TRUE(bar.setMax(3));
+  ASSERT_TRUE(bar.setMin(1));
+  EXPECT_TRUE(bar.setValue(2));
+  EXPECT_EQ(bar.value(), 2);
+  EXPECT_FALSE(bar.setValue(4));  // out of range: ignored
+  EXPECT_FALSE(bar.setValue(0));
+  EXPECT_EQ(bar.value(), 2);
+  EXPECT_TRUE(bar.setValue(2.75));  // a fraction is taken as a whole number
+  EXPECT_EQ(bar.value(), 2);
+  EXPECT_FALSE(bar.setMax(1));  // a one-row bar from 1 to 1 is refused too
+  EXPECT_EQ(bar.max(), 3);
+}
+
+// ---- CommonDialog ----
+
+TEST(CommonDialogControl, FiltersBecomeQtFilters) {
+  const struct {
+    const char* filter;
+    const char* qt;
+  } cases[] = {
+      {"Backup do Tesmarin|*.tesmobd", "Backup do Tesmarin (*.tesmobd)"},
+      {"Texto|*.txt|Página HTML|*.htm;*.html", "Texto (*.txt);;Página HTML (*.htm *.html)"},
+      {"", ""},
+      {"Só descrição", ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(CommonDialog::qtFilter(QString::fromUtf8(c.filter)), QString::fromUtf8(c.qt))
+        << c.filter;
+}
+
+TEST(CommonDialogControl, CancelLeavesTheFileNameEmpty) {
+  ScriptedFileDialogs dialogs;
+  CommonDialog dialog;
+  dialog.setFileName("antes.txt");
+  dialogs.cancel();
+  dialog.showOpen();
+  EXPECT_EQ(dialog.fileName(), "");
+  dialog.showSave();  // nothing scripted: a cancel as well
+  EXPECT_EQ(dialog.fileName(), "");
+}
+
+TEST(CommonDialogControl, SaveRequestCarriesTitleFilterAndKind) {
+  ScriptedFileDialogs dialogs;
+  CommonDialog dialog;
+  dialog.setFileName("");
+  dialog.setDialogTitle("Realizar Backup");
+  dialog.setFilter("Backup|*.tesmobd");
+  dialogs.choose("/tmp/copia.tesmobd");
+  dialog.showSave();
+  EXPECT_EQ(dialog.fileName(), "/tmp/copia.tesmobd");
+  ASSERT_EQ(dialogs.requests().size(), 1u);
+  const FileDialogRequest& request = dialogs.requests()[0];
+  EXPECT_EQ(request.kind, FileDialogRequest::Save);
+  EXPECT_EQ(request.title, "Realizar Backup");
+  EXPECT_EQ(request.filter, "Backup|*.tesmobd");
+  EXPECT_EQ(request.fileName, "");
+}
+
+// ---- DateField ----
+
+TEST(DateFieldControl, ValueIsWrittenAndReadAsText) {
+  DateField field;
+  EXPECT_EQ(field.value(), "");
+
+  const struct {
+    const char* written;
+    bool accepted;
+    const char* read;
+  } cases[] = {
+      {"2024/05/07", true, "2024/05/07"},
+      {"07/05/2024", true, "2024/05/07"},
+      {" 2024/12/31 ", true, "2024/12/31"},
+      {"", true, ""},
+      {"   ", true, ""},
+      {"2024/02/30", false, ""},
+      {"lixo", false, ""},
+  };
+  for (const auto& c : cases) {
+    field.setValue("2000/01/01");
+    EXPECT_EQ(field.setValue(c.written), c.accepted) << c.written;
+    EXPECT_EQ(field.value(), c.read) << c.written;
+  }
+  field.setValue("07/05/2024");
+  EXPECT_EQ(field.editor()->text(), "07/05/2024");
+  EXPECT_EQ(field.date(), QDate(2024, 5, 7));
+}
+
+TEST(DateFieldControl, TypedDatesReadBackInTheStoredForm) {
+  DateField field;
+  field.show();
+  const struct {
+    const char* typed;
+    const char* read;
+  } cases[] = {
+      {"07052024", "2024/05/07"},
+      {"0705", "07/05/"},          // a day typed in part is no date
+      {"31022024", "31/02/2024"},  // nor is a day that does not exist
+  };
+  for (const auto& c : cases) {
+    field.editor()->clear();
+    field.editor()->setCursorPosition(0);
+    QTest::keyClicks(field.editor(), c.typed);
+    EXPECT_EQ(field.value(), c.read) << c.typed;
+  }
+  // Cleared by keyboard: blank again.
+  field.editor()->selectAll();
+  QTest::keyClick(field.editor(), Qt::Key_Delete);
+  EXPECT_EQ(field.value(), "");
+}
+
+class DateFieldInWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto* layout = new QVBoxLayout(&window);
+    before = new QLineEdit(&window);
+    field = new DateField(&window);
+    after = new QLineEdit(&window);
+    layout->addWidget(before);
+    layout->addWidget(field);
+    layout->addWidget(after);
+    showActive(window);
+    before->setFocus();
+  }
+
+  QWidget window;
+  QLineEdit* before;
+  DateField* field;
+  QLineEdit* after;
+};
+
+TEST_F(DateFieldInWindow, FocusGainedAndLostOnlyWhenTheFocusReallyMoves) {
+  QSignalSpy gained(field, &DateField::focusGained);
+  QSignalSpy lost(field, &DateField::focusLost);
+
+  QTest::keyClick(before, Qt::Key_Tab);
+  EXPECT_TRUE(field->editor()->hasFocus());
+  EXPECT_EQ(gained.count(), 1);
+
+  // Picking a day from the calendar keeps the focus in the field.
+  field->showCalendar();
+  ASSERT_NE(field->calendar(), nullptr);
+  QTest::keyClick(field->calendar()->focusWidget() ? field->calendar()->focusWidget()
+                                                   : field->calendar(),
+                  Qt::Key_Return);
+  EXPECT_EQ(field->calendar(), nullptr);
+  EXPECT_FALSE(field->value().isEmpty());
+  EXPECT_EQ(lost.count(), 0);
+  EXPECT_EQ(gained.count(), 1);
+
+  QTest::keyClick(field->editor(), Qt::Key_Tab);
+  EXPECT_TRUE(after->hasFocus());
+  EXPECT_EQ(lost.count(), 1);
+
+  field->setFocus();  // SetFocus after an invalid date
+  EXPECT_TRUE(field->editor()->hasFocus());
+  EXPECT_EQ(gained.count(), 2);
+}
+
+TEST_F(DateFieldInWindow, KeyPressHookMovesOnEnterAndSwallowsOrReplacesKeys) {
+  QObject::connect(field, &DateField::keyPressed, field, [this](int& key) {
+    if (key == 13) {  // as Tab would
+      QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+      QCoreApplication::sendEvent(field->editor(), &tab);
+    }
+    if (key == 'x') key = 0;
+    if (key == '9') key = '1';
+  });
+  field->setFocus();
+  field->editor()->setCursorPosition(0);
+  QTest::keyClicks(field->editor(), "0x705");  // "x" swallowed
+  QTest::keyClicks(field->editor(), "2094");   // "9" typed as "1"
+  EXPECT_EQ(field->value(), "2014/05/07");
+  QTest::keyClick(field->editor(), Qt::Key_Return);
+  EXPECT_TRUE(after->hasFocus());
+}
+
+TEST_F(DateFieldInWindow, BackgroundColourReachesTheTypingBox) {
+  const QColor yellow(0xFF, 0xFF, 0xC0);
+  field->setBackColor(yellow);
+  EXPECT_EQ(field->backColor(), yellow);
+  EXPECT_EQ(field->editor()->palette().color(QPalette::Base), yellow);
+  field->setBackColor(Qt::white);
+  EXPECT_EQ(field->editor()->palette().color(QPalette::Base), QColor(Qt::white));
+
+  field->setFontName("Arial");
+  field->setFontSize(9.75);
+  EXPECT_EQ(field->fontName(), "Arial");
+  EXPECT_DOUBLE_EQ(field->editor()->font().pointSizeF(), 9.75);
+}
+
+// ---- TabStrip ----
+
+class MainTabs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    strip = new TabStrip(&window);
+    spy = std::make_unique<QSignalSpy>(strip, &TabStrip::tabSwitched);
+    page0 = new QWidget;
+    page1 = new QWidget;
+    list0 = new QLineEdit(page0);
+    list1 = new QLineEdit(page1);
+    strip->addTab(page0, "Tesmarin - DÉBITO X CRÉDITO");
+    strip->addTab(page1, "Cadastro de Bancos e Caixas");
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(strip);
+    showActive(window);
+  }
+
+  void clickTab(int index) {
+    QTabBar* bar = strip->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+  }
+
+  QWidget window;
+  TabStrip* strip;
+  QWidget* page0;
+  QWidget* page1;
+  QLineEdit* list0;
+  QLineEdit* list1;
+  std::unique_ptr<QSignalSpy> spy;
+};
+
+TEST_F(MainTabs, OnlyTheUserSwitchingTabsRaisesTabSwitched) {
+  EXPECT_EQ(spy->count(), 0) << "adding pages is no switch";
+  EXPECT_EQ(strip->activeTab(), 0);
+
+  strip->setActiveTab(1);
+  EXPECT_EQ(strip->activeTab(), 1);
+  strip->setCurrentIndex(0);  // as a window definition does
+  EXPECT_EQ(spy->count(), 0);
+
+  clickTab(1);
+  EXPECT_EQ(strip->activeTab(), 1);
+  EXPECT_EQ(spy->count(), 1);
+  clickTab(1);  // the tab already active: no switch
+  EXPECT_EQ(spy->count(), 1);
+
+  list1->setFocus();
+  QTest::keyClick(list1, Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(strip->activeTab(), 0);
+  EXPECT_EQ(spy->count(), 2);
+
+  strip->setActiveTab(5);  // no such tab: nothing changes
+  EXPECT_EQ(strip->activeTab(), 0);
+}
+
+TEST_F(MainTabs, ControlsOfATabShowOnlyWhileItIsActive) {
+  EXPECT_TRUE(list0->isVisible());
+  EXPECT_FALSE(list1->isVisible());
+  clickTab(1);
+  EXPECT_FALSE(list0->isVisible());
+  EXPECT_TRUE(list1->isVisible());
+}
+
+// ---- Toolbar and ImageList ----
+
+class MainToolbar : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    images = new ImageList(&window);
+    for (const QColor colour : {QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue)})
+      images->add(squareIcon(colour));
+    images->setObjectName("imglista");
+    toolbar = new Toolbar(&window);
+    window.addToolBar(toolbar);
+    toolbar->setImageListName("imglista");
+    toolbar->setButtons({"Clientes|clientes|1", "Fornecedores|fornecedores|2", "-",
+                         "Relatório||3", ">Tesmarin|rettesmo", ">Clientes|retclientes", "-",
+                         "Sem chave||", "Sair|sair|3"});
+    showActive(window);
+    clicked = std::make_unique<QSignalSpy>(toolbar, &Toolbar::buttonClicked);
+    menuClicked = std::make_unique<QSignalSpy>(toolbar, &Toolbar::buttonMenuClicked);
+  }
+
+  QAction* buttonCaptioned(const QString& caption) {
+    for (QAction* action : toolbar->actions())
+      if (action->text() == caption) return action;
+    return nullptr;
+  }
+
+  void click(const QString& caption) {
+    QAction* action = buttonCaptioned(caption);
+    ASSERT_NE(action, nullptr) << caption.toStdString();
+    QTest::mouseClick(toolbar->buttonWidget(action), Qt::LeftButton);
+  }
+
+  QMainWindow window;
+  ImageList* images;
+  Toolbar* toolbar;
+  std::unique_ptr<QSignalSpy> clicked;
+  std::unique_ptr<QSignalSpy> menuClicked;
+};
+
+TEST_F(MainToolbar, ButtonsRaiseTheirKeysExactly) {
+  click("Clientes");
+  click("Sair");
+  click("Sem chave");
+  ASSERT_EQ(clicked->count(), 2);
+  EXPECT_EQ(clicked->at(0)[0].toString(), "clientes");
+  EXPECT_EQ(clicked->at(1)[0].toString(), "sair");
+  EXPECT_EQ(menuClicked->count(), 0);
+
+  QToolButton* widget = toolbar->buttonWidget(buttonCaptioned("Clientes"));
+  EXPECT_EQ(widget->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+  EXPECT_FALSE(widget->icon().isNull());
+  EXPECT_EQ(toolbar->imageList(), images);
+  EXPECT_EQ(buttonCaptioned("Clientes")->icon().pixmap(16).toImage().pixelColor(8, 8),
+            QColor(Qt::red));
+  EXPECT_EQ(toolbar->buttonByKey("fornecedores"), buttonCaptioned("Fornecedores"));
+}
+
+TEST_F(MainToolbar, DropDownButtonOpensItsMenuAndItsItemsRaiseTheirKeys) {
+  QToolButton* dropDown = toolbar->buttonWidget(buttonCaptioned("Relatório"));
+  ASSERT_NE(dropDown, nullptr);
+  EXPECT_EQ(dropDown->popupMode(), QToolButton::InstantPopup);
+
+  // The menu opens modally on the click; choose "Clientes" in it once it shows.
+  QString openMenuItems;
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    for (QAction* item : menu->actions()) openMenuItems += item->text() + ";";
+    QAction* item = menu->actions().value(1);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+  });
+  QTest::mouseClick(dropDown, Qt::LeftButton);
+  for (int i = 0; i < 100 && menuClicked->count() == 0; ++i) QTest::qWait(10);
+  ASSERT_EQ(menuClicked->count(), 1);
+  EXPECT_EQ(openMenuItems, "Tesmarin;Clientes;");
+  EXPECT_EQ(menuClicked->at(0)[0].toString(), "retclientes");
+  EXPECT_EQ(clicked->count(), 0) << "the drop-down button itself raises nothing";
+}
+
+TEST(ImageListControl, PicturesCountFromOne) {
+  ImageList images;
+  EXPECT_EQ(images.add(squareIcon(Qt::red)), 1);
+  EXPECT_EQ(images.add(squareIcon(Qt::blue)), 2);
+  EXPECT_TRUE(images.icon(0).isNull());
+  EXPECT_TRUE(images.icon(3).isNull());
+  EXPECT_EQ(images.icon(2).pixmap(8).toImage().pixelColor(4, 4), QColor(Qt::blue));
+}
+
+// ---- MenuDecoration ----
+
+class DecoratedWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QMenu* principal = window.menuBar()->addMenu("Principal");
+    principal->setObjectName("mnuprincipal");
+    clientes = principal->addAction("Cadastro de Clientes");
+    clientes->setObjectName("mnuclientes");
+    sair = principal->addAction("Sair");
+    sair->setObjectName("mnusair");
+    genlogin = principal->addMenu("Gerenciador de login");
+    genlogin->setObjectName("mnugenlogin");
+    bloquear = genlogin->addAction("Bloquear software");
+    bloquear->setObjectName("mnubloquearsoft");
+    menu = principal;
+  }
+
+  QMainWindow window;
+  QMenu* menu;
+  QMenu* genlogin;
+  QAction* clientes;
+  QAction* sair;
+  QAction* bloquear;
+};
+
+TEST_F(DecoratedWindow, NamedItemsGetPicturesDrawnAtTheGivenSize) {
+  new MenuDecoration(&window,
+                     {{"mnuclientes", squareIcon(Qt::red)},
+                      {"mnugenlogin", squareIcon(Qt::green)},
+                      {"mnubloquearsoft", squareIcon(Qt::blue)},
+                      {"mnuprincipal", squareIcon(Qt::gray)},
+                      {"mnunaoexiste", squareIcon(Qt::black)}},
+                     24);
+  EXPECT_FALSE(clientes->icon().isNull());
+  EXPECT_TRUE(sair->icon().isNull());
+  EXPECT_FALSE(genlogin->menuAction()->icon().isNull());
+  EXPECT_FALSE(bloquear->icon().isNull());
+  EXPECT_TRUE(menu->menuAction()->icon().isNull()) << "a menu bar item keeps its caption";
+
+  EXPECT_EQ(menu->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, menu), 24);
+  EXPECT_EQ(genlogin->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, genlogin), 24);
+  EXPECT_GE(menu->actionGeometry(clientes).height(), 24);
+
+  // Another window (the popup holder) draws its pictures larger; this one keeps 24.
+  QWidget holder;
+  auto* pop = new QMenu("contas a pagar", &holder);
+  pop->setObjectName("poppagar");
+  QAction* adicionar = pop->addAction("Adicionar");
+  adicionar->setObjectName("popadicionarpagar");
+  new MenuDecoration(&holder, {{"popadicionarpagar", squareIcon(Qt::red)}}, 32);
+  EXPECT_EQ(pop->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, pop), 32);
+  EXPECT_GE(pop->actionGeometry(adicionar).height(), 32);
+  EXPECT_EQ(menu->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, menu), 24);
+}
+
+TEST_F(DecoratedWindow, WindowDefinitionFormAppliesOnceTheWindowIsBuilt) {
+  QTemporaryDir dir;
+  const QString picture = dir.filePath("clientes.png");
+  QPixmap pixmap(32, 32);
+  pixmap.fill(Qt::red);
+  ASSERT_TRUE(pixmap.save(picture));
+
+  // As a window definition builds it: created, then its properties written.
+  auto* decoration = new MenuDecoration(window.centralWidget() ? window.centralWidget() : &window);
+  decoration->setPictureSize(24);
+  decoration->setPictures({"mnuclientes|" + picture, "mnuoutro|" + picture, "semseparador"});
+  EXPECT_EQ(decoration->pictureSize(), 24);
+  EXPECT_FALSE(decoration->isVisible());
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(clientes->icon().isNull());
+  EXPECT_TRUE(sair->icon().isNull());
+  EXPECT_EQ(menu->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, menu), 24);
+}
+
+}  // namespace
