@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <QUuid>
+#include <atomic>
+#include <new>
+
+#include "platform/hosting/interfaces.h"
+
+// The module side of control hosting: what a control module needs for its four exports.
+//   DllRegisterServer    registerServer(info, modulePath(&DllRegisterServer))
+//   DllUnregisterServer  unregisterServer(info)
+//   DllGetClassObject    getClassObject(info, factory, classId, iid, out)
+//   DllCanUnloadNow      usage.canUnloadNow()
+namespace hosting {
+
+// The exports as the program calls them.
+using RegisterServerFunction = Status (*)();
+using GetClassObjectFunction = Status (*)(const QUuid* classId, const QUuid* iid, void** out);
+using CanUnloadNowFunction = Status (*)();
+
+// A module's live objects and the locks its class factory holds: it may be unloaded when both
+// are none.
+struct ServerUsage {
+  std::atomic<int> objects{0};
+  std::atomic<int> locks{0};
+  Status canUnloadNow() const noexcept { return objects == 0 && locks == 0 ? S_OK : S_FALSE; }
+};
+
+// Counts one live object of a module for as long as it exists.
+class ObjectCount {
+ public:
+  explicit ObjectCount(ServerUsage& usage) : usage_(usage) { ++usage_.objects; }
+  ~ObjectCount() { --usage_.objects; }
+  ObjectCount(const ObjectCount&) = delete;
+  ObjectCount& operator=(const ObjectCount&) = delete;
+
+ private:
+  ServerUsage& usage_;
+};
+
+// The resolved absolute path of the loaded module that holds `address`; empty when unknown.
+QString modulePath(const void* address);
+
+// Writes the store entries of the module's class (class, ProgID, type library, interfaces),
+// the same every time; SELFREG_E_CLASS when the path is not absolute or the store cannot be
+// written.
+Status registerServer(const TypeInfo& info, const QString& modulePath);
+// Removes exactly those entries; S_OK also when there were none.
+Status unregisterServer(const TypeInfo& info);
+
+// queryInterface of a control: the object, the control and the class's default interface.
+Status queryControl(Control* control, const QUuid& iid, void** out) noexcept;
+
+// DllGetClassObject of a module that holds one class.
+Status getClassObject(const TypeInfo& info, ClassFactory& factory, const QUuid* classId,
+                      const QUuid* iid, void** out) noexcept;
+
+// The one class factory of a module, a static object that is not counted. ControlClass is
+// constructed from the module's ServerUsage and starts with one reference.
+template <class ControlClass>
+class ControlFactory final : public ClassFactory {
+ public:
+  explicit ControlFactory(ServerUsage& usage) : usage_(usage) {}
+
+  Status queryInterface(const QUuid& iid, void** out) noexcept override {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    if (iid != kObjectInterface && iid != kClassFactoryInterface) return E_NOINTERFACE;
+    *out = static_cast<ClassFactory*>(this);
+    return S_OK;
+  }
+  std::uint32_t addRef() noexcept override { return 1; }
+  std::uint32_t release() noexcept override { return 1; }
+
+  Status createInstance(const QUuid& iid, void** out) noexcept override {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    // Controls are widgets: nothing can be made before the program's QApplication exists.
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return E_UNEXPECTED;
+    ControlClass* control = nullptr;
+    try {
+      control = new ControlClass(usage_);
+    } catch (...) {
+      return E_OUTOFMEMORY;
+    }
+    const Status status = control->queryInterface(iid, out);
+    control->release();
+    return status;
+  }
+
+  Status lockServer(bool lock) noexcept override {
+    lock ? ++usage_.locks : --usage_.locks;
+    return S_OK;
+  }
+
+ private:
+  ServerUsage& usage_;
+};
+
+}  // namespace hosting
