@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QWindow>
 
@@ -27,8 +28,11 @@ struct Entry {
 
 struct Registry {
   QList<Entry> entries;
-  QPointer<QWidget> lastDeactivated;  // the window that lost the activation last
-  bool lastDeactivatedWasBox = false;
+  // The active window and the one that was active before it, with whether each is a box.
+  QPointer<QWidget> currentActive;
+  bool currentWasBox = false;
+  QPointer<QWidget> previousActive;
+  bool previousWasBox = false;
   bool ended = false;
 };
 
@@ -107,7 +111,7 @@ class WindowWatcher : public QObject {
     bool counts = false;
     if (entry.awaitingFirstActivation) {
       counts = true;
-    } else if (reg.lastDeactivated && reg.lastDeactivated != window && !reg.lastDeactivatedWasBox) {
+    } else if (reg.previousActive && reg.previousActive != window && !reg.previousWasBox) {
       counts = true;
     }
     entry.awaitingFirstActivation = false;
@@ -115,25 +119,29 @@ class WindowWatcher : public QObject {
   }
 };
 
-// Remembers which window lost the activation last, for the activation rule above.
-class DeactivationWatcher : public QObject {
+// Remembers which window was active before the one being activated, for the activation rule
+// above. Application filters see the event before the window's own watcher does.
+class ActivationWatcher : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::WindowDeactivate && watched->isWidgetType()) {
+    if (event->type() == QEvent::WindowActivate && watched->isWidgetType()) {
       auto* widget = static_cast<QWidget*>(watched);
-      if (widget->isWindow()) {
-        registry().lastDeactivated = widget;
-        registry().lastDeactivatedWasBox = isProgramBox(widget);
+      Registry& reg = registry();
+      if (widget->isWindow() && widget != reg.currentActive) {
+        reg.previousActive = reg.currentActive;
+        reg.previousWasBox = reg.currentWasBox;
+        reg.currentActive = widget;
+        reg.currentWasBox = isProgramBox(widget);
       }
     }
     return false;
   }
 };
 
-void watchDeactivations() {
-  static DeactivationWatcher* watcher = nullptr;
+void watchActivations() {
+  static ActivationWatcher* watcher = nullptr;
   if (!watcher && qApp) {
-    watcher = new DeactivationWatcher;
+    watcher = new ActivationWatcher;
     watcher->setParent(qApp);
     qApp->installEventFilter(watcher);
   }
@@ -196,7 +204,7 @@ bool isLoaded(const QWidget* window) { return window && indexOf(window) >= 0; }
 
 void registerLoaded(QWidget* window, Form* events, std::function<void()> forgetInstance) {
   if (!window || indexOf(window) >= 0) return;
-  watchDeactivations();
+  watchActivations();
   Entry entry;
   entry.window = window;
   entry.events = events;
@@ -240,6 +248,8 @@ void endProgram() {
 }
 
 bool programEnded() { return registry().ended; }
+
+void clearProgramEnded() { registry().ended = false; }
 
 void showModeless(QWidget* window) {
   if (!window) return;
@@ -321,6 +331,35 @@ void setFieldBackground(QWidget* field, const QColor& colour) {
   field->setPalette(palette);
   if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit())
     combo->lineEdit()->setPalette(palette);
+}
+
+namespace {
+class PasswordGlyphStyle : public QProxyStyle {
+ public:
+  explicit PasswordGlyphStyle(QChar glyph) : glyph_(glyph) {}
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_LineEdit_PasswordCharacter) return glyph_.unicode();
+    if (hint == SH_LineEdit_PasswordMaskDelay) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+
+ private:
+  QChar glyph_;
+};
+}  // namespace
+
+void maskPassword(QLineEdit* box, QChar glyph) {
+  if (!box) return;
+  // One style per glyph for the whole run: a widget does not own the style it is given.
+  static QHash<QChar, QProxyStyle*> styles;
+  QProxyStyle*& style = styles[glyph];
+  if (!style) {
+    style = new PasswordGlyphStyle(glyph);
+    style->setParent(qApp);
+  }
+  box->setStyle(style);
+  box->setEchoMode(QLineEdit::Password);
 }
 
 QColor focusYellow() { return QColor(0xFF, 0xFF, 0xC0); }

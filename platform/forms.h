@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QLineEdit;
+
 // The life cycle of the program's windows: one shared instance per window class, created and
 // loaded on first use; the list of loaded windows in loading order; unloading; modeless and
 // modal display; the always-on-top state; Enter as Tab and the focus colours of data fields.
@@ -48,6 +50,8 @@ void unloadAllNewestFirst();
 // Ends the program's event loop (the program exit calls it after unloading every window).
 void endProgram();
 bool programEnded();
+// Forgets that the program ended (tests run many programs in one process).
+void clearProgramEnded();
 
 // The shared instance of a window class, created and loaded on first use.
 template <class T>
@@ -99,6 +103,9 @@ void enterMovesFocus(QWidget* field, bool swallow = true);
 
 // The field's background is `focused` while it has the focus and `unfocused` otherwise.
 void focusColours(QWidget* field, const QColor& focused, const QColor& unfocused);
+
+// Shows every character of a password box as `glyph`.
+void maskPassword(QLineEdit* box, QChar glyph);
 
 // Sets the background colour of a field (line edit, combo box, text area, plain widget).
 void setFieldBackground(QWidget* field, const QColor& colour);

@@ -74,6 +74,8 @@ QString applicationTitle() { return QStringLiteral("Tesmarin"); }
 
 void setMessageBoxPresenter(MessageBoxPresenter* presenter) { installedPresenter() = presenter; }
 
+MessageBoxPresenter* messageBoxPresenter() { return installedPresenter(); }
+
 int MsgBox(const QString& prompt, int style, const QString& title) {
   MessageBoxRequest request;
   request.prompt = prompt;

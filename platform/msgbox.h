@@ -56,3 +56,4 @@ class MessageBoxPresenter {
 
 // Installs `presenter` (not owned); nullptr returns to the real message boxes.
 void setMessageBoxPresenter(MessageBoxPresenter* presenter);
+MessageBoxPresenter* messageBoxPresenter();

@@ -5,12 +5,21 @@
 #include <QLocale>
 #include <QTranslator>
 
-static void initProgramResources() { Q_INIT_RESOURCE(tesmarin); }
+#include "app/core/controlregistration.h"
+#include "app/core/datafile.h"
+#include "app/core/frmlogin.h"
+#include "platform/forms.h"
+
+static void initProgramResources() {
+  Q_INIT_RESOURCE(tesmarin);
+  Q_INIT_RESOURCE(definitions);
+}
 
 void prepareApplication(QApplication& app) {
   initProgramResources();
   QApplication::setApplicationName(QStringLiteral("Tesmarin"));
   QApplication::setQuitOnLastWindowClosed(false);
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tesmarin.svg")));
   // The interface is Portuguese whatever the desktop's language.
   QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
   auto* translator = new QTranslator(&app);
@@ -20,4 +29,10 @@ void prepareApplication(QApplication& app) {
     QApplication::installTranslator(translator);
 }
 
-int runProgram(QApplication& app) { return app.exec(); }
+int runProgram(QApplication& app) {
+  datafile::ensureLocalDataFile();
+  ensureControlsRegistered();
+  forms::shared<frmlogin>();
+  if (forms::programEnded()) return 0;
+  return app.exec();
+}

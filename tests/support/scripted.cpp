@@ -1,8 +1,10 @@
 #include "tests/support/scripted.h"
 
-ScriptedMessageBoxes::ScriptedMessageBoxes() { setMessageBoxPresenter(this); }
+ScriptedMessageBoxes::ScriptedMessageBoxes() : previous_(messageBoxPresenter()) {
+  setMessageBoxPresenter(this);
+}
 
-ScriptedMessageBoxes::~ScriptedMessageBoxes() { setMessageBoxPresenter(nullptr); }
+ScriptedMessageBoxes::~ScriptedMessageBoxes() { setMessageBoxPresenter(previous_); }
 
 int ScriptedMessageBoxes::present(const MessageBoxRequest& request) {
   shown_.push_back(request);
@@ -22,9 +24,11 @@ int ScriptedMessageBoxes::present(const MessageBoxRequest& request) {
   }
 }
 
-ScriptedFileDialogs::ScriptedFileDialogs() { setFileDialogPresenter(this); }
+ScriptedFileDialogs::ScriptedFileDialogs() : previous_(fileDialogPresenter()) {
+  setFileDialogPresenter(this);
+}
 
-ScriptedFileDialogs::~ScriptedFileDialogs() { setFileDialogPresenter(nullptr); }
+ScriptedFileDialogs::~ScriptedFileDialogs() { setFileDialogPresenter(previous_); }
 
 QString ScriptedFileDialogs::present(const FileDialogRequest& request, QWidget*) {
   requests_.push_back(request);

@@ -49,4 +49,5 @@ class ScriptedFileDialogs : public FileDialogPresenter {
  private:
   std::vector<FileDialogRequest> requests_;
   std::deque<QString> answers_;
+  FileDialogPresenter* previous_ = nullptr;
 };

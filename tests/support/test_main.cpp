@@ -6,11 +6,15 @@
 #include <QLocale>
 
 #include "app/core/startup.h"
+#include "tests/support/scripted.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   prepareApplication(app);
+  // A box or dialog that a test did not script never blocks the run: it takes the safe answer.
+  ScriptedMessageBoxes unscriptedBoxes;
+  ScriptedFileDialogs unscriptedDialogs;
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+// Users' passwords and the check of a typed name and password, shared by the start-up login,
+// the lock screen and the user manager.
+//
+// A stored password is a salted PBKDF2-HMAC-SHA256 digest written as
+//   pbkdf2_sha256$<iterations>$<salt hex>$<digest hex>
+// A value in any other form is a plain password stored by an earlier version: it still matches,
+// ignoring letter case, and on its first match it is rewritten as the digest of the
+// case-folded password (marked "pbkdf2_sha256_ci"), which keeps matching in any letter case.
+namespace credenciais {
+
+// Iterations of the digest for passwords stored from now on.
+inline constexpr int kIteracoes = 600000;
+
+// The stored form of a password typed by the user.
+QString formaArmazenada(const QString& senha, int iteracoes = kIteracoes);
+
+// Whether the typed password matches the stored value.
+bool senhaConfere(const QString& armazenada, const QString& digitada);
+
+// Whether the stored value is a plain password of an earlier version.
+bool ehSenhaAntiga(const QString& armazenada);
+
+// The characters no stored name or password may hold.
+inline const QString kCaracteresProibidos = QStringLiteral("'*%=-#;");
+
+// True when the password or the name holds one of the screened characters (each character is
+// tested on the password first, then on the name).
+bool telaCaracteres(const QString& senha, const QString& nome);
+
+// True when some row of `login` has the name (ignoring letter case) and a matching password.
+// A failed lookup counts as no match. Reads and writes through `conexao`.
+bool verificarCredenciais(const QString& nome, const QString& senha);
+
+}  // namespace credenciais
