@@ -1,0 +1,116 @@
+#include "app/cashbook/frmjurosdesconto.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QPainter>
+
+#include <exception>
+
+#include "app/cashbook/calculators.h"
+#include "platform/currency.h"
+#include "platform/msgbox.h"
+#include "platform/numbers.h"
+#include "ui_frmjurosdesconto.h"
+
+namespace {
+
+const QString kJuros = QStringLiteral("Juros");
+
+}  // namespace
+
+frmjurosdesconto::frmjurosdesconto() : ui(std::make_unique<Ui::frmjurosdesconto>()) {
+  ui->setupUi(this);
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
+                 Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setWindowIcon(QIcon(QStringLiteral(":/icons/tesmarin.svg")));
+  setFixedSize(size());
+
+  ui->cboorigem->setCurrentText(kJuros);
+  for (QWidget* box : {static_cast<QWidget*>(ui->cboorigem), static_cast<QWidget*>(ui->txttotal),
+                       static_cast<QWidget*>(ui->txtporcentagem),
+                       static_cast<QWidget*>(ui->txtresultado),
+                       static_cast<QWidget*>(ui->txtnovovalor)}) {
+    calculators::useBoxFont(box);
+    forms::setFieldBackground(box, Qt::white);
+  }
+  for (QWidget* input : {static_cast<QWidget*>(ui->cboorigem),
+                         static_cast<QWidget*>(ui->txttotal),
+                         static_cast<QWidget*>(ui->txtporcentagem)})
+    input->installEventFilter(this);
+  // Installed after the filter above, so that Enter moves on before the combo's typing is
+  // thrown away.
+  forms::enterMovesFocus(ui->cboorigem, true);
+  forms::enterMovesFocus(ui->txttotal, false);
+  forms::enterMovesFocus(ui->txtporcentagem, false);
+
+  // `activated` is a choice from the list (by mouse or arrow keys), never a text change.
+  connect(ui->cboorigem, &QComboBox::activated, this, &frmjurosdesconto::cboorigem_Click);
+  connect(ui->cmdcalcular, &QPushButton::clicked, this, &frmjurosdesconto::cmdcalcular_Click);
+  forms::centerOnScreen(this);
+}
+
+frmjurosdesconto::~frmjurosdesconto() = default;
+
+void frmjurosdesconto::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  calculators::paintBackground(painter, rect());
+}
+
+bool frmjurosdesconto::eventFilter(QObject* watched, QEvent* event) {
+  auto* input = static_cast<QWidget*>(watched);
+  switch (event->type()) {
+    case QEvent::FocusIn:
+      paintInputs(input);
+      break;
+    case QEvent::FocusOut:
+      if (calculators::leavesTheField(static_cast<QFocusEvent*>(event)))
+        forms::setFieldBackground(input, calculators::windowColour());
+      break;
+    case QEvent::KeyPress:
+      // The operation is chosen from the list only: nothing typed reaches the combo.
+      if (watched == ui->cboorigem && calculators::typesText(static_cast<QKeyEvent*>(event)))
+        return true;
+      break;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void frmjurosdesconto::paintInputs(QWidget* focused) {
+  for (QWidget* input : {static_cast<QWidget*>(ui->cboorigem),
+                         static_cast<QWidget*>(ui->txttotal),
+                         static_cast<QWidget*>(ui->txtporcentagem)})
+    forms::setFieldBackground(
+        input, input == focused ? forms::focusYellow() : calculators::windowColour());
+}
+
+void frmjurosdesconto::cboorigem_Click() {
+  if (ui->cboorigem->currentText() == kJuros) {
+    ui->lbltipo->setText(QStringLiteral("Juros:"));
+    ui->lblporcentagem->setText(QStringLiteral("Total de juros:"));
+  } else {
+    ui->lbltipo->setText(QStringLiteral("Desconto:"));
+    ui->lblporcentagem->setText(QStringLiteral("Total de desconto:"));
+  }
+}
+
+void frmjurosdesconto::cmdcalcular_Click() {
+  try {
+    const Currency total = Currency::fromDouble(numberPrefix(ui->txttotal->text()));
+    const Currency taxa = Currency::fromDouble(numberPrefix(ui->txtporcentagem->text()));
+    const Currency parte = Currency::fromDouble((total * taxa).toDouble() / 100);
+    ui->txtresultado->setText(calculators::currencyCell(parte));
+    // The operation is the combo's text, whatever the labels show.
+    if (ui->cboorigem->currentText() == kJuros)
+      ui->txtnovovalor->setText(calculators::currencyCell(parte + total));
+    else
+      ui->txtnovovalor->setText(calculators::currencyCell(
+          Currency::fromDouble(numberPrefix(ui->txttotal->text())) - parte));
+  } catch (const std::exception&) {
+    MsgBox(QStringLiteral("Valores muito autos para serem calculados!"), vbExclamation,
+           QStringLiteral("Erro"));
+  }
+}

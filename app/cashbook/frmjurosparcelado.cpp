@@ -1,0 +1,139 @@
+#include "app/cashbook/frmjurosparcelado.h"
+
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPainter>
+
+#include <exception>
+#include <optional>
+#include <stdexcept>
+
+#include "app/cashbook/calculators.h"
+#include "platform/currency.h"
+#include "platform/format.h"
+#include "platform/msgbox.h"
+#include "platform/numbers.h"
+#include "ui_frmjurosparcelado.h"
+
+namespace {
+
+// A start date that cannot be read, a due date outside the calendar, or more instalments than
+// the calculator lists.
+class PlanError : public std::runtime_error {
+ public:
+  PlanError() : std::runtime_error("instalment plan out of range") {}
+};
+
+}  // namespace
+
+frmjurosparcelado::frmjurosparcelado() : ui(std::make_unique<Ui::frmjurosparcelado>()) {
+  ui->setupUi(this);
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
+                 Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setWindowIcon(QIcon(QStringLiteral(":/icons/tesmarin.svg")));
+  setFixedSize(size());
+
+  for (QWidget* box : {static_cast<QWidget*>(ui->txtvalor),
+                       static_cast<QWidget*>(ui->txtparcelas),
+                       static_cast<QWidget*>(ui->txtdias),
+                       static_cast<QWidget*>(ui->txtjurosmes),
+                       static_cast<QWidget*>(ui->txttotaljuros),
+                       static_cast<QWidget*>(ui->txtvalorjuros), static_cast<QWidget*>(ui->optmes),
+                       static_cast<QWidget*>(ui->optfixo)})
+    calculators::useBoxFont(box, true);
+  ui->txtdata->setFontName(QStringLiteral("Arial"));
+  ui->txtdata->setFontSize(9.75);
+  QFont bold = ui->txtdata->font();
+  bold.setBold(true);
+  ui->txtdata->setFont(bold);
+
+  for (QLineEdit* box : {ui->txtvalor, ui->txtparcelas, ui->txtdias, ui->txtjurosmes}) {
+    box->installEventFilter(this);
+    forms::enterMovesFocus(box, false);
+  }
+  forms::enterMovesFocus(ui->txtdata, false);
+  connect(ui->txtdata, &DateField::focusGained, this, [this] { paintInputs(ui->txtdata); });
+  connect(ui->txtdata, &DateField::focusLost, this, [this] { paintInputs(nullptr); });
+  for (QLineEdit* total : {ui->txttotaljuros, ui->txtvalorjuros})
+    forms::setFieldBackground(total, Qt::white);
+  paintInputs(nullptr);
+
+  connect(ui->cmdcalcular, &QPushButton::clicked, this, &frmjurosparcelado::cmdcalcular_Click);
+  // The first control in tab order has the focus when the window opens.
+  ui->txtdata->setFocus();
+  forms::centerOnScreen(this);
+}
+
+frmjurosparcelado::~frmjurosparcelado() = default;
+
+void frmjurosparcelado::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  calculators::paintBackground(painter, rect());
+}
+
+bool frmjurosparcelado::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn)
+    paintInputs(static_cast<QWidget*>(watched));
+  else if (event->type() == QEvent::FocusOut &&
+           calculators::leavesTheField(static_cast<QFocusEvent*>(event)))
+    paintInputs(nullptr);
+  return QWidget::eventFilter(watched, event);
+}
+
+void frmjurosparcelado::paintInputs(QWidget* focused) {
+  auto colour = [focused](QWidget* input) {
+    return input == focused ? forms::focusYellow() : QColor(Qt::white);
+  };
+  for (QLineEdit* box : {ui->txtvalor, ui->txtparcelas, ui->txtdias, ui->txtjurosmes})
+    forms::setFieldBackground(box, colour(box));
+  ui->txtdata->setBackColor(colour(ui->txtdata));
+}
+
+void frmjurosparcelado::cmdcalcular_Click() {
+  try {
+    const double n = numberPrefix(ui->txtparcelas->text());
+    const double V = numberPrefix(ui->txtvalor->text());
+    const double d = numberPrefix(ui->txtdias->text());
+    const double t = numberPrefix(ui->txtjurosmes->text());
+    const QDate inicio = ui->txtdata->date();
+    if (!inicio.isValid()) throw PlanError();
+    // Refused before anything changes: a larger count would fill the list without end.
+    if (n > kMaxInstalments) throw PlanError();
+
+    const double I = V * t / 100;
+    const double J = V + I;
+    const double M = V * (t * n) / 100;
+    const double O = V + M;
+    const bool fixo = ui->optfixo->isChecked();
+    const bool mes = ui->optmes->isChecked();
+
+    ui->lstmeses->clear();
+    {
+      ListUpdate batch(*ui->lstmeses);
+      double vencimento = 0;  // days after the start date, added up one step at a time
+      for (double k = 1; k <= n; k += 1) {
+        vencimento += d;
+        const std::optional<QString> data = calculators::dueDateText(inicio, vencimento);
+        if (!data) throw PlanError();
+        QString valor;
+        if (fixo) valor = calculators::currencyCell(Currency::fromDouble(J / n));
+        if (mes) valor = calculators::currencyCell(Currency::fromDouble(O / n));
+        ui->lstmeses->addRow(
+            {QString::number(static_cast<qint64>(k)) + QStringLiteral("ª"), *data, valor});
+      }
+    }
+
+    if (fixo) {
+      ui->txttotaljuros->setText(format::currencyText(Currency::fromDouble(J)));
+      ui->txtvalorjuros->setText(format::currencyText(Currency::fromDouble(I)));
+    }
+    if (mes) {
+      ui->txttotaljuros->setText(format::currencyText(Currency::fromDouble(O)));
+      ui->txtvalorjuros->setText(format::currencyText(Currency::fromDouble(M)));
+    }
+  } catch (const std::exception&) {
+    MsgBox(QStringLiteral("A data digitada é invalida!"), vbExclamation, QStringLiteral("Erro"));
+    ui->txtdata->setFocus();
+  }
+}
