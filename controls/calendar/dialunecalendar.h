@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QDateTime>
+#include <QWidget>
+#include <array>
+#include <vector>
+
+#include "controls/calendar/calendarmath.h"
+#include "platform/hosting/server.h"
+
+class QLabel;
+class QPushButton;
+
+// The month calendar: a title with the month and year, a row of weekday headings, 37 day cells
+// and three buttons (previous month, today's month, next month). A click on a day selects that
+// date. The whole content, fonts included, scales with the size the host gives the control.
+class DialuneCalendar final : public QWidget, public hosting::Control {
+ public:
+  enum Dispid : std::int32_t {
+    dispidBorderStyle = 0x68030002,
+    dispidTodayCaption = 0x68030001,
+    dispidSelectedDate = 0x68030000,
+    dispidAboutBox = -552,
+  };
+  enum EventId : std::int32_t { eventClick = 1, eventDblClick = 2 };
+  enum BorderStyleOptions : qint16 { None = 0, FixedSingle = 1 };
+
+  static const hosting::TypeInfo& info();
+
+  explicit DialuneCalendar(hosting::ServerUsage& usage);
+  ~DialuneCalendar() override;
+
+  hosting::Status queryInterface(const QUuid& iid, void** out) noexcept override;
+  std::uint32_t addRef() noexcept override;
+  std::uint32_t release() noexcept override;
+
+  hosting::Status setClientSite(hosting::Site* site) noexcept override;
+  QWidget* widget() noexcept override { return this; }
+  const hosting::TypeInfo& typeInfo() const noexcept override { return info(); }
+  hosting::Status invoke(std::int32_t dispid, hosting::Invoke kind, const QVariantList& args,
+                         QVariant* result) noexcept override;
+  hosting::Status initNew() noexcept override;
+  hosting::Status load(const hosting::PropertyBag& bag) noexcept override;
+  hosting::Status save(hosting::PropertyBag& bag) noexcept override;
+  void setExtent(int widthTwips, int heightTwips) noexcept override;
+  void shown() noexcept override;
+  hosting::Status close() noexcept override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  hosting::Status get(std::int32_t dispid, QVariant* result);
+  hosting::Status put(std::int32_t dispid, const QVariant& value);
+  hosting::Status putSelectedDate(const QVariant& value);
+  hosting::Status putBorderStyle(const QVariant& value);
+  hosting::Status loadValues(const hosting::PropertyBag& bag);
+  hosting::Status saveValues(hosting::PropertyBag& bag);
+  void notify(std::int32_t dispid);
+  void raiseEvent(std::int32_t id, const char* name);
+
+  void ShowMonth(const QDate& date);
+  void DrawMonth();
+  void ShowCurrentMonth();
+  void PreviousMonth();
+  void NextMonth();
+  void WarnYearRange();
+  void SaveControlLayout();
+  void ResizeControls();
+  void dayClicked(int cell);
+  void dayDoubleClicked(int cell);
+  int cellNumber(int cell) const;
+  void paintCell(int cell, dialune::Shade shade);
+
+  hosting::ObjectCount count_;
+  std::uint32_t references_ = 1;
+  hosting::Site* site_ = nullptr;
+  QSize extent_;  // twips
+  qint16 border_ = None;
+
+  // Parts, 1-based as the layout numbers them.
+  std::array<QPushButton*, 2> btMove{};
+  QPushButton* btHoje = nullptr;
+  std::array<QLabel*, dialune::kCells + 1> Casa{};
+  std::array<QLabel*, 8> lbDiaSem{};
+  QLabel* TitMesAno = nullptr;
+  // Every part in the layout's order: the order of the saved layout records.
+  std::vector<QWidget*> parts_;
+
+  QDateTime SelectedDate;
+  qint16 CurMonth = 0;
+  qint16 CurYear = 0;
+  QString CurMonthName;
+  qint16 DaysInMonth = 0;
+  qint16 FirstWeekday = 0;
+  qint16 LastCell = 0;
+  qint16 DesignWidth = 0;
+  qint16 DesignHeight = 0;
+  bool FirstLayout = true;
+  bool KeepSize = false;
+  qint32 PlacedWidth = 0;
+  qint32 PlacedHeight = 0;
+  std::vector<dialune::PartLayout> savedLayout_;
+};
