@@ -1,5 +1,7 @@
 #include "platform/forms.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
@@ -227,17 +229,18 @@ bool unload(QWidget* window) {
 }
 
 void unloadAllNewestFirst() {
+  // n counts the windows not yet visited, newest last; windows already unloading (the one whose
+  // unload started the exit) are passed over and stay in the list until their unload ends.
   int n = loadedCount();
   while (n > 0) {
-    if (n > loadedCount()) n = loadedCount();
+    n = std::min(n, loadedCount());
     if (n == 0) break;
     const Entry& entry = registry().entries[n - 1];
-    if (entry.unloading) {
-      --n;
-      continue;
+    if (!entry.unloading) {
+      const int before = loadedCount();
+      unload(entry.window);
+      if (loadedCount() == before) break;  // the window refused to unload
     }
-    unload(entry.window);
-    if (loadedCount() == n) break;  // the window refused to unload
     --n;
   }
 }

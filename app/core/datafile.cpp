@@ -28,7 +28,7 @@ CREATE TRIGGER pagar_assign_id AFTER INSERT ON pagar
 CREATE TABLE banco (banco TEXT, saldo TEXT, informacoes TEXT);
 CREATE TABLE login (
   codigo INTEGER PRIMARY KEY AUTOINCREMENT,
-  nome TEXT NOT NULL,
+  nome TEXT NOT NULL CHECK (length(nome) BETWEEN 1 AND 100),
   senha TEXT NOT NULL
 );
 CREATE UNIQUE INDEX login_nome_unique ON login (nome COLLATE NOCASE);

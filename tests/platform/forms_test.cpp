@@ -101,6 +101,29 @@ TEST_F(FormsTest, UnloadAllGoesNewestFirstAndStopsAtARefusal) {
   EXPECT_EQ(forms::loadedCount(), 0);
 }
 
+// The exit can start from any window's unload: the windows around it still all go.
+class ExitingWindow : public LoggingWindow {
+  Q_OBJECT
+ public:
+  QString name() const override { return QStringLiteral("exiting"); }
+  void formUnload() override {
+    LoggingWindow::formUnload();
+    forms::unloadAllNewestFirst();
+  }
+};
+
+TEST_F(FormsTest, AnExitStartedByAnUnloadingWindowUnloadsEveryOtherWindow) {
+  forms::shared<FirstWindow>();
+  forms::shared<SecondWindow>();
+  ExitingWindow& exiting = forms::shared<ExitingWindow>();
+  forms::shared<ThirdWindow>();
+  LoggingWindow::log().clear();
+  forms::unload(&exiting);
+  EXPECT_EQ(LoggingWindow::log(), (QStringList{"exiting:unload", "third:unload", "second:unload",
+                                               "first:unload"}));
+  EXPECT_EQ(forms::loadedCount(), 0);
+}
+
 TEST_F(FormsTest, StayOnTopKeepsVisibilityAndPlace) {
   FirstWindow& hidden = forms::shared<FirstWindow>();
   forms::setStaysOnTop(&hidden, true);
