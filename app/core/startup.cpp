@@ -13,6 +13,7 @@
 static void initProgramResources() {
   Q_INIT_RESOURCE(tesmarin);
   Q_INIT_RESOURCE(definitions);
+  Q_INIT_RESOURCE(principal);
 }
 
 void prepareApplication(QApplication& app) {
