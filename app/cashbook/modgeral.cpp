@@ -1,0 +1,395 @@
+#include "app/cashbook/modgeral.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+
+#include <algorithm>
+#include <vector>
+
+#include "app/cashbook/frmprincipal.h"
+#include "app/core/ModfuncBasicas.h"
+#include "app/core/configuracoes.h"
+#include "app/core/frmcarregando.h"
+#include "platform/ado/connection.h"
+#include "platform/clock.h"
+#include "platform/colors.h"
+#include "platform/controls/listview.h"
+#include "platform/controls/progressbar.h"
+#include "platform/format.h"
+#include "platform/forms.h"
+#include "platform/numbers.h"
+#include "platform/steps.h"
+
+namespace modgeral {
+
+std::optional<EntrySelection> sqlpagar;
+qint64 codigoeditado = 0;
+QString bancoeditado;
+QString saldoeditado;
+
+// ---- Stored amounts ----
+
+Currency storedAmount(const QString& text) {
+  return Currency::parseBrazilian(text).value_or(Currency());
+}
+
+QString amountCell(const QString& text) {
+  return format::formatAmountText(text, format::kListAmount);
+}
+
+QString balanceCell(Currency balance) {
+  return QStringLiteral("R$ ") + format::formatAmount(balance, format::kListAmount);
+}
+
+QString openingBalanceCell(const QString& storedSaldo) {
+  return QStringLiteral("R$ ") + amountCell(storedSaldo);
+}
+
+QString runningBalanceCell(Currency balance) {
+  return format::formatAmount(balance, format::kListAmount) +
+         (balance.isNegative() ? QStringLiteral(" D") : QStringLiteral(" C"));
+}
+
+bool runningBalanceIsNegative(const QString& cell) { return cell.endsWith(QStringLiteral(" D")); }
+
+QString totalsLine(int rows, Currency debits, Currency credits) {
+  return QString::number(rows) + QStringLiteral(" cadastros  -  DÉBITO: ") +
+         format::formatAmount(debits, format::kTotalAmount) + QStringLiteral(" - CRÉDITO: ") +
+         format::formatAmount(credits, format::kTotalAmount) + QStringLiteral("  -  SALDO: ") +
+         format::formatAmount(credits - debits, format::kTotalAmount);
+}
+
+QString noRowsTotalsLine() {
+  return QStringLiteral(
+      "0 cadastros  -  DÉBITO: R$ 00,00  -  CRÉDITO: R$ 00,00  -  SALDO: R$ 00,00");
+}
+
+Currency currentBalance(const QString& storedSaldo, Currency debits, Currency credits) {
+  return (storedAmount(storedSaldo) + credits - debits).roundedToCents();
+}
+
+// ---- Row colours ----
+
+QColor settingColour(const configuracoes::Chave& key) {
+  const std::optional<qint32> number = textToLong(configuracoes::ler(key));
+  return number ? colorFromNumber(*number) : QColor();
+}
+
+// ---- The entries list's selection ----
+
+const QStringList& periodTexts() {
+  static const QStringList texts{
+      QStringLiteral("Todos os dados"),   QStringLiteral("Apenas do dia"),
+      QStringLiteral("Ultimos 7 dias"),   QStringLiteral("Ultimos 15 dias"),
+      QStringLiteral("Apenas deste mês"), QStringLiteral("Apenas deste ano")};
+  return texts;
+}
+
+std::optional<Period> periodFromText(const QString& text) {
+  const QString lower = text.toLower();
+  const QStringList& texts = periodTexts();
+  for (int i = 0; i < texts.size(); ++i)
+    if (lower == texts[i].toLower()) return static_cast<Period>(i);
+  return std::nullopt;
+}
+
+EntrySelection selectionFor(Period period, const QString& accountText, const QDate& today) {
+  EntrySelection selection;
+  selection.period = period;
+  selection.day = today;
+  selection.allAccounts = accountText.toLower() == QStringLiteral("todos");
+  if (!selection.allAccounts) selection.account = accountText;
+  return selection;
+}
+
+QString EntrySelection::whereClause() const {
+  QStringList conditions;
+  switch (period) {
+    case Period::AllData:
+      break;
+    case Period::Today:
+      conditions << QStringLiteral("data = ?");
+      break;
+    case Period::Last7Days:
+    case Period::Last15Days:
+      conditions << QStringLiteral("data BETWEEN ? AND ?");
+      break;
+    case Period::ThisMonth:
+      conditions << QStringLiteral("data LIKE ? AND data LIKE ?");
+      break;
+    case Period::ThisYear:
+      conditions << QStringLiteral("data LIKE ?");
+      break;
+  }
+  // An entry stored without an account counts as one with an empty name.
+  if (!allAccounts) conditions << QStringLiteral("COALESCE(origem, '') = ? COLLATE CASELESS");
+  if (conditions.isEmpty()) return QString();
+  return QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+}
+
+QVariantList EntrySelection::parameters() const {
+  QVariantList values;
+  const QString year = QString::number(day.year()).rightJustified(4, u'0');
+  switch (period) {
+    case Period::AllData:
+      break;
+    case Period::Today:
+      values << format::storedDate(day);
+      break;
+    case Period::Last7Days:
+      values << format::storedDate(day.addDays(-7)) << format::storedDate(day);
+      break;
+    case Period::Last15Days:
+      values << format::storedDate(day.addDays(-15)) << format::storedDate(day);
+      break;
+    case Period::ThisMonth:
+      values << QStringLiteral("%/") + QString::number(day.month()).rightJustified(2, u'0') +
+                    QStringLiteral("/%")
+             << QStringLiteral("%") + year + QStringLiteral("/%");
+      break;
+    case Period::ThisYear:
+      values << QStringLiteral("%") + year + QStringLiteral("/%");
+      break;
+  }
+  if (!allAccounts) values << account;
+  return values;
+}
+
+ado::Recordset readEntries(const EntrySelection& selection) {
+  if (!conexao) throw ado::Error(0, ado::descriptions::objectClosed());
+  return conexao->query(
+      QStringLiteral("SELECT \"código\", data, descricao, debito, credito FROM pagar") +
+          selection.whereClause() + QStringLiteral(" ORDER BY data, id"),
+      selection.parameters());
+}
+
+// ---- Current balances ----
+
+namespace {
+
+void addTo(EntryTotals& totals, Currency debit, Currency credit) {
+  if (totals.overflowed) return;
+  try {
+    totals.debits += debit;
+    totals.credits += credit;
+  } catch (const CurrencyRangeError&) {
+    totals.overflowed = true;
+  }
+}
+
+}  // namespace
+
+TotalsByAccount TotalsByAccount::read() {
+  if (!conexao) throw ado::Error(0, ado::descriptions::objectClosed());
+  const ado::Recordset entries =
+      conexao->query(QStringLiteral("SELECT origem, debito, credito FROM pagar"));
+  TotalsByAccount totals;
+  const int count = entries.recordCount();
+  for (int i = 0; i < count; ++i)
+    totals.add(entries.textAt(i, QStringLiteral("origem")),
+               entries.textAt(i, QStringLiteral("debito")),
+               entries.textAt(i, QStringLiteral("credito")));
+  return totals;
+}
+
+void TotalsByAccount::add(const QString& origem, const QString& debito, const QString& credito) {
+  addTo(byExactName_[origem], storedAmount(debito), storedAmount(credito));
+  folded_ = false;
+}
+
+EntryTotals TotalsByAccount::of(const QString& name) const {
+  // The names are folded once, after the entries are summed by their exact text: a cash book
+  // has far fewer account names than entries.
+  if (!folded_) {
+    byFoldedName_.clear();
+    for (auto it = byExactName_.cbegin(); it != byExactName_.cend(); ++it) {
+      EntryTotals& merged = byFoldedName_[it.key().toCaseFolded()];
+      if (it.value().overflowed)
+        merged.overflowed = true;
+      else
+        addTo(merged, it.value().debits, it.value().credits);
+    }
+    folded_ = true;
+  }
+  return byFoldedName_.value(name.toCaseFolded());
+}
+
+// ---- The loads of the main window's lists ----
+
+namespace {
+
+// The progress window of a load: shown with its texts and a bar from 0 to the number of rows,
+// unloaded when the load ends, however it ends. The bar moves every 4% of the rows and at the
+// last one: a bar repainted for every row would cost more than the load itself.
+class LoadProgress {
+ public:
+  LoadProgress(const QString& title, const QString& text, int rows)
+      : rows_(rows), stride_(std::max(1, rows / 25)) {
+    frmcarregando& window = forms::shared<frmcarregando>();
+    window.lbltitulo->setText(title);
+    window.lbltexto->setText(text);
+    forms::showModeless(&window);
+    forms::processPendingEvents();
+    window.progressobarra->setMax(rows);
+    bar_ = window.progressobarra;
+  }
+  ~LoadProgress() { close(); }
+  LoadProgress(const LoadProgress&) = delete;
+  LoadProgress& operator=(const LoadProgress&) = delete;
+
+  // Row `row` (from 1) is done.
+  void rowDone(int row) {
+    if (bar_ && (row % stride_ == 0 || row == rows_)) bar_->setValue(row);
+  }
+
+  void close() {
+    if (!open_) return;
+    open_ = false;
+    forms::unload<frmcarregando>();
+  }
+
+ private:
+  int rows_;
+  int stride_;
+  QPointer<ProgressBar> bar_;
+  bool open_ = true;
+};
+
+// A step of a sum that leaves the range of the currency type is skipped: the sum keeps its
+// value and the load goes on. The running balance's steps are skipped the same way.
+void addSkippingOverflow(Currency& sum, Currency value) {
+  try {
+    sum += value;
+  } catch (const CurrencyRangeError&) {
+  }
+}
+
+struct EntryRows {
+  std::vector<ListRow> rows;
+  Currency debits;
+  Currency credits;
+};
+
+// An amount's list cell. A stored text already in the cell's form is shared rather than copied.
+QString amountCellOf(const std::optional<Currency>& amount, const QString& stored) {
+  if (!amount) return stored;
+  QString cell = format::formatAmount(*amount, format::kListAmount);
+  return cell == stored ? stored : cell;
+}
+
+// The entries list's rows for the selected entries: the running balance adds the amounts in
+// full, the totals add them as their cells show them (rounded to cents).
+EntryRows entryRows(const ado::Recordset& entries, LoadProgress& progress) {
+  const QString codigo = QStringLiteral("código"), data = QStringLiteral("data"),
+                descricao = QStringLiteral("descricao"), debito = QStringLiteral("debito"),
+                credito = QStringLiteral("credito");
+  const int count = entries.recordCount();
+  EntryRows result;
+  result.rows.reserve(static_cast<size_t>(count));
+  Currency running;
+  // Entries come in date order, so each date text is converted once for its run of rows.
+  QString lastDate, lastShownDate;
+  for (int i = 0; i < count; ++i) {
+    progress.rowDone(i + 1);
+    const QString storedDate = entries.textAt(i, data);
+    if (i == 0 || storedDate != lastDate) {
+      lastDate = storedDate;
+      lastShownDate = format::showStoredDate(storedDate);
+    }
+    const QString debitText = entries.textAt(i, debito);
+    const QString creditText = entries.textAt(i, credito);
+    const std::optional<Currency> debit = Currency::parseBrazilian(debitText);
+    const std::optional<Currency> credit = Currency::parseBrazilian(creditText);
+
+    try {
+      running = running + credit.value_or(Currency()) - debit.value_or(Currency());
+    } catch (const CurrencyRangeError&) {
+    }
+    if (debit) addSkippingOverflow(result.debits, debit->roundedToCents());
+    if (credit) addSkippingOverflow(result.credits, credit->roundedToCents());
+
+    result.rows.push_back(ListRow{
+        QStringList{entries.textAt(i, codigo), lastShownDate, entries.textAt(i, descricao),
+                    amountCellOf(debit, debitText), amountCellOf(credit, creditText),
+                    runningBalanceCell(running)},
+        QColor()});
+  }
+  return result;
+}
+
+}  // namespace
+
+void carregarpagar() {
+  frmprincipal& janela = forms::shared<frmprincipal>();
+
+  // The period box names one of the six periods: the selection is computed for today and
+  // recorded. Any other text repeats the recorded selection as it stands.
+  std::optional<EntrySelection> selection;
+  skipOnError([&] {
+    if (const std::optional<Period> period = periodFromText(janela.cbofiltrop->currentText()))
+      sqlpagar = selectionFor(*period, janela.cbobanco->currentText(), Clock::today());
+    selection = sqlpagar;
+  });
+
+  // A selection that cannot be run lists no row.
+  ado::Recordset entries;
+  if (selection) skipOnError([&] { entries = readEntries(*selection); });
+
+  janela.lstpagar->clear();
+  const int count = entries.recordCount();
+  if (count == 0) {
+    janela.lblpagarest->setText(noRowsTotalsLine());
+    return;
+  }
+
+  LoadProgress progress(
+      QStringLiteral("Carregando tesmarin"),
+      QStringLiteral("Por favor aguarde enquanto o software carrega os dados, este processo pode "
+                     "demorar dependendo do tamanho do banco de dados."),
+      count);
+  EntryRows built = entryRows(entries, progress);
+  entries = ado::Recordset();
+  janela.lstpagar->setRows(std::move(built.rows));
+  skipOnError([&] { janela.carregarcorpagar(); });
+  janela.lstpagar->refresh();
+  progress.close();
+  janela.lblpagarest->setText(totalsLine(count, built.debits, built.credits));
+}
+
+void carregarcaixabanco() {
+  frmprincipal& janela = forms::shared<frmprincipal>();
+  if (!conexao) throw ado::Error(0, ado::descriptions::objectClosed());
+  const ado::Recordset accounts = conexao->query(
+      QStringLiteral("SELECT banco, saldo, informacoes FROM banco ORDER BY rowid"));
+  janela.lstcaixabanco->clear();
+  const int count = accounts.recordCount();
+  if (count == 0) return;
+
+  LoadProgress progress(
+      QStringLiteral("Carregando caixas e banco ...\nAtualizando saldo bancario ..."),
+      QStringLiteral("Aguarde enquanto o software carrega os bancos e caixas cadastros e atualiza "
+                     "o saldo disponível em cada banco, este processo pode demorar dependendo "
+                     "do tamanho do banco de dados."),
+      count);
+  const TotalsByAccount totals = TotalsByAccount::read();
+  std::vector<ListRow> rows;
+  rows.reserve(static_cast<size_t>(count));
+  for (int k = 0; k < count; ++k) {
+    const QString name = accounts.textAt(k, QStringLiteral("banco"));
+    const QString saldo = accounts.textAt(k, QStringLiteral("saldo"));
+    const EntryTotals entries = totals.of(name);
+    if (entries.overflowed) throw CurrencyRangeError();
+    const Currency balance = currentBalance(saldo, entries.debits, entries.credits);
+    progress.rowDone(k + 1);
+    rows.push_back(ListRow{QStringList{name, balanceCell(balance),
+                                       accounts.textAt(k, QStringLiteral("informacoes")),
+                                       openingBalanceCell(saldo)},
+                           QColor()});
+  }
+  progress.close();
+  janela.lstcaixabanco->setRows(std::move(rows));
+  janela.carregarcorbanco();
+}
+
+}  // namespace modgeral

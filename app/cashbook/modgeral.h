@@ -1,0 +1,160 @@
+#pragma once
+
+#include <QColor>
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <QVariantList>
+
+#include <optional>
+
+#include "platform/ado/recordset.h"
+#include "platform/currency.h"
+
+namespace configuracoes {
+struct Chave;
+}
+
+// The cash book's shared routines and state: the stored forms of amounts and dates as the lists
+// show them, the balances derived from them, the last selection of the entries list, the edit
+// hand-over values, and the loads of the main window's entries and accounts lists.
+//
+// Tables: `pagar` holds one row per movement (`origem` names its account, `data` is
+// "yyyy/mm/dd", `debito` and `credito` are amounts written "#,##0.00"), `banco` one row per
+// account (`banco` the name, `saldo` the opening balance, `informacoes` the notes). Nothing is
+// kept open between operations: each load reads what it needs with one query.
+namespace modgeral {
+
+// ---- Stored amounts and the forms in which the lists show them ----
+
+// A stored amount as every sum and balance counts it: the text read the Brazilian way
+// (1.234,56 -> 1234,56; -5,00 -> -5); an empty text or one that does not read as an amount
+// counts as zero.
+Currency storedAmount(const QString& text);
+
+// A stored amount in a list cell: "##,##0.00" when it reads as an amount, otherwise the stored
+// text unchanged (so an empty debit shows an empty cell).
+QString amountCell(const QString& text);
+
+// The accounts list's current-balance cell: "R$ " followed by "##,##0.00" (R$ 70,00, R$ -5,00).
+QString balanceCell(Currency balance);
+
+// The accounts list's opening-balance cell: "R$ " followed by the stored amount's cell text, so
+// an unreadable `saldo` shows "R$ " and its text, and an empty one just "R$ ".
+QString openingBalanceCell(const QString& storedSaldo);
+
+// The entries list's SALDO cell: the running balance with "##,##0.00", then " D" when it is
+// below zero and " C" otherwise (-80,00 D; 0,00 C).
+QString runningBalanceCell(Currency balance);
+
+// Whether a SALDO cell stands for a balance below zero. Its suffix carries the sign of the
+// exact running balance, which the figure rounded to cents may hide.
+bool runningBalanceIsNegative(const QString& cell);
+
+// The totals line under the entries list after a load of `rows` (>= 1) rows, with the debit
+// and credit totals of the shown cells.
+QString totalsLine(int rows, Currency debits, Currency credits);
+
+// The totals line after a load that listed no row.
+QString noRowsTotalsLine();
+
+// The current balance of an account: its opening balance (stored text) plus its credits minus
+// its debits, rounded to cents. Throws CurrencyRangeError when the sum leaves the range.
+Currency currentBalance(const QString& storedSaldo, Currency debits, Currency credits);
+
+// ---- Row colours ----
+
+// The colour a colour setting names (&H00BBGGRR, written "&H..." or in decimal), or an invalid
+// colour when the stored text does not read as a colour number; a row given an invalid colour
+// keeps the list's own background.
+QColor settingColour(const configuracoes::Chave& key);
+
+// ---- The entries list's selection ----
+
+// The six periods of the period box, in the order of its items.
+enum class Period { AllData, Today, Last7Days, Last15Days, ThisMonth, ThisYear };
+
+// The period box's item texts, in that order.
+const QStringList& periodTexts();
+
+// The period whose item text equals `text` with its letters made lower case; none for any
+// other text.
+std::optional<Period> periodFromText(const QString& text);
+
+// What one load of the entries list selects: a period computed for one day, and either every
+// account or the entries of one account name (matched ignoring letter case, accents counting).
+// Only fixed SQL text is ever built from it; the day's patterns and the account name travel as
+// bound parameters.
+struct EntrySelection {
+  Period period = Period::AllData;
+  QDate day;  // "today" when the period was computed
+  bool allAccounts = true;
+  QString account;  // used when !allAccounts; an empty name selects the entries without one
+
+  // The condition, "" or " WHERE ..." with ? placeholders, and its parameters in order.
+  QString whereClause() const;
+  QVariantList parameters() const;
+
+  friend bool operator==(const EntrySelection&, const EntrySelection&) = default;
+};
+
+// The selection for a period and the account box's text on `today`: every account when the
+// text made lower case is "todos".
+EntrySelection selectionFor(Period period, const QString& accountText, const QDate& today);
+
+// The selected entries, oldest first (by `data`, then `id`), with the fields "código", data,
+// descricao, debito and credito.
+ado::Recordset readEntries(const EntrySelection& selection);
+
+// ---- Current balances ----
+
+// The debit and credit totals of the entries of one account name.
+struct EntryTotals {
+  Currency debits;
+  Currency credits;
+  bool overflowed = false;  // a sum left the range of the currency type
+};
+
+// The totals of every account name that `pagar` holds, read in one pass. Names that differ only
+// in letter case share their totals, as the accounts match their entries ignoring case.
+class TotalsByAccount {
+ public:
+  // Reads every entry of `pagar`.
+  static TotalsByAccount read();
+
+  void add(const QString& origem, const QString& debito, const QString& credito);
+  // The totals of the entries whose `origem` equals `name` ignoring letter case (zero when it
+  // has none).
+  EntryTotals of(const QString& name) const;
+
+ private:
+  QHash<QString, EntryTotals> byExactName_;
+  mutable QHash<QString, EntryTotals> byFoldedName_;
+  mutable bool folded_ = false;
+};
+
+// ---- Shared state of the cash-book routines (one user-interface thread) ----
+
+// The selection of the last load of the entries list whose period text was one of the six;
+// empty until the first such load of the run.
+extern std::optional<EntrySelection> sqlpagar;
+// The `código` of the entry being edited.
+extern qint64 codigoeditado;
+// The name of the account being edited.
+extern QString bancoeditado;
+// That account's current-balance cell as the accounts list showed it when its editor opened.
+extern QString saldoeditado;
+
+// ---- The loads of the main window's lists ----
+
+// Rebuilds the entries list of the main window from its period and account boxes: the rows,
+// their running balances, colours and the totals line. Carries on past any failure silently;
+// a selection that cannot be run lists no row.
+void carregarpagar();
+
+// Rebuilds the accounts list of the main window: every account with its current balance and
+// its row colour. A database failure ends the load and reaches the caller (ado::Error or
+// CurrencyRangeError); the list is then left empty.
+void carregarcaixabanco();
+
+}  // namespace modgeral

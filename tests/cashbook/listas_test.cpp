@@ -1,0 +1,372 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+
+#include "app/cashbook/frmprincipal.h"
+#include "app/cashbook/modgeral.h"
+#include "app/core/configuracoes.h"
+#include "app/core/controlregistration.h"
+#include "app/core/frmcarregando.h"
+#include "platform/clock.h"
+#include "platform/controls/listview.h"
+#include "platform/controls/progressbar.h"
+#include "platform/forms.h"
+#include "tests/support/windowtest.h"
+
+namespace {
+
+const QString kEntriesTitle = "Carregando tesmarin";
+const QString kEntriesText =
+    "Por favor aguarde enquanto o software carrega os dados, este processo pode demorar "
+    "dependendo do tamanho do banco de dados.";
+const QString kAccountsTitle = "Carregando caixas e banco ...\nAtualizando saldo bancario ...";
+const QString kAccountsText =
+    "Aguarde enquanto o software carrega os bancos e caixas cadastros e atualiza o saldo "
+    "disponível em cada banco, este processo pode demorar dependendo do tamanho do banco de "
+    "dados.";
+const QString kNoRows =
+    "0 cadastros  -  DÉBITO: R$ 00,00  -  CRÉDITO: R$ 00,00  -  SALDO: R$ 00,00";
+
+const QColor kWhite(255, 255, 255);
+const QColor kLightRed(255, 192, 192);
+
+// Every progress window shown while it is alive: its texts when it appeared, its bar when it
+// went.
+class ProgressWatcher : public QObject {
+ public:
+  struct Shown {
+    QString title, text;
+    double value = -1, max = -1;
+  };
+  ProgressWatcher() { qApp->installEventFilter(this); }
+  ~ProgressWatcher() override { qApp->removeEventFilter(this); }
+  std::vector<Shown> shown;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (auto* window = qobject_cast<frmcarregando*>(watched)) {
+      if (event->type() == QEvent::Show)
+        shown.push_back({window->lbltitulo->text(), window->lbltexto->text()});
+      if (event->type() == QEvent::Hide && !shown.empty()) {
+        shown.back().value = window->progressobarra->value();
+        shown.back().max = window->progressobarra->max();
+      }
+    }
+    return false;
+  }
+};
+
+class ListsTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    ensureControlsRegistered();
+    Clock::setFixedNow(QDateTime(QDate(2024, 5, 17), QTime(9, 30)));
+  }
+  void TearDown() override {
+    WindowTest::TearDown();
+    Clock::setFixedNow(QDateTime());
+  }
+
+  void account(const QString& name, const QString& saldo, const QString& notes = " ") {
+    data.exec("INSERT INTO banco (banco, saldo, informacoes) VALUES (?, ?, ?)",
+              {name, saldo, notes});
+  }
+  void entry(const QString& origem, const QString& date, const QString& description,
+             const QString& debit, const QString& credit) {
+    data.exec(
+        "INSERT INTO pagar (origem, data, descricao, debito, credito) VALUES (?, ?, ?, ?, ?)",
+        {origem, date, description, debit, credit});
+  }
+
+  frmprincipal& window() { return forms::shared<frmprincipal>(); }
+
+  // The user chooses the item `text` of a filter box.
+  static void choose(QComboBox* box, const QString& text) {
+    const int index = box->findText(text);
+    ASSERT_GE(index, 0) << text.toStdString();
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+  }
+
+  // The rows of a list, each its cells from column `first` (from 0) joined by "|".
+  static QStringList rows(const ListView* list, int first = 0) {
+    QStringList result;
+    for (int i = 1; i <= list->count(); ++i) {
+      const ListItem item = list->item(i);
+      QStringList cells{item.text()};
+      for (int k = 1; k < list->columnCount(); ++k) cells << item.subItem(k);
+      result << cells.mid(first).join('|');
+    }
+    return result;
+  }
+  static QStringList descriptions(const ListView* list) {
+    QStringList result;
+    for (int i = 1; i <= list->count(); ++i) result << list->item(i).subItem(2);
+    return result;
+  }
+  static std::vector<QColor> colours(const ListView* list) {
+    std::vector<QColor> result;
+    for (int i = 1; i <= list->count(); ++i) result.push_back(list->item(i).background());
+    return result;
+  }
+};
+
+TEST_F(ListsTest, EntriesShowRunningBalanceCellsAndTheTotalsLine) {
+  account("Caixa", "0,00");
+  entry("Caixa", "2024/05/02", "aluguel", "100,00", "0,00");
+  entry("Caixa", "2024/05/03", "venda", "", "30,00");
+  frmprincipal& w = window();
+  EXPECT_EQ(rows(w.lstpagar, 1),
+            QStringList({"02/05/2024|aluguel|100,00|0,00|-100,00 D",
+                         "03/05/2024|venda||30,00|-70,00 D"}));
+  EXPECT_EQ(w.lblpagarest->text(),
+            "2 cadastros  -  DÉBITO: R$ 100,00 - CRÉDITO: R$ 30,00  -  SALDO: -R$ 70,00");
+  // The hidden first column holds each entry's key.
+  EXPECT_EQ(w.lstpagar->item(1).text(),
+            data.rows("SELECT min(\"código\") AS k FROM pagar").text("k"));
+
+  entry("Caixa", "2024/05/04", "acerto", "abc", "70,00");
+  entry("Outra", "data ruim", "sem data", "1.000,5", "");
+  modgeral::carregarpagar();
+  EXPECT_EQ(rows(w.lstpagar, 1).mid(2),
+            QStringList({"04/05/2024|acerto|abc|70,00|0,00 C",
+                         "data ruim|sem data|1.000,50||-1.000,50 D"}));
+  EXPECT_EQ(w.lblpagarest->text(),
+            "4 cadastros  -  DÉBITO: R$ 1.100,50 - CRÉDITO: R$ 100,00  -  SALDO: -R$ 1.000,50");
+}
+
+TEST_F(ListsTest, TotalsAddTheShownCentsWhileTheBalanceAddsFullAmounts) {
+  // Each case: the debits of one day, the last SALDO cell and the totals line.
+  struct Case {
+    QStringList debits;
+    QString lastBalance, totals;
+  };
+  const Case cases[] = {
+      {{"0,00", "0,00"}, "0,00 C",
+       "2 cadastros  -  DÉBITO: R$ 0,00 - CRÉDITO: R$ 0,00  -  SALDO: R$ 0,00"},
+      {{"0,005", "0,005"}, "-0,01 D",
+       "2 cadastros  -  DÉBITO: R$ 0,02 - CRÉDITO: R$ 0,00  -  SALDO: -R$ 0,02"},
+      {{"0,004"}, "0,00 D",
+       "1 cadastros  -  DÉBITO: R$ 0,00 - CRÉDITO: R$ 0,00  -  SALDO: R$ 0,00"},
+      // A step that would leave the range of the currency type is skipped; the row stays.
+      {{"900.000.000.000.000,00", "900.000.000.000.000,00"}, "-900.000.000.000.000,00 D",
+       "2 cadastros  -  DÉBITO: R$ 900.000.000.000.000,00 - CRÉDITO: R$ 0,00  -  SALDO: "
+       "-R$ 900.000.000.000.000,00"},
+  };
+  for (const Case& c : cases) {
+    data.exec("DELETE FROM pagar");
+    for (const QString& debit : c.debits) entry("Caixa", "2024/05/01", "x", debit, "0,00");
+    modgeral::carregarpagar();
+    const ListView* list = window().lstpagar;
+    EXPECT_EQ(list->item(list->count()).subItem(5), c.lastBalance);
+    EXPECT_EQ(window().lblpagarest->text(), c.totals);
+  }
+}
+
+TEST_F(ListsTest, AnEmptySelectionShowsTheNoRowsLineAndNoProgressWindow) {
+  ProgressWatcher progress;
+  frmprincipal& w = window();
+  EXPECT_EQ(w.lstpagar->count(), 0);
+  EXPECT_EQ(w.lblpagarest->text(), kNoRows);
+  EXPECT_EQ(w.lstcaixabanco->count(), 0);
+  EXPECT_EQ(w.cbobanco->count(), 1);
+  EXPECT_EQ(w.cbobanco->currentText(), "Todos");
+
+  account("Caixa", "0,00");
+  entry("Caixa", "2023/01/01", "antigo", "1,00", "0,00");
+  choose(w.cbofiltrop, "Apenas deste ano");
+  EXPECT_EQ(w.lstpagar->count(), 0);
+  EXPECT_EQ(w.lblpagarest->text(), kNoRows);
+  EXPECT_TRUE(progress.shown.empty());
+  EXPECT_EQ(forms::loadedInstance<frmcarregando>(), nullptr);
+}
+
+TEST_F(ListsTest, LongLoadsShowTheProgressWindowAndUnloadIt) {
+  account("Caixa", "0,00");
+  account("Banco", "0,00");
+  data.exec("BEGIN");
+  for (int i = 1; i <= 250; ++i)
+    entry("Caixa", QString("2024/05/%1").arg(i % 28 + 1, 2, 10, QChar('0')), "x", "1,00", "");
+  data.exec("COMMIT");
+  ProgressWatcher progress;
+  window();
+  ASSERT_EQ(progress.shown.size(), 2u);
+  EXPECT_EQ(progress.shown[0].title, kEntriesTitle);
+  EXPECT_EQ(progress.shown[0].text, kEntriesText);
+  EXPECT_EQ(progress.shown[0].value, 250);
+  EXPECT_EQ(progress.shown[0].max, 250);
+  EXPECT_EQ(progress.shown[1].title, kAccountsTitle);
+  EXPECT_EQ(progress.shown[1].text, kAccountsText);
+  EXPECT_EQ(progress.shown[1].value, 2);
+  EXPECT_EQ(progress.shown[1].max, 2);
+  EXPECT_EQ(forms::loadedInstance<frmcarregando>(), nullptr);
+}
+
+TEST_F(ListsTest, AccountsShowCurrentAndOpeningBalancesInTableOrder) {
+  account("Caixa", "100,00", "Ag 1234 ");
+  account("Devedor", "0,00");
+  account("Poupança", "abc", "notas ");
+  account("Vazio", "");
+  account("CAIXA", "1.000,00");  // a second account whose entries are those of "Caixa"
+  entry("Caixa", "2001/01/01", "antes", "0,00", "50,00");
+  entry("caixa", "2031/12/31", "depois", "80,00", "0,00");
+  entry("Devedor", "2024/05/17", "conta", "5,00", "");
+  entry("POUPANÇA", "2024/05/17", "juros", "", "0,10");
+  entry("Poupanca", "2024/05/17", "outra conta", "", "1,00");
+  entry("Sumida", "2024/05/17", "conta removida", "", "9,00");
+  frmprincipal& w = window();
+  EXPECT_EQ(rows(w.lstcaixabanco), QStringList({
+                                       "Caixa|R$ 70,00|Ag 1234 |R$ 100,00",
+                                       "Devedor|R$ -5,00| |R$ 0,00",
+                                       "Poupança|R$ 0,10|notas |R$ abc",
+                                       "Vazio|R$ 0,00| |R$ ",
+                                       "CAIXA|R$ 970,00| |R$ 1.000,00",
+                                   }));
+  QStringList items;
+  for (int i = 0; i < w.cbobanco->count(); ++i) items << w.cbobanco->itemText(i);
+  EXPECT_EQ(items, QStringList({"Caixa", "Devedor", "Poupança", "Vazio", "CAIXA", "Todos"}));
+  EXPECT_EQ(w.cbobanco->currentText(), "Todos");
+  // The entry of the account that no longer exists is still listed under "Todos".
+  EXPECT_TRUE(descriptions(w.lstpagar).contains("conta removida"));
+}
+
+TEST_F(ListsTest, RowsTakeTheColourOfTheirBalanceSignAndTheLastIsSelected) {
+  account("Zero", "0,00");
+  account("Negativa", "-5,00");
+  account("Positiva", "1,00");
+  entry("Outra", "2024/05/01", "a", "0,00", "10,00");
+  entry("Outra", "2024/05/02", "b", "10,00", "0,00");
+  entry("Outra", "2024/05/03", "c", "0,01", "0,00");
+  entry("Outra", "2024/05/04", "d", "0,00", "5,00");
+  frmprincipal& w = window();
+  EXPECT_EQ(colours(w.lstpagar), std::vector<QColor>({kWhite, kWhite, kLightRed, kWhite}));
+  EXPECT_EQ(colours(w.lstcaixabanco), std::vector<QColor>({kWhite, kLightRed, kWhite}));
+  EXPECT_EQ(w.lstpagar->selectedRows(), QList<int>({4}));
+  EXPECT_EQ(w.lstcaixabanco->selectedRows(), QList<int>({3}));
+
+  // Settings changed since the last load show at the next load of each list, in decimal or
+  // "&H" form; a setting that is no number leaves its rows on the list's own background.
+  configuracoes::salvar(configuracoes::CorFundo1, "&HFF0000");
+  configuracoes::salvar(configuracoes::CorFundo2, "65280");
+  EXPECT_EQ(colours(w.lstpagar)[0], kWhite);
+  modgeral::carregarpagar();
+  const QColor blue(0, 0, 255), green(0, 255, 0);
+  EXPECT_EQ(colours(w.lstpagar), std::vector<QColor>({blue, blue, green, blue}));
+  EXPECT_EQ(w.lstpagar->selectedRows(), QList<int>({4}));
+
+  configuracoes::salvar(configuracoes::CorFundo2, "vermelho");
+  modgeral::carregarcaixabanco();
+  EXPECT_EQ(colours(w.lstcaixabanco), std::vector<QColor>({blue, QColor(), blue}));
+  EXPECT_EQ(w.lstcaixabanco->selectedRows(), QList<int>({3}));
+}
+
+TEST_F(ListsTest, ChoosingAFilterReloadsTheListAndRemembersBothBoxes) {
+  account("Caixa", "0,00");
+  account("Banco", "0,00");
+  account("todos", "0,00");
+  entry("Caixa", "2024/05/17", "hoje", "1,00", "");
+  entry("CAIXA", "2024/05/10", "semana", "1,00", "");
+  entry("Banco", "2024/05/09", "antes da semana", "1,00", "");
+  entry("caixa", "2024/04/30", "abril", "1,00", "");
+  entry("Caixa", "2023/05/17", "ano passado", "1,00", "");
+  entry("todos", "2024/05/01", "conta todos", "1,00", "");
+  frmprincipal& w = window();
+  EXPECT_EQ(w.cbofiltrop->currentText(), "Todos os dados");
+  EXPECT_EQ(w.lstpagar->count(), 6);
+
+  struct Step {
+    QComboBox* box;
+    QString item;
+    QStringList listed;
+  };
+  const Step steps[] = {
+      {w.cbobanco, "Caixa", {"ano passado", "abril", "semana", "hoje"}},
+      {w.cbofiltrop, "Ultimos 7 dias", {"semana", "hoje"}},
+      {w.cbofiltrop, "Apenas do dia", {"hoje"}},
+      {w.cbobanco, "Banco", {}},
+      {w.cbofiltrop, "Ultimos 15 dias", {"antes da semana"}},
+      {w.cbobanco, "todos", {"antes da semana", "semana", "hoje"}},
+      {w.cbofiltrop, "Apenas deste mês", {"conta todos", "antes da semana", "semana", "hoje"}},
+      {w.cbobanco, "Caixa", {"semana", "hoje"}},
+  };
+  for (const Step& step : steps) {
+    choose(step.box, step.item);
+    EXPECT_EQ(descriptions(w.lstpagar), step.listed) << step.item.toStdString();
+    EXPECT_EQ(configuracoes::ler(configuracoes::FiltroP), w.cbofiltrop->currentText());
+    EXPECT_EQ(configuracoes::ler(configuracoes::BancoP), w.cbobanco->currentText());
+  }
+
+  // Refilling the account box shows "Todos" without reloading the list or storing anything.
+  w.CarregarBancos();
+  EXPECT_EQ(w.cbobanco->currentText(), "Todos");
+  EXPECT_EQ(descriptions(w.lstpagar), QStringList({"semana", "hoje"}));
+  EXPECT_EQ(configuracoes::ler(configuracoes::BancoP), "Caixa");
+
+  // At the next start both boxes show the stored texts and the list is loaded with them.
+  closeAllWindows();
+  frmprincipal& again = window();
+  EXPECT_EQ(again.cbofiltrop->currentText(), "Apenas deste mês");
+  EXPECT_EQ(again.cbobanco->currentText(), "Caixa");
+  EXPECT_EQ(descriptions(again.lstpagar), QStringList({"semana", "hoje"}));
+}
+
+TEST_F(ListsTest, APeriodTextOfNoItemRepeatsTheLastSelection) {
+  account("Caixa", "0,00");
+  account("Banco", "0,00");
+  entry("Caixa", "2024/05/17", "caixa maio", "1,00", "");
+  entry("Banco", "2024/05/17", "banco maio", "1,00", "");
+  entry("Caixa", "2024/04/17", "caixa abril", "1,00", "");
+  // A stored period of no item, before any selection was made in this run: nothing is listed.
+  configuracoes::salvar(configuracoes::FiltroP, "Semana passada");
+  modgeral::sqlpagar.reset();
+  frmprincipal& w = window();
+  EXPECT_EQ(w.lstpagar->count(), 0);
+  EXPECT_EQ(w.lblpagarest->text(), kNoRows);
+
+  choose(w.cbofiltrop, "Apenas deste mês");
+  choose(w.cbobanco, "Caixa");
+  EXPECT_EQ(descriptions(w.lstpagar), QStringList({"caixa maio"}));
+  // Deleting the box's text changes it without a load; the next load repeats the recorded
+  // selection, its account included, whatever the account box says.
+  w.cbofiltrop->setEditText("");
+  choose(w.cbobanco, "Todos");
+  EXPECT_EQ(descriptions(w.lstpagar), QStringList({"caixa maio"}));
+  EXPECT_EQ(configuracoes::ler(configuracoes::FiltroP), "");
+  // Even on another day: the recorded selection keeps its dates.
+  Clock::setFixedNow(QDateTime(QDate(2024, 4, 20), QTime(8, 0)));
+  modgeral::carregarpagar();
+  EXPECT_EQ(descriptions(w.lstpagar), QStringList({"caixa maio"}));
+}
+
+TEST_F(ListsTest, TheFilterBoxesDropTypedCharacters) {
+  entry("Caixa", "2024/05/17", "x", "1,00", "");
+  frmprincipal& w = window();
+  w.show();
+  for (QComboBox* box : {w.cbofiltrop, w.cbobanco}) {
+    const QString before = box->currentText();
+    box->setFocus();
+    QTest::keyClicks(box, "abc");
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->currentText(), before);
+    // Delete still removes text, and starts no load.
+    box->lineEdit()->setCursorPosition(0);
+    QTest::keyClick(box, Qt::Key_Delete);
+    EXPECT_EQ(box->currentText(), before.mid(1));
+  }
+  EXPECT_EQ(configuracoes::ler(configuracoes::FiltroP), "Todos os dados");
+  // The arrow keys choose an item, which loads with the account text as it now stands.
+  EXPECT_EQ(w.lstpagar->count(), 1);
+  QTest::keyClick(w.cbofiltrop, Qt::Key_Down);
+  EXPECT_EQ(w.cbofiltrop->currentText(), "Apenas do dia");
+  EXPECT_EQ(configuracoes::ler(configuracoes::FiltroP), "Apenas do dia");
+  EXPECT_EQ(configuracoes::ler(configuracoes::BancoP), "odos");
+  EXPECT_EQ(w.lstpagar->count(), 0);
+}
+
+}  // namespace
