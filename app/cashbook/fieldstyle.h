@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+class QWidget;
+
+// The look and behaviour shared by the data-entry windows of the cash book.
+namespace fieldstyle {
+
+// MS Sans Serif 9.75 pt, bold or regular (fontconfig maps the name to the desktop's sans).
+QFont formFont(bool bold);
+
+// The system window colour (&H80000005) that a field takes when it loses the focus.
+QColor windowColour();
+
+// A text field of a data-entry window: light yellow while it has the focus, the window colour
+// after; Enter moves the focus on as Tab does and then goes on to the field.
+void dataField(QWidget* field);
+
+// The light background painted behind the data-entry windows.
+void paintBackground(QWidget* window);
+
+}  // namespace fieldstyle

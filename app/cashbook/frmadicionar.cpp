@@ -1,0 +1,166 @@
+#include "app/cashbook/frmadicionar.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "app/cashbook/edicao.h"
+#include "app/cashbook/fieldstyle.h"
+#include "app/cashbook/modgeral.h"
+#include "app/cashbook/moneylineedit.h"
+#include "app/core/ModfuncBasicas.h"
+#include "app/core/configuracoes.h"
+#include "platform/clock.h"
+#include "platform/controls/button.h"
+#include "platform/controls/datefield.h"
+#include "platform/format.h"
+#include "platform/keys.h"
+#include "platform/msgbox.h"
+#include "platform/steps.h"
+#include "ui_frmadicionar.h"
+
+using ModfuncBasicas::janelanotopo;
+
+namespace {
+
+void conectar() {
+  ModfuncBasicas::conectarbd(ModfuncBasicas::kArquivoDados, configuracoes::senhaBancoDeDados());
+}
+
+}  // namespace
+
+frmadicionar::frmadicionar() : ui(std::make_unique<Ui::frmadicionar>()) {
+  ui->setupUi(this);
+  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  cboorigem = ui->cboorigem;
+  txtdata = ui->txtdata;
+  txtdescricao = ui->txtdescricao;
+  txtdebito = ui->txtdebito;
+  txtcredito = ui->txtcredito;
+  cmdinserir = ui->cmdinserir;
+  cmdcancelar = ui->cmdcancelar;
+
+  setFont(fieldstyle::formFont(true));
+  txtdescricao->setFont(fieldstyle::formFont(false));
+
+  // The account is picked from the list; its text cannot be typed over, but it can still show
+  // a name that the list does not hold (an entry whose account was removed).
+  cboorigem->lineEdit()->setReadOnly(true);
+  forms::enterMovesFocus(cboorigem, true);
+  forms::focusColours(cboorigem, forms::focusYellow(), fieldstyle::windowColour());
+
+  // The description completes from its own list (autocompletar), not from Qt's completer.
+  txtdescricao->setCompleter(nullptr);
+  txtdescricao->lineEdit()->installEventFilter(this);
+  fieldstyle::dataField(txtdescricao);
+
+  // While the date is being picked the window is not kept on top, so that the calendar shows.
+  connect(txtdata, &DateField::focusGained, this, [this] {
+    txtdata->setBackColor(forms::focusYellow());
+    janelanotopo(this, QStringLiteral("desativo"));
+  });
+  connect(txtdata, &DateField::focusLost, this, [this] {
+    txtdata->setBackColor(fieldstyle::windowColour());
+    janelanotopo(this, QStringLiteral("ativo"));
+  });
+  connect(txtdata, &DateField::keyPressed, this, [this](int& tecla) {
+    if (tecla == 13) focusNextChild();
+  });
+
+  connect(cmdinserir, &QPushButton::clicked, this, &frmadicionar::cmdinserir_Click);
+  connect(cmdcancelar, &QPushButton::clicked, this, &frmadicionar::cmdcancelar_Click);
+  forms::centerOnScreen(this);
+}
+
+frmadicionar::~frmadicionar() = default;
+
+void frmadicionar::paintEvent(QPaintEvent*) { fieldstyle::paintBackground(this); }
+
+void frmadicionar::formLoad() {
+  skipOnError([this] { janelanotopo(this, QStringLiteral("ativo")); });
+  txtdata->setValue(format::storedDate(Clock::today()));
+  skipOnError(conectar);
+  skipOnError([this] {
+    const ado::Recordset descricoes = conexao->query(
+        QStringLiteral("SELECT DISTINCT descricao COLLATE CASELESS AS descricao FROM pagar "
+                       "WHERE descricao IS NOT NULL"));
+    for (int i = 0; i < descricoes.recordCount(); ++i)
+      txtdescricao->addItem(descricoes.textAt(i, QStringLiteral("descricao")));
+  });
+  // Filling the list does not choose a description.
+  txtdescricao->setCurrentIndex(-1);
+  txtdescricao->setEditText(QString());
+}
+
+void frmadicionar::carregarbanco() {
+  skipOnError(conectar);
+  ado::Recordset contas;
+  const bool lidas = skipOnError(
+      [&] { contas = conexao->query(QStringLiteral("SELECT banco FROM banco ORDER BY rowid")); });
+  cboorigem->clear();
+  if (!lidas) return;
+  for (int i = 0; i < contas.recordCount(); ++i)
+    cboorigem->addItem(contas.textAt(i, QStringLiteral("banco")));
+  if (contas.recordCount() > 0) {
+    cboorigem->setCurrentIndex(0);
+    cboorigem->setEditText(contas.textAt(0, QStringLiteral("banco")));
+  }
+}
+
+bool frmadicionar::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == txtdescricao->lineEdit() && event->type() == QEvent::KeyRelease)
+    ModfuncBasicas::autocompletar(virtualKeyCode(static_cast<QKeyEvent*>(event)), txtdescricao);
+  return QWidget::eventFilter(watched, event);
+}
+
+QString frmadicionar::dadosEmBranco() const {
+  QString faltam;
+  // A date typed only in part, or one that does not exist, is no date.
+  if (txtdata->value().trimmed().isEmpty() || !txtdata->date().isValid())
+    faltam += QStringLiteral("\nData");
+  if (txtdescricao->currentText().trimmed().isEmpty()) faltam += QStringLiteral("\nDescrição");
+  return faltam;
+}
+
+void frmadicionar::mensagem(const QString& texto) {
+  janelanotopo(this, QStringLiteral("desativo"));
+  MsgBox(texto, vbExclamation, QStringLiteral("Erro"));
+  janelanotopo(this, QStringLiteral("ativo"));
+}
+
+void frmadicionar::cmdinserir_Click() {
+  const QString faltam = dadosEmBranco();
+  if (!faltam.isEmpty()) {
+    mensagem(QStringLiteral("Os seguintes dados estão em branco: ") + QStringLiteral("\n") +
+             faltam);
+    return;
+  }
+  const bool adicionando = cmdinserir->caption().toLower() == QStringLiteral("adicionar");
+  try {
+    conectar();
+    if (!conexao) throw ado::Error(0, ado::descriptions::objectClosed());
+    const ado::FieldValues campos = {
+        {QStringLiteral("origem"), cboorigem->currentText()},
+        {QStringLiteral("data"), format::storedDate(txtdata->date())},
+        {QStringLiteral("descricao"), txtdescricao->currentText()},
+        {QStringLiteral("debito"), format::formatAmountText(txtdebito->text(), format::kAmount)},
+        {QStringLiteral("credito"), format::formatAmountText(txtcredito->text(), format::kAmount)},
+    };
+    if (adicionando)
+      conexao->insert(QStringLiteral("pagar"), campos);
+    else
+      conexao->update(QStringLiteral("pagar"), campos, QStringLiteral("\"código\" = ?"),
+                      {modgeral::codigoeditado});
+    hide();
+    modgeral::carregarpagar();
+    modgeral::carregarcaixabanco();
+  } catch (const std::exception& erro) {
+    mensagem(QStringLiteral("Ocorreu o seguinte erro ao tentar cadastrar os dados: ") +
+             modgeral::descricaoDoErro(erro));
+    return;
+  }
+  forms::unload(this);
+}
+
+void frmadicionar::cmdcancelar_Click() { forms::unload(this); }
