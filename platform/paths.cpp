@@ -36,6 +36,13 @@ QString configFolder() {
                  QStringLiteral("/Tesmarin"));
 }
 
+QString autostartFolder() {
+  if (!configOverride().isEmpty())
+    return QDir::cleanPath(configOverride() + QStringLiteral("/../autostart"));
+  return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                         QStringLiteral("/autostart"));
+}
+
 QString executableFolder() { return QCoreApplication::applicationDirPath(); }
 
 void overrideFolders(const QString& program, const QString& config) {

@@ -13,10 +13,16 @@ QString programFolder();
 // $XDG_CONFIG_HOME/Tesmarin (normally ~/.config/Tesmarin), created when missing.
 QString configFolder();
 
+// $XDG_CONFIG_HOME/autostart (normally ~/.config/autostart), where the desktop session looks
+// for the programs it starts at login. Not created here. While the configuration folder is
+// overridden, it is the folder "autostart" beside the overriding folder.
+QString autostartFolder();
+
 // Folder that holds the program's executable (and the control modules built beside it).
 QString executableFolder();
 
-// Tests point both folders at fresh temporary ones; empty strings return to the real folders.
+// Tests point both folders (and with them the autostart folder) at fresh temporary ones;
+// empty strings return to the real folders.
 void overrideFolders(const QString& programFolder, const QString& configFolder);
 
 }  // namespace paths

@@ -1,0 +1,170 @@
+#include "app/core/frmconfigsoft.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QToolButton>
+
+#include "app/cashbook/frmprincipal.h"
+#include "app/core/modregistro.h"
+#include "platform/colors.h"
+#include "platform/numbers.h"
+#include "platform/steps.h"
+#include "ui_frmconfigsoft.h"
+
+namespace {
+
+struct Swatch {
+  qint64 number;
+  const char* name;  // for assistive technology
+};
+
+// The twelve colours every group offers, by index.
+constexpr Swatch kSwatches[12] = {
+    {16777215, "branco"},       {12648447, "amarelo claro"}, {12640511, "laranja claro"},
+    {16761024, "azul claro"},   {12632319, "vermelho claro"}, {14737632, "cinza claro"},
+    {12648384, "verde claro"},  {16744576, "azul médio"},     {16777152, "ciano claro"},
+    {0, "preto"},               {33023, "laranja"},           {8388608, "azul-marinho"},
+};
+
+QButtonGroup* makeGroup(QWidget* window, const QString& prefix) {
+  auto* group = new QButtonGroup(window);
+  group->setObjectName(prefix);
+  group->setExclusive(true);
+  for (int i = 0; i < 12; ++i) {
+    auto* swatch = window->findChild<QToolButton*>(prefix + QLatin1Char('_') + QString::number(i));
+    if (!swatch) continue;
+    const QString colour = colorFromNumber(kSwatches[i].number).name();
+    swatch->setStyleSheet(
+        QStringLiteral("QToolButton { background-color: %1; border: 2px outset #a0a0a0; }"
+                       "QToolButton:checked { border: 4px inset #303030; }"
+                       "QToolButton:focus { border-color: #1c5fd0; }")
+            .arg(colour));
+    swatch->setAccessibleName(QString::fromUtf8(kSwatches[i].name));
+    group->addButton(swatch, i);
+  }
+  return group;
+}
+
+// A combo whose value is only picked from its list: typing, deleting and pasting are refused,
+// yet a stored value that is not in the list can be shown as its text.
+void refuseTyping(QComboBox* combo) {
+  combo->setCompleter(nullptr);
+  if (QLineEdit* edit = combo->lineEdit()) edit->setReadOnly(true);
+}
+
+}  // namespace
+
+frmconfigsoft::frmconfigsoft() : ui(std::make_unique<Ui::frmconfigsoft>()) {
+  ui->setupUi(this);
+  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setWindowIcon(QIcon(QStringLiteral(":/icons/tesmarin.svg")));
+
+  optcorfundo1 = {makeGroup(this, QStringLiteral("optcorfundo1")), configuracoes::Corescolhida,
+                  configuracoes::CorFundo1};
+  optcorfundo2 = {makeGroup(this, QStringLiteral("optcorfundo2")), configuracoes::Corescolhida2,
+                  configuracoes::CorFundo2};
+  optcorfonte = {makeGroup(this, QStringLiteral("optcorfonte")),
+                 configuracoes::Corescolhidafonte, configuracoes::Corfonte};
+  for (const ColourGroup* group : {&optcorfundo1, &optcorfundo2, &optcorfonte})
+    connect(group->swatches, &QButtonGroup::idClicked, this,
+            [this, group](int index) { swatch_Click(*group, index); });
+
+  for (QComboBox* combo : {ui->cboftamanho, ui->cboffonte}) {
+    refuseTyping(combo);
+    combo->installEventFilter(this);
+  }
+  connect(ui->chkiniciar, &QCheckBox::clicked, this, &frmconfigsoft::chkiniciar_Click);
+  connect(ui->cmdsair, &QPushButton::clicked, this, &frmconfigsoft::cmdsair_Click);
+  forms::centerOnScreen(this);
+}
+
+frmconfigsoft::~frmconfigsoft() {
+  for (QComboBox* combo : {ui->cboftamanho, ui->cboffonte}) combo->removeEventFilter(this);
+}
+
+qint64 frmconfigsoft::swatchColour(int index) {
+  if (index < 0 || index > 11) return -1;
+  return kSwatches[index].number;
+}
+
+void frmconfigsoft::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  QLinearGradient fundo(0, 0, 0, height());
+  fundo.setColorAt(0, QColor(0xf5, 0xf8, 0xfc));
+  fundo.setColorAt(1, QColor(0xd4, 0xe0, 0xee));
+  painter.fillRect(rect(), fundo);
+}
+
+void frmconfigsoft::formLoad() {
+  using namespace configuracoes;
+  skipOnError([this] {
+    if (ler(Iniciar) == QStringLiteral("1")) {
+      ui->chkiniciar->setChecked(true);
+      chkiniciar_Click();
+    }
+  });
+  skipOnError([this] { selectStoredSwatch(optcorfundo1); });
+  skipOnError([this] { selectStoredSwatch(optcorfundo2); });
+  skipOnError([this] { pegarfontes(); });
+  skipOnError([this] {
+    showInCombo(ui->cboftamanho, ler(TamanhoFonte));
+    showInCombo(ui->cboffonte, ler(Fontenome));
+  });
+  skipOnError([this] { selectStoredSwatch(optcorfonte); });
+}
+
+void frmconfigsoft::pegarfontes() {
+  ui->cboffonte->clear();
+  QStringList fontes = QFontDatabase::families();
+  fontes.sort(Qt::CaseInsensitive);
+  ui->cboffonte->addItems(fontes);
+}
+
+void frmconfigsoft::showInCombo(QComboBox* combo, const QString& text) {
+  const int index = combo->findText(text, Qt::MatchExactly);
+  combo->setCurrentIndex(index);
+  combo->setEditText(text);
+}
+
+void frmconfigsoft::selectStoredSwatch(const ColourGroup& group) {
+  const std::optional<qint32> index = textToLong(configuracoes::ler(group.indexKey));
+  if (!index || *index < 0 || *index > 11) return;
+  QAbstractButton* swatch = group.swatches->button(*index);
+  if (!swatch) return;
+  swatch->setChecked(true);
+  swatch_Click(group, *index);
+}
+
+void frmconfigsoft::swatch_Click(const ColourGroup& group, int index) {
+  const qint64 colour = swatchColour(index);
+  if (colour < 0) return;
+  configuracoes::salvar(group.indexKey, QString::number(index));
+  configuracoes::salvar(group.colourKey, QString::number(colour));
+}
+
+void frmconfigsoft::chkiniciar_Click() {
+  const bool ligado = ui->chkiniciar->isChecked();
+  if (frmprincipal* principal = forms::loadedInstance<frmprincipal>())
+    principal->mnuiniciar->setChecked(ligado);
+  modregistro::setStartWithSession(ligado);
+}
+
+void frmconfigsoft::cmdsair_Click() { forms::unload(this); }
+
+bool frmconfigsoft::eventFilter(QObject* watched, QEvent* event) {
+  // Each combo saves its value when it loses the focus; opening its own list is not a loss.
+  if (event->type() == QEvent::FocusOut &&
+      static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+    if (watched == ui->cboffonte)
+      configuracoes::salvar(configuracoes::Fontenome, ui->cboffonte->currentText());
+    else if (watched == ui->cboftamanho)
+      configuracoes::salvar(configuracoes::TamanhoFonte, ui->cboftamanho->currentText());
+  }
+  return QWidget::eventFilter(watched, event);
+}

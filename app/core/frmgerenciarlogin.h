@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+#include "platform/forms.h"
+
+namespace Ui {
+class frmgerenciarlogin;
+}
+
+// The user manager: lists the users who may log in, adds, changes and removes them, and
+// switches the login at start on or off. "Fechar" unloads it, so each opening is fresh.
+class frmgerenciarlogin : public QWidget, public forms::Form {
+  Q_OBJECT
+
+ public:
+  frmgerenciarlogin();
+  ~frmgerenciarlogin() override;
+
+  void formLoad() override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void chkusuario_Click(bool marcado);
+  void lstusuarios_Click();
+  void cmdadicionar_Click();
+  void cdmatualizar_Click();
+  void cdmremover_Click();
+  void cmdcancelar_Click();
+
+  // Clears the list and fills it with every user's name in table order.
+  void carregarUsuarios();
+  // Forgets the loaded user and disables "Atualizar dados".
+  void esquecerUsuario();
+  // Whether a user other than `exceto` already has the name (ignoring letter case, accents
+  // counting). Throws when the data file cannot be read.
+  static bool nomeEmUso(const QString& nome, qint64 exceto);
+
+  std::unique_ptr<Ui::frmgerenciarlogin> ui;
+  // The `codigo` of the user loaded by the last selection in the list.
+  std::optional<qint64> codigoCarregado_;
+};
