@@ -1,5 +1,6 @@
 #include "platform/format.h"
 
+#include <iterator>
 #include <stdexcept>
 
 namespace format {
@@ -16,31 +17,59 @@ quint64 magnitude(qint64 value) {
   return value < 0 ? 0 - static_cast<quint64>(value) : static_cast<quint64>(value);
 }
 
-QString groupedDigits(quint64 whole) {
-  const QString digits = QString::number(whole);
-  QString grouped;
-  grouped.reserve(digits.size() + digits.size() / 3);
-  for (qsizetype i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += u'.';
-    grouped += digits[i];
-  }
-  return grouped;
-}
-
 }  // namespace
 
 QString formatAmount(Currency value, QStringView picture) {
   const bool currencySign = hasCurrencySign(picture);
   const qint64 cents = value.roundedToCents().units() / 100;
-  const quint64 absolute = magnitude(cents);
+  quint64 absolute = magnitude(cents);
 
-  QString text;
-  if (cents < 0) text += u'-';
-  if (currencySign) text += u"R$ ";
-  text += groupedDigits(absolute / 100);
-  text += u',';
-  text += QString::number(absolute % 100).rightJustified(2, u'0');
-  return text;
+  // Written backwards into a buffer that holds the longest text, then copied once: a list of a
+  // hundred thousand amounts makes one string each.
+  char16_t buffer[40];
+  char16_t* end = buffer + std::size(buffer);
+  char16_t* p = end;
+  *--p = u'0' + absolute % 10;
+  absolute /= 10;
+  *--p = u'0' + absolute % 10;
+  absolute /= 10;
+  *--p = u',';
+  int digits = 0;
+  do {
+    if (digits > 0 && digits % 3 == 0) *--p = u'.';
+    *--p = u'0' + absolute % 10;
+    absolute /= 10;
+    ++digits;
+  } while (absolute != 0);
+  if (currencySign) {
+    *--p = u' ';
+    *--p = u'$';
+    *--p = u'R';
+  }
+  if (cents < 0) *--p = u'-';
+  return QString(reinterpret_cast<const QChar*>(p), end - p);
+}
+
+bool isFormattedAmount(QStringView text) {
+  qsizetype i = 0;
+  const qsizetype n = text.size();
+  auto digit = [&](qsizetype k) { return k < n && text[k] >= u'0' && text[k] <= u'9'; };
+  if (i < n && text[i] == u'-') ++i;
+  // The whole part: one group of one to three digits with no leading zero (or a lone 0),
+  // then groups of three after dots.
+  const qsizetype first = i;
+  while (digit(i) && i - first < 3) ++i;
+  const qsizetype lead = i - first;
+  if (lead == 0 || (lead > 1 && text[first] == u'0')) return false;
+  if (text[first] == u'0' && i < n && text[i] == u'.') return false;
+  while (i < n && text[i] == u'.') {
+    if (!digit(i + 1) || !digit(i + 2) || !digit(i + 3)) return false;
+    i += 4;
+  }
+  if (!(i + 3 == n && text[i] == u',' && digit(i + 1) && digit(i + 2))) return false;
+  // "-0,00" is never written: a zero carries no sign.
+  return !(text[0] == u'-' && lead == 1 && text[first] == u'0' && i == first + 1 &&
+           text[i + 1] == u'0' && text[i + 2] == u'0');
 }
 
 QString formatAmountText(const QString& text, QStringView picture) {

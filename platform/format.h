@@ -28,6 +28,10 @@ QString formatAmount(Currency value, QStringView picture);
 // unchanged.
 QString formatAmountText(const QString& text, QStringView picture);
 
+// Whether the text is exactly what formatAmount writes with "#,##0.00" (or "##,##0.00") for
+// some amount: "0,00", "1.234,56", "-5,00".
+bool isFormattedAmount(QStringView text);
+
 // The plain number form of an amount, as the calculators show it: a minus when negative, the
 // whole digits without separators, and a comma followed by up to four decimals with trailing
 // zeros dropped (20; 0,1234; 366,6667; -3,25).

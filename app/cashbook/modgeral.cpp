@@ -1,6 +1,7 @@
 #include "app/cashbook/modgeral.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 
@@ -187,9 +188,7 @@ TotalsByAccount TotalsByAccount::read() {
   TotalsByAccount totals;
   const int count = entries.recordCount();
   for (int i = 0; i < count; ++i)
-    totals.add(entries.textAt(i, QStringLiteral("origem")),
-               entries.textAt(i, QStringLiteral("debito")),
-               entries.textAt(i, QStringLiteral("credito")));
+    totals.add(entries.textAt(i, 0), entries.textAt(i, 1), entries.textAt(i, 2));
   return totals;
 }
 
@@ -220,12 +219,11 @@ EntryTotals TotalsByAccount::of(const QString& name) const {
 namespace {
 
 // The progress window of a load: shown with its texts and a bar from 0 to the number of rows,
-// unloaded when the load ends, however it ends. The bar moves every 4% of the rows and at the
-// last one: a bar repainted for every row would cost more than the load itself.
+// unloaded when the load ends, however it ends. The bar moves at most ten times a second and
+// at the last row: a bar repainted for every row would cost more than the load itself.
 class LoadProgress {
  public:
-  LoadProgress(const QString& title, const QString& text, int rows)
-      : rows_(rows), stride_(std::max(1, rows / 25)) {
+  LoadProgress(const QString& title, const QString& text, int rows) : rows_(rows) {
     frmcarregando& window = forms::shared<frmcarregando>();
     window.lbltitulo->setText(title);
     window.lbltexto->setText(text);
@@ -233,6 +231,7 @@ class LoadProgress {
     forms::processPendingEvents();
     window.progressobarra->setMax(rows);
     bar_ = window.progressobarra;
+    sinceUpdate_.start();
   }
   ~LoadProgress() { close(); }
   LoadProgress(const LoadProgress&) = delete;
@@ -240,7 +239,11 @@ class LoadProgress {
 
   // Row `row` (from 1) is done.
   void rowDone(int row) {
-    if (bar_ && (row % stride_ == 0 || row == rows_)) bar_->setValue(row);
+    if (!bar_) return;
+    const bool last = row == rows_;
+    if (!last && (row % 256 != 0 || sinceUpdate_.elapsed() < kUpdateEveryMs)) return;
+    bar_->setValue(row);
+    sinceUpdate_.restart();
   }
 
   void close() {
@@ -250,9 +253,10 @@ class LoadProgress {
   }
 
  private:
+  static constexpr qint64 kUpdateEveryMs = 100;
   int rows_;
-  int stride_;
   QPointer<ProgressBar> bar_;
+  QElapsedTimer sinceUpdate_;
   bool open_ = true;
 };
 
@@ -271,19 +275,21 @@ struct EntryRows {
   Currency credits;
 };
 
-// An amount's list cell. A stored text already in the cell's form is shared rather than copied.
+// An amount's list cell: a stored text already in the cell's form is shared rather than
+// written anew.
 QString amountCellOf(const std::optional<Currency>& amount, const QString& stored) {
-  if (!amount) return stored;
-  QString cell = format::formatAmount(*amount, format::kListAmount);
-  return cell == stored ? stored : cell;
+  if (!amount || format::isFormattedAmount(stored)) return stored;
+  return format::formatAmount(*amount, format::kListAmount);
 }
 
 // The entries list's rows for the selected entries: the running balance adds the amounts in
 // full, the totals add them as their cells show them (rounded to cents).
 EntryRows entryRows(const ado::Recordset& entries, LoadProgress& progress) {
-  const QString codigo = QStringLiteral("código"), data = QStringLiteral("data"),
-                descricao = QStringLiteral("descricao"), debito = QStringLiteral("debito"),
-                credito = QStringLiteral("credito");
+  const int codigo = entries.fieldIndex(QStringLiteral("código"));
+  const int data = entries.fieldIndex(QStringLiteral("data"));
+  const int descricao = entries.fieldIndex(QStringLiteral("descricao"));
+  const int debito = entries.fieldIndex(QStringLiteral("debito"));
+  const int credito = entries.fieldIndex(QStringLiteral("credito"));
   const int count = entries.recordCount();
   EntryRows result;
   result.rows.reserve(static_cast<size_t>(count));
@@ -376,14 +382,14 @@ void carregarcaixabanco() {
   std::vector<ListRow> rows;
   rows.reserve(static_cast<size_t>(count));
   for (int k = 0; k < count; ++k) {
-    const QString name = accounts.textAt(k, QStringLiteral("banco"));
-    const QString saldo = accounts.textAt(k, QStringLiteral("saldo"));
+    const QString name = accounts.textAt(k, 0);
+    const QString saldo = accounts.textAt(k, 1);
     const EntryTotals entries = totals.of(name);
     if (entries.overflowed) throw CurrencyRangeError();
     const Currency balance = currentBalance(saldo, entries.debits, entries.credits);
     progress.rowDone(k + 1);
     rows.push_back(ListRow{QStringList{name, balanceCell(balance),
-                                       accounts.textAt(k, QStringLiteral("informacoes")),
+                                       accounts.textAt(k, 2),
                                        openingBalanceCell(saldo)},
                            QColor()});
   }

@@ -70,12 +70,9 @@ class Statement {
     return names;
   }
 
-  QVariantList row() const {
-    QVariantList values;
+  void appendRow(QVariantList& cells) const {
     const int count = sqlite3_column_count(stmt_);
-    values.reserve(count);
-    for (int i = 0; i < count; ++i) values << column(i);
-    return values;
+    for (int i = 0; i < count; ++i) cells.append(column(i));
   }
 
  private:
@@ -177,6 +174,10 @@ void Connection::openHandle(const QString& path, const QString& key, bool create
     query(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     sqlite3_busy_timeout(db_, 5000);
     query(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    // Every page read from the file is decrypted: keep a large cash book's pages in memory
+    // (up to 64 MB) and sort in memory, so that a list load reads and decrypts each page once.
+    execute(QStringLiteral("PRAGMA cache_size=-65536"));
+    execute(QStringLiteral("PRAGMA temp_store=MEMORY"));
     if (sqlite3_create_collation_v2(db_, "CASELESS", SQLITE_UTF8, nullptr, caselessCompare,
                                     nullptr) != SQLITE_OK)
       raise(db_);
@@ -201,9 +202,9 @@ Recordset Connection::query(const QString& sql, const QVariantList& params) {
   Statement statement(handle(), sql);
   statement.bind(params);
   const QStringList names = statement.columnNames();
-  QList<QVariantList> rows;
-  while (statement.step()) rows << statement.row();
-  return Recordset(names, std::move(rows));
+  QVariantList cells;
+  while (statement.step()) statement.appendRow(cells);
+  return Recordset(names, std::move(cells));
 }
 
 int Connection::execute(const QString& sql, const QVariantList& params) {

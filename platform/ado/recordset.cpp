@@ -18,17 +18,19 @@ QString fieldText(const QVariant& value) {
   return value.toString();
 }
 
-Recordset::Recordset(QStringList fields, QList<QVariantList> rows)
-    : fields_(std::move(fields)), rows_(std::move(rows)) {}
+Recordset::Recordset(QStringList fields, QVariantList cells)
+    : fields_(std::move(fields)),
+      cells_(std::move(cells)),
+      rowCount_(fields_.isEmpty() ? 0 : static_cast<int>(cells_.size() / fields_.size())) {}
 
 void Recordset::moveFirst() {
-  if (rows_.isEmpty()) noCurrentRecord();
+  if (rowCount_ == 0) noCurrentRecord();
   position_ = 0;
 }
 
 void Recordset::moveLast() {
-  if (rows_.isEmpty()) noCurrentRecord();
-  position_ = static_cast<int>(rows_.size()) - 1;
+  if (rowCount_ == 0) noCurrentRecord();
+  position_ = rowCount_ - 1;
 }
 
 void Recordset::moveNext() {
@@ -53,22 +55,31 @@ int Recordset::requireField(const QString& field) const {
   return index;
 }
 
+const QVariant& Recordset::cell(int row, int field) const {
+  if (row < 0 || row >= rowCount_) noCurrentRecord();
+  if (field < 0 || field >= fields_.size())
+    throw Error(SQLITE_MISUSE, descriptions::fieldNotFound());
+  return cells_[static_cast<qsizetype>(row) * fields_.size() + field];
+}
+
 QVariant Recordset::value(const QString& field) const {
   const int index = requireField(field);
   if (bof() || eof()) noCurrentRecord();
-  return rows_[position_][index];
+  return cell(position_, index);
 }
 
 QString Recordset::text(const QString& field) const { return fieldText(value(field)); }
 
 QVariant Recordset::valueAt(int row, const QString& field) const {
-  const int index = requireField(field);
-  if (row < 0 || row >= rows_.size()) noCurrentRecord();
-  return rows_[row][index];
+  return cell(row, requireField(field));
 }
 
 QString Recordset::textAt(int row, const QString& field) const {
-  return fieldText(valueAt(row, field));
+  return fieldText(cell(row, requireField(field)));
 }
+
+QVariant Recordset::valueAt(int row, int field) const { return cell(row, field); }
+
+QString Recordset::textAt(int row, int field) const { return fieldText(cell(row, field)); }
 
 }  // namespace ado

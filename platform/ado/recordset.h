@@ -15,11 +15,12 @@ namespace ado {
 class Recordset {
  public:
   Recordset() = default;
-  Recordset(QStringList fields, QList<QVariantList> rows);
+  // `cells` holds the rows one after the other, each with one value per field.
+  Recordset(QStringList fields, QVariantList cells);
 
-  bool bof() const { return rows_.isEmpty() || position_ < 0; }
-  bool eof() const { return rows_.isEmpty() || position_ >= rows_.size(); }
-  int recordCount() const { return static_cast<int>(rows_.size()); }
+  bool bof() const { return rowCount_ == 0 || position_ < 0; }
+  bool eof() const { return rowCount_ == 0 || position_ >= rowCount_; }
+  int recordCount() const { return rowCount_; }
 
   // moveFirst and moveLast throw ado::Error on an empty recordset; moveNext at eof() and
   // movePrevious at bof() throw as well.
@@ -35,6 +36,9 @@ class Recordset {
   // Any row by its index (0 to recordCount() - 1), without moving the cursor.
   QVariant valueAt(int row, const QString& field) const;
   QString textAt(int row, const QString& field) const;
+  // The same by the field's index (from fieldIndex()), for loops over many rows.
+  QVariant valueAt(int row, int field) const;
+  QString textAt(int row, int field) const;
 
   const QStringList& fields() const { return fields_; }
   // The index of the field, or -1.
@@ -44,9 +48,11 @@ class Recordset {
 
  private:
   int requireField(const QString& field) const;
+  const QVariant& cell(int row, int field) const;
 
   QStringList fields_;
-  QList<QVariantList> rows_;
+  QVariantList cells_;
+  int rowCount_ = 0;
   int position_ = 0;
 };
 

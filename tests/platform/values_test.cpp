@@ -216,6 +216,18 @@ TEST(AmountFormat, WrittenAmountsReadBackAsTheirCents) {
   }
 }
 
+TEST(AmountFormat, RecognisesExactlyTheTextsItWrites) {
+  for (const char* text : {"0,00", "0,05", "-0,05", "5,00", "123,45", "1.234,56", "-1.000.000,00",
+                           "-922.337.203.685.477,58"})
+    EXPECT_TRUE(format::isFormattedAmount(QString::fromUtf8(text))) << text;
+  for (const char* text : {"", "-0,00", "00,00", "01,00", "1234,56", "1.23,45", "1.234,5",
+                           "1.234,567", ",50", "1,", "0.123,00", "R$ 1,00", " 1,00", "1,00 ",
+                           "--1,00", "1.234.56", "abc"})
+    EXPECT_FALSE(format::isFormattedAmount(QString::fromUtf8(text))) << text;
+  for (qint64 n : {qint64(0), qint64(500), qint64(-12345678), kMaxUnits, kMinUnits})
+    EXPECT_TRUE(format::isFormattedAmount(format::formatAmount(units(n), format::kAmount)));
+}
+
 TEST(AmountFormat, RewritesTextsThatReadAndKeepsTheOthers) {
   const struct {
     const char* text;
