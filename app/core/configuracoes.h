@@ -31,6 +31,14 @@ inline constexpr Chave FiltroP{"FiltroP", "Todos os dados"};
 inline constexpr Chave BancoP{"BancoP", "Todos"};
 inline constexpr Chave BackupID{"BackupID", "0"};
 
+// The maker's web site (scheme and host) that the help items open, each with its own path;
+// only an http or https address is ever opened.
+inline constexpr Chave SiteAddress{"SiteAddress", "https://www.tesmarin.example"};
+// The desktop programs that "Bloco de notas" and "Calculadora" start: a program name or path,
+// optionally followed by its arguments. Empty: the first one of a short list found on PATH.
+inline constexpr Chave TextEditor{"TextEditor", ""};
+inline constexpr Chave Calculator{"Calculator", ""};
+
 // The stored text of the key, or its default.
 QString ler(const Chave& chave);
 void salvar(const Chave& chave, const QString& valor);
