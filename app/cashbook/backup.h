@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+class CommonDialog;
+
+// Backup and restore of the data file in use: the file `conectarbd` opens, in the program's
+// folder or at the network path. Both release the connection before they touch the file and
+// open it again afterwards. No step ever leaves a half-written file under a name that is in
+// use: a copy is written whole under a temporary name beside its destination and then renamed
+// over it.
+namespace backup {
+
+// A file step that failed; the description says which file and why, in the program's language.
+class FileError : public std::runtime_error {
+ public:
+  explicit FileError(const QString& description)
+      : std::runtime_error(description.toStdString()), description_(description) {}
+  QString description() const { return description_; }
+
+ private:
+  QString description_;
+};
+
+// "Realizar Backup": asks for the backup's name with the save dialog, then copies the data
+// file to it, replacing a file of that name without a question; the name is used as typed.
+void makeBackup(CommonDialog& dialogo);
+
+// "Restaurar Backup": asks for the backup with the open dialog, checks that it is a data file
+// that opens with the database password, and puts a copy of it in place of the data file,
+// keeping the replaced file beside it (".anterior"). Then the lists are reloaded.
+void restoreBackup(CommonDialog& dialogo);
+
+// Copies `source` to `target` through a temporary file in the target's folder that is renamed
+// over `target` once it is complete. A failed copy leaves `target` as it was. Throws FileError.
+void copyReplacing(const QString& source, const QString& target);
+
+// Checks that `path` opens with `key` and holds the tables of a data file. Throws FileError.
+void checkDataFile(const QString& path, const QString& key);
+
+// Puts a copy of `chosen` in place of `dataFile` after checking it with `key`. The replaced
+// file is kept as `dataFile` + ".anterior" (with its journal, when it had one). On any failure
+// `dataFile` stays as it was and the temporary copy is removed. Throws FileError.
+void replaceDataFile(const QString& chosen, const QString& dataFile, const QString& key);
+
+// The name under which a restore keeps the replaced data file.
+QString previousFileName(const QString& dataFile);
+
+}  // namespace backup

@@ -1,0 +1,292 @@
+// "Realizar Backup" and "Restaurar Backup" on the data file in use.
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "app/cashbook/backup.h"
+#include "app/core/ModfuncBasicas.h"
+#include "app/core/configuracoes.h"
+#include "app/core/datafile.h"
+#include "platform/ado/connection.h"
+#include "tests/cashbook/cashbookfixture.h"
+
+namespace {
+
+QByteArray contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void write(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+// The names in a folder, hidden ones included.
+QStringList namesIn(const QString& folder) {
+  return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                                QDir::Name);
+}
+
+// The descriptions of the entries of a data file, read on a connection of its own.
+QStringList descriptionsIn(const QString& path) {
+  ado::Connection connection;
+  connection.open(path, configuracoes::senhaBancoDeDados());
+  QStringList descriptions;
+  ado::Recordset rows = connection.query("SELECT descricao FROM pagar ORDER BY rowid");
+  for (; !rows.eof(); rows.moveNext()) descriptions << rows.text("descricao");
+  return descriptions;
+}
+
+class BackupTest : public CashBookTest {
+ protected:
+  void SetUp() override {
+    CashBookTest::SetUp();
+    conta("Banco X", "0,00");
+    entrada("Banco X", "2024/05/01", "Luz", "80,00", "");
+  }
+
+  // A data file of its own at `path` holding one entry `descricao` on account "Banco X".
+  static void makeDataFile(const QString& path, const QString& descricao,
+                           const QString& key = configuracoes::senhaBancoDeDados()) {
+    ASSERT_TRUE(datafile::create(path, key));
+    ado::Connection connection;
+    connection.open(path, key);
+    connection.execute(
+        "INSERT INTO banco (banco, saldo, informacoes) VALUES ('Banco X', '0,00', ' ')");
+    connection.execute(
+        "INSERT INTO pagar (origem, data, descricao, debito, credito) "
+        "VALUES ('Banco X', '2024/05/02', ?, '', '10,00')",
+        {descricao});
+  }
+
+  void backup() { backup::makeBackup(*principal().dialogo); }
+  void restore() { backup::restoreBackup(*principal().dialogo); }
+
+  QTemporaryDir elsewhere;
+};
+
+TEST_F(BackupTest, BackupCopiesTheDataFileUnderTheNameAsTypedAndReconnects) {
+  principal();
+  const QString target = elsewhere.filePath("copia de segurança");
+  dialogs.choose(target);
+  backup();
+
+  ASSERT_EQ(dialogs.requests().size(), 1u);
+  const FileDialogRequest& asked = dialogs.requests().front();
+  EXPECT_EQ(asked.kind, FileDialogRequest::Save);
+  EXPECT_EQ(asked.title, "Realizar backup do banco de dados");
+  EXPECT_EQ(asked.filter, "Arquivo de banco de dados(*.tesmobd)|*.tesmobd");
+  EXPECT_EQ(asked.fileName, "");
+
+  EXPECT_EQ(namesIn(elsewhere.path()), QStringList{"copia de segurança"});
+  EXPECT_EQ(contents(target), contents(data.path()));
+  EXPECT_EQ(descriptionsIn(target), QStringList{"Luz"});
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().prompt, "Backup realizado com sucesso!");
+  EXPECT_EQ(boxes.last().icon(), vbInformation);
+  EXPECT_EQ(boxes.last().title, "Backup");
+  ASSERT_TRUE(conexao && conexao->isOpen());
+  EXPECT_EQ(quantas("pagar"), 1);
+}
+
+TEST_F(BackupTest, BackupReplacesAnExistingFileWithoutAQuestion) {
+  principal();
+  const QString target = elsewhere.filePath("antigo.tesmobd");
+  write(target, "an older backup");
+  dialogs.choose(target);
+  backup();
+
+  EXPECT_EQ(contents(target), contents(data.path()));
+  EXPECT_EQ(namesIn(elsewhere.path()), QStringList{"antigo.tesmobd"});
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().prompt, "Backup realizado com sucesso!");
+}
+
+TEST_F(BackupTest, CancellingEitherDialogClosesNothingAndShowsNothing) {
+  principal();
+  const ado::Connection* before = conexao.get();
+  dialogs.cancel();
+  backup();
+  dialogs.cancel();
+  restore();
+
+  EXPECT_EQ(dialogs.requests().size(), 2u);
+  EXPECT_EQ(boxes.count(), 0);
+  EXPECT_EQ(conexao.get(), before);
+  EXPECT_TRUE(conexao->isOpen());
+}
+
+// The copy fails before it replaces anything: the error is shown instead of the success, an
+// older file of that name stays as it was, no temporary file is left, and the connection is
+// opened again.
+TEST_F(BackupTest, AFailedBackupReportsTheErrorAndLeavesTheDestinationAlone) {
+  principal();
+  const QString folderAsTarget = elsewhere.filePath("pasta.tesmobd");
+  ASSERT_TRUE(QDir(elsewhere.path()).mkdir("pasta.tesmobd"));
+  const QString targets[] = {elsewhere.filePath("não existe/copia.tesmobd"), folderAsTarget};
+  for (const QString& target : targets) {
+    boxes.clear();
+    dialogs.choose(target);
+    backup();
+    ASSERT_EQ(boxes.count(), 1) << target.toStdString();
+    EXPECT_TRUE(boxes.last().prompt.startsWith("Ocorreu o seguinte erro: "))
+        << target.toStdString();
+    EXPECT_TRUE(boxes.last().prompt.contains(QDir::toNativeSeparators(target)))
+        << boxes.last().prompt.toStdString();
+    EXPECT_EQ(boxes.last().icon(), vbCritical);
+    EXPECT_EQ(boxes.last().title, "Erro");
+    EXPECT_EQ(namesIn(elsewhere.path()), QStringList{"pasta.tesmobd"});
+    EXPECT_TRUE(namesIn(folderAsTarget).isEmpty());
+    ASSERT_TRUE(conexao && conexao->isOpen());
+  }
+}
+
+TEST_F(BackupTest, RestorePutsTheBackupInPlaceKeepsTheReplacedFileAndReloadsTheLists) {
+  frmprincipal& main = principal();
+  const QString chosen = elsewhere.filePath("backup.tesmobd");
+  makeDataFile(chosen, "Aluguel");
+  const QByteArray chosenBytes = contents(chosen);
+  const QByteArray replacedBytes = contents(data.path());
+
+  dialogs.choose(chosen);
+  restore();
+
+  ASSERT_EQ(dialogs.requests().size(), 1u);
+  EXPECT_EQ(dialogs.requests().front().kind, FileDialogRequest::Open);
+  EXPECT_EQ(dialogs.requests().front().title, "Restaurar backup do banco de dados");
+  EXPECT_EQ(dialogs.requests().front().filter, "Arquivo de banco de dados(*.tesmobd)|*.tesmobd");
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().prompt, "Backup restaurado com sucesso!");
+  EXPECT_EQ(boxes.last().icon(), vbInformation);
+  EXPECT_EQ(boxes.last().title, "Backup");
+
+  EXPECT_EQ(contents(data.path()), chosenBytes);
+  EXPECT_EQ(contents(chosen), chosenBytes);
+  const QString previous = data.path() + ".anterior";
+  EXPECT_EQ(contents(previous), replacedBytes);
+  EXPECT_EQ(namesIn(QFileInfo(data.path()).path()),
+            (QStringList{"dados.tesmobd", "dados.tesmobd.anterior"}));
+
+  ASSERT_TRUE(conexao && conexao->isOpen());
+  EXPECT_EQ(data.rows("SELECT descricao FROM pagar").text("descricao"), "Aluguel");
+  ASSERT_EQ(main.lstpagar->count(), 1);
+  EXPECT_EQ(main.lstpagar->item(1).subItem(2), "Aluguel");
+  ASSERT_EQ(main.lstcaixabanco->count(), 1);
+  EXPECT_EQ(main.lstcaixabanco->item(1).subItem(1), "R$ 10,00");
+}
+
+TEST_F(BackupTest, RestoringTheDataFileOntoItselfLeavesItUnchanged) {
+  principal();
+  const QByteArray before = contents(data.path());
+  dialogs.choose(data.path());
+  restore();
+
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().prompt, "Backup restaurado com sucesso!");
+  EXPECT_EQ(contents(data.path()), before);
+  EXPECT_EQ(quantas("pagar"), 1);
+}
+
+// Whatever the chosen file is, unless it opens with the database password as a data file,
+// nothing is replaced: the data file, its folder and the chosen file stay as they were.
+TEST_F(BackupTest, AFileThatIsNoDataFileIsRefusedAndNothingChanges) {
+  frmprincipal& main = principal();
+  const QString text = elsewhere.filePath("texto.tesmobd");
+  write(text, "isto não é um banco de dados");
+  const QString empty = elsewhere.filePath("vazio.tesmobd");
+  write(empty, "");
+  const QString otherKey = elsewhere.filePath("outra senha.tesmobd");
+  makeDataFile(otherKey, "Aluguel", "outra senha");
+  const QString plain = elsewhere.filePath("sem tabelas.tesmobd");
+  {
+    ado::Connection connection;
+    connection.create(plain, configuracoes::senhaBancoDeDados());
+    connection.execute("CREATE TABLE outra (x TEXT)");
+  }
+  const QString missing = elsewhere.filePath("sumiu.tesmobd");
+
+  const QString folder = QFileInfo(data.path()).path();
+  const QStringList namesBefore = namesIn(folder);
+  for (const QString& chosen : {text, empty, otherKey, plain, missing}) {
+    boxes.clear();
+    const QByteArray dataBefore = contents(data.path());
+    const QByteArray chosenBefore = contents(chosen);
+    dialogs.choose(chosen);
+    restore();
+
+    ASSERT_EQ(boxes.count(), 1) << chosen.toStdString();
+    EXPECT_TRUE(boxes.last().prompt.startsWith("Ocorreu o seguinte erro: "));
+    EXPECT_TRUE(boxes.last().prompt.contains(QDir::toNativeSeparators(chosen)))
+        << boxes.last().prompt.toStdString();
+    EXPECT_EQ(boxes.last().icon(), vbCritical);
+    EXPECT_EQ(boxes.last().title, "Erro");
+    EXPECT_EQ(contents(data.path()), dataBefore) << chosen.toStdString();
+    EXPECT_EQ(contents(chosen), chosenBefore);
+    EXPECT_EQ(namesIn(folder), namesBefore) << chosen.toStdString();
+    ASSERT_TRUE(conexao && conexao->isOpen());
+    EXPECT_EQ(main.lstpagar->count(), 1);
+  }
+  EXPECT_FALSE(boxes.last().prompt.contains(configuracoes::senhaBancoDeDados()));
+}
+
+// A journal left beside the replaced file belongs to it: it goes aside with it, so that it is
+// never played back into the restored file.
+TEST_F(BackupTest, AStrayJournalGoesAsideWithTheReplacedFile) {
+  principal();
+  const QString chosen = elsewhere.filePath("backup.tesmobd");
+  makeDataFile(chosen, "Aluguel");
+  const QString previous = data.path() + ".anterior";
+  write(previous + "-journal", "a journal of an earlier restore");
+  conexao->close();
+  write(data.path() + "-journal", "journal of the replaced file");
+
+  dialogs.choose(chosen);
+  restore();
+
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().prompt, "Backup restaurado com sucesso!");
+  EXPECT_FALSE(QFile::exists(data.path() + "-journal"));
+  EXPECT_EQ(contents(previous + "-journal"), "journal of the replaced file");
+  EXPECT_EQ(data.rows("SELECT descricao FROM pagar").text("descricao"), "Aluguel");
+
+  // A later restore with no journal beside the data file drops the one kept earlier.
+  boxes.clear();
+  dialogs.choose(chosen);
+  restore();
+  EXPECT_FALSE(QFile::exists(previous + "-journal"));
+}
+
+// In network mode both commands work on the shared file in use; the local file is untouched.
+TEST_F(BackupTest, NetworkModeBacksUpAndRestoresTheSharedFile) {
+  const QString shared = elsewhere.filePath("rede/Dados Comuns.tesmobd");
+  ASSERT_TRUE(QDir(elsewhere.path()).mkdir("rede"));
+  makeDataFile(shared, "Compartilhado");
+  configuracoes::salvar(configuracoes::RedeLocal, shared);
+  configuracoes::salvar(configuracoes::EmRede, "1");
+  ModfuncBasicas::conectarbd(ModfuncBasicas::kArquivoDados, configuracoes::senhaBancoDeDados());
+  principal();
+  const QByteArray local = contents(data.path());
+
+  const QString copy = elsewhere.filePath("copia.tesmobd");
+  dialogs.choose(copy);
+  backup();
+  EXPECT_EQ(descriptionsIn(copy), QStringList{"Compartilhado"});
+
+  const QString chosen = elsewhere.filePath("backup.tesmobd");
+  makeDataFile(chosen, "Restaurado");
+  dialogs.choose(chosen);
+  restore();
+
+  ASSERT_EQ(boxes.count(), 2);
+  EXPECT_EQ(boxes.last().prompt, "Backup restaurado com sucesso!");
+  EXPECT_EQ(descriptionsIn(shared), QStringList{"Restaurado"});
+  EXPECT_EQ(descriptionsIn(shared + ".anterior"), QStringList{"Compartilhado"});
+  EXPECT_EQ(contents(data.path()), local);
+  EXPECT_FALSE(QFile::exists(data.path() + ".anterior"));
+  EXPECT_EQ(data.rows("SELECT descricao FROM pagar").text("descricao"), "Restaurado");
+}
+
+}  // namespace

@@ -1,0 +1,321 @@
+// The main window's menus, toolbar keys and the lists' popup menus reaching what they run.
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeView>
+
+#include <functional>
+
+#include "app/cashbook/frmadicionar.h"
+#include "app/cashbook/frmbanco.h"
+#include "app/cashbook/frmeditarbanco.h"
+#include "app/cashbook/frmjurosdesconto.h"
+#include "app/cashbook/frmjurosparcelado.h"
+#include "app/cashbook/frmmenuspop.h"
+#include "app/core/ModfuncBasicas.h"
+#include "app/core/configuracoes.h"
+#include "app/core/frmcalendario.h"
+#include "app/core/frmconfigsoft.h"
+#include "app/core/frmgerenciarlogin.h"
+#include "app/core/frmloginsoft.h"
+#include "app/core/frmrede.h"
+#include "platform/controls/toolbar.h"
+#include "platform/paths.h"
+#include "tests/cashbook/cashbookfixture.h"
+#include "tests/core/autostart_entry.h"
+#include "tests/support/recordingshell.h"
+
+namespace {
+
+class MenusTest : public CashBookTest {
+ protected:
+  void SetUp() override {
+    CashBookTest::SetUp();
+    conta("Banco X", "0,00");
+    entrada("Banco X", "2024/05/01", "Luz", "80,00", "");
+  }
+  void TearDown() override {
+    if (frmmenuspop* holder = forms::loadedInstance<frmmenuspop>()) {
+      holder->poppagar->close();
+      holder->popcaixa->close();
+    }
+    CashBookTest::TearDown();
+  }
+
+  // Unloads every window but the main window.
+  static void closeOthers(const frmprincipal& main) {
+    for (QWidget* window : forms::loadedWindows())
+      if (window != &main) forms::unload(window);
+  }
+  // The windows loaded besides the main window.
+  static int othersLoaded() { return forms::loadedCount() - 1; }
+
+  static void clickToolbarButton(Toolbar* bar, const QString& key) {
+    QAction* button = bar->buttonByKey(key);
+    ASSERT_NE(button, nullptr) << key.toStdString();
+    QTest::mouseClick(bar->buttonWidget(button), Qt::LeftButton);
+  }
+  static void rightClick(ListView* list) {
+    QTest::mouseClick(list->view()->viewport(), Qt::RightButton, Qt::NoModifier,
+                      QPoint(20, 5));
+  }
+
+  QString loginFlag() {
+    return data.rows("SELECT exigirlogin FROM login_inicia").text("exigirlogin");
+  }
+
+  RecordingShell desktop;
+};
+
+template <class Window>
+std::function<bool()> shows() {
+  return [] {
+    const Window* window = forms::loadedInstance<Window>();
+    return window != nullptr && window->isVisible();
+  };
+}
+
+TEST_F(MenusTest, EachItemThatOpensAWindowShowsIt) {
+  frmprincipal& main = principal();
+  const struct {
+    QAction* item;
+    std::function<bool()> shown;
+  } cases[] = {
+      {main.mnuconflogin, shows<frmgerenciarlogin>()},
+      {main.mnuconfigsoft, shows<frmconfigsoft>()},
+      {main.mnuemrede, shows<frmrede>()},
+      {main.mnucal, shows<frmcalendario>()},
+      {main.mnujurosdesc, shows<frmjurosdesconto>()},
+      {main.mnujurosparcelas, shows<frmjurosparcelado>()},
+  };
+  for (const auto& c : cases) {
+    c.item->trigger();
+    EXPECT_TRUE(c.shown()) << c.item->objectName().toStdString();
+    closeOthers(main);
+  }
+  EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(MenusTest, HelpItemsAndTheManualButtonOpenTheSitesPages) {
+  frmprincipal& main = principal();
+  const struct {
+    std::function<void()> run;
+    const char* page;
+  } cases[] = {
+      {[&] { main.mnusoftware->trigger(); }, "https://www.tesmarin.example/produtos/tesmarin"},
+      {[&] { main.mnumanual->trigger(); },
+       "https://www.tesmarin.example/produtos/tesmarin/manual.aspx"},
+      {[&] { main.mnusuporte->trigger(); }, "https://www.tesmarin.example/suporte.aspx"},
+      {[&] { main.mnucontato->trigger(); }, "https://www.tesmarin.example/contato.aspx"},
+      {[&] { main.mnuqvanto->trigger(); }, "https://www.tesmarin.example"},
+      {[&] { clickToolbarButton(main.tbrbarra, "manual"); },
+       "https://www.tesmarin.example/produtos/tesmarin/manual.aspx"},
+  };
+  for (const auto& c : cases) {
+    desktop.opened.clear();
+    c.run();
+    EXPECT_EQ(desktop.opened, QStringList{c.page});
+  }
+}
+
+TEST_F(MenusTest, NotepadAndCalculatorStartTheDesktopsPrograms) {
+  frmprincipal& main = principal();
+  FakePath path;
+  const QString editor = path.add("mousepad");
+  const QString calculator = path.add("gnome-calculator");
+  main.mnunotepad->trigger();
+  main.mnucalc->trigger();
+  EXPECT_EQ(desktop.started, (QList<QStringList>{{editor}, {calculator}}));
+}
+
+TEST_F(MenusTest, BackupItemsAskForTheirFiles) {
+  frmprincipal& main = principal();
+  dialogs.cancel();
+  main.mnurealizarbak->trigger();
+  dialogs.cancel();
+  main.mnurestbak->trigger();
+  ASSERT_EQ(dialogs.requests().size(), 2u);
+  EXPECT_EQ(dialogs.requests()[0].title, "Realizar backup do banco de dados");
+  EXPECT_EQ(dialogs.requests()[1].title, "Restaurar backup do banco de dados");
+}
+
+// The check mark flips first; the stored flag follows, and a failed write leaves the mark
+// flipped all the same.
+TEST_F(MenusTest, TheLoginSwitchFlipsItsMarkThenStoresIt) {
+  frmprincipal& main = principal();
+  ASSERT_FALSE(main.mnulogininiciar->isChecked());
+  main.mnulogininiciar->trigger();
+  EXPECT_TRUE(main.mnulogininiciar->isChecked());
+  EXPECT_EQ(loginFlag(), "1");
+  main.mnulogininiciar->trigger();
+  EXPECT_FALSE(main.mnulogininiciar->isChecked());
+  EXPECT_EQ(loginFlag(), "0");
+
+  data.exec("DELETE FROM login_inicia");
+  main.mnulogininiciar->trigger();
+  EXPECT_TRUE(main.mnulogininiciar->isChecked());
+  EXPECT_EQ(data.rows("SELECT count(*) AS n FROM login_inicia").value("n").toInt(), 0);
+  EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(MenusTest, TheStartSwitchFlipsItsMarkThenWritesTheEntryAndTheSetting) {
+  frmprincipal& main = principal();
+  const QString entryPath = paths::autostartFolder() + "/Quandelar.desktop";
+  main.mnuiniciar->trigger();
+  EXPECT_TRUE(main.mnuiniciar->isChecked());
+  EXPECT_EQ(configuracoes::ler(configuracoes::Iniciar), "1");
+  std::optional<AutostartEntry> entry = AutostartEntry::read(entryPath);
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->command(), QStringList{QCoreApplication::applicationFilePath()});
+
+  main.mnuiniciar->trigger();
+  EXPECT_FALSE(main.mnuiniciar->isChecked());
+  EXPECT_EQ(configuracoes::ler(configuracoes::Iniciar), "0");
+  entry = AutostartEntry::read(entryPath);
+  ASSERT_TRUE(entry);
+  EXPECT_TRUE(entry->hidden());
+
+  // With the entry impossible to write, the mark and the setting change all the same.
+  QFile::remove(entryPath);
+  QDir().rmdir(paths::autostartFolder());
+  QFile blocker(paths::autostartFolder());
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  main.mnuiniciar->trigger();
+  EXPECT_TRUE(main.mnuiniciar->isChecked());
+  EXPECT_EQ(configuracoes::ler(configuracoes::Iniciar), "1");
+  EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(MenusTest, LockHidesTheMainWindowBehindTheLockScreen) {
+  frmprincipal& main = principal();
+  main.mnubloquearsoft->trigger();
+  EXPECT_FALSE(main.isVisible());
+  EXPECT_TRUE(shows<frmloginsoft>()());
+}
+
+TEST_F(MenusTest, SairInTheMenuAndOnTheToolbarEndsTheProgram) {
+  const std::function<void(frmprincipal&)> ways[] = {
+      [](frmprincipal& main) { main.mnusair->trigger(); },
+      [](frmprincipal& main) { clickToolbarButton(main.tbrbarra, "sair"); },
+  };
+  for (const auto& way : ways) {
+    frmprincipal& main = principal();
+    main.mnucal->trigger();
+    way(main);
+    EXPECT_TRUE(forms::programEnded());
+    EXPECT_EQ(forms::loadedCount(), 0);
+    closeAllWindows();
+  }
+}
+
+// Keys match only in their exact case; the report keys and the other items whose windows the
+// program does not have yet do nothing.
+TEST_F(MenusTest, OnlyTheExactToolbarKeysAndTheBuiltItemsDoAnything) {
+  frmprincipal& main = principal();
+  for (const char* key : {"Manual", "MANUAL", "Sair", "SAIR", "sair ", "", "clientes",
+                          "fornecedores", "compromissos"})
+    emit main.tbrbarra->buttonClicked(key);
+  for (const char* key : {"manual", "sair", "rettesmo", "retcompromissos", "retclientes",
+                          "retfornecedores"})
+    emit main.tbrbarra->buttonMenuClicked(key);
+  for (QAction* item : main.tbrbarra->actions())
+    if (item->menu()) QTest::mouseClick(main.tbrbarra->buttonWidget(item), Qt::LeftButton);
+  for (QMenu* menu : main.tbrbarra->findChildren<QMenu*>()) menu->close();
+  for (QAction* item : {main.mnuclientes, main.mnufornecedores, main.mnucompromissos,
+                        main.mnudiapagar, main.mnumespagar, main.mnuanualpagar,
+                        main.mnugastoslucros, main.mnuviscontmespagar, main.mnurettesmo,
+                        main.mnuretcompgeral, main.mnucompdia, main.mnucompmes,
+                        main.mnuretcliente, main.mnuretfornecedor})
+    item->trigger();
+
+  EXPECT_FALSE(forms::programEnded());
+  EXPECT_TRUE(desktop.opened.isEmpty());
+  EXPECT_EQ(othersLoaded(), 0);
+  EXPECT_EQ(boxes.count(), 0);
+  EXPECT_TRUE(main.isVisible());
+}
+
+TEST_F(MenusTest, ARightClickOnEitherListOpensItsPopupFromTheHiddenHolder) {
+  frmprincipal& main = principal();
+  const ado::Connection* before = conexao.get();
+  QTest::mouseClick(main.lstpagar->view()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    QPoint(20, 5));
+  QTest::mouseClick(main.lstpagar->view()->viewport(), Qt::MiddleButton, Qt::NoModifier,
+                    QPoint(20, 5));
+  EXPECT_EQ(forms::loadedInstance<frmmenuspop>(), nullptr);
+
+  rightClick(main.lstpagar);
+  frmmenuspop* holder = forms::loadedInstance<frmmenuspop>();
+  ASSERT_NE(holder, nullptr);
+  EXPECT_FALSE(holder->isVisible());
+  EXPECT_EQ(holder->windowTitle(), "Menus");
+  EXPECT_NE(conexao.get(), before);  // its load opened the data file again
+  ASSERT_TRUE(conexao->isOpen());
+  EXPECT_TRUE(holder->poppagar->isVisible());
+  EXPECT_FALSE(holder->popcaixa->isVisible());
+  holder->poppagar->close();
+
+  // Also on an empty list, and the holder is loaded once.
+  const ado::Connection* loaded = conexao.get();
+  main.lstcaixabanco->clear();
+  rightClick(main.lstcaixabanco);
+  EXPECT_TRUE(holder->popcaixa->isVisible());
+  EXPECT_EQ(forms::loadedInstance<frmmenuspop>(), holder);
+  EXPECT_EQ(conexao.get(), loaded);
+  EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(MenusTest, ThePopupsHoldTheirItemsInOrder) {
+  principal();
+  frmmenuspop& holder = forms::shared<frmmenuspop>();
+  auto captions = [](QMenu* menu) {
+    QStringList texts;
+    for (QAction* item : menu->actions()) texts << (item->isSeparator() ? "-" : item->text());
+    return texts;
+  };
+  EXPECT_EQ(holder.poppagar->title(), "contas a pagar");
+  EXPECT_EQ(captions(holder.poppagar),
+            (QStringList{"Adicionar", "Alterar", "Remover", "-", "Relatório", "Separadas por mês",
+                         "-", "Configurações"}));
+  EXPECT_EQ(holder.popcaixa->title(), "Caixa");
+  EXPECT_EQ(captions(holder.popcaixa), (QStringList{"Adicionar", "Alterar", "Remover"}));
+}
+
+TEST_F(MenusTest, EachPopupItemRunsItsCommand) {
+  frmprincipal& main = principal();
+  frmmenuspop& holder = forms::shared<frmmenuspop>();
+  auto asked = [this](const char* title) {
+    return [this, title] { return boxes.count() == 1 && boxes.last().title == title; };
+  };
+  const struct {
+    QAction* item;
+    std::function<bool()> result;
+  } cases[] = {
+      {holder.popadicionarpagar, shows<frmadicionar>()},
+      {holder.popalterarpagar, shows<frmadicionar>()},
+      {holder.popremoverpagar, asked("Remover")},
+      {holder.popconfig1, shows<frmconfigsoft>()},
+      {holder.popadicionarcaixa, shows<frmbanco>()},
+      {holder.popalterarcaixa, shows<frmeditarbanco>()},
+      {holder.popremovercaixa, asked("Remover")},
+  };
+  for (const auto& c : cases) {
+    boxes.clear();
+    c.item->trigger();
+    EXPECT_TRUE(c.result()) << c.item->objectName().toStdString();
+    for (QWidget* window : forms::loadedWindows())
+      if (window != &main && window != &holder) forms::unload(window);
+  }
+  // The report items wait for their windows.
+  boxes.clear();
+  holder.popretpagar->trigger();
+  holder.popvenpormes->trigger();
+  EXPECT_EQ(forms::loadedCount(), 2);
+  EXPECT_EQ(boxes.count(), 0);
+  EXPECT_EQ(quantas("pagar"), 1);
+  EXPECT_EQ(quantas("banco"), 1);
+}
+
+}  // namespace
