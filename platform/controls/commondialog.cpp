@@ -50,7 +50,12 @@ QString CommonDialog::qtFilter(const QString& filter) {
   for (int i = 0; i + 1 < parts.size(); i += 2) {
     QString patterns = parts[i + 1];
     patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-    filters << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+    // A description that already ends with its patterns in parentheses is shown as it is.
+    const QString description = parts[i].trimmed();
+    if (description.endsWith(QLatin1Char('(') + patterns + QLatin1Char(')')))
+      filters << description;
+    else
+      filters << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
   }
   return filters.join(QStringLiteral(";;"));
 }

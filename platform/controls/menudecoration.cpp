@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QTimer>
@@ -90,6 +91,42 @@ void MenuDecoration::scheduleApply() {
   });
 }
 
+namespace {
+
+// The picture of an item with a check mark: the style draws a checked item with a picture as a
+// faint frame around the picture, so the checked state carries a tick of its own over the
+// picture's corner.
+QIcon withCheckMark(const QIcon& icon, int size) {
+  const QPixmap plain = icon.pixmap(size, size);
+  QPixmap checked = plain.copy();
+  {
+    QPainter painter(&checked);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal w = checked.width() / checked.devicePixelRatio();
+    const qreal h = checked.height() / checked.devicePixelRatio();
+    const QRectF badge(w * 0.45, h * 0.45, w * 0.55, h * 0.55);
+    painter.setPen(QPen(Qt::white, qMax(1.0, w / 16)));
+    painter.setBrush(QColor(0x1e, 0x8c, 0x3a));
+    painter.drawEllipse(badge.adjusted(1, 1, -1, -1));
+    QPen tick(Qt::white, qMax(1.5, w / 10), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    painter.setPen(tick);
+    const QPointF a(badge.left() + badge.width() * 0.27, badge.top() + badge.height() * 0.52);
+    const QPointF b(badge.left() + badge.width() * 0.45, badge.top() + badge.height() * 0.70);
+    const QPointF c(badge.left() + badge.width() * 0.75, badge.top() + badge.height() * 0.32);
+    painter.drawPolyline(QVector<QPointF>{a, b, c});
+  }
+  QIcon result;
+  for (QIcon::Mode mode : {QIcon::Normal, QIcon::Active, QIcon::Selected}) {
+    result.addPixmap(plain, mode, QIcon::Off);
+    result.addPixmap(checked, mode, QIcon::On);
+  }
+  result.addPixmap(icon.pixmap(size, size, QIcon::Disabled), QIcon::Disabled, QIcon::Off);
+  result.addPixmap(icon.pixmap(size, size, QIcon::Disabled), QIcon::Disabled, QIcon::On);
+  return result;
+}
+
+}  // namespace
+
 void MenuDecoration::apply() {
   QWidget* window = parentWidget() ? parentWidget()->window() : nullptr;
   if (!window) return;
@@ -104,7 +141,8 @@ void MenuDecoration::apply() {
     QList<QAction*> actions = window->findChildren<QAction*>(it.key());
     for (QMenu* menu : window->findChildren<QMenu*>(it.key())) actions.append(menu->menuAction());
     for (QAction* action : actions)
-      if (!inMenuBar(action)) action->setIcon(it.value());
+      if (!inMenuBar(action))
+        action->setIcon(action->isCheckable() ? withCheckMark(it.value(), size_) : it.value());
   }
 
   QStyle* style = menuStyle(size_);

@@ -128,6 +128,8 @@ TEST(CommonDialogControl, FiltersBecomeQtFilters) {
       {"Texto|*.txt|Página HTML|*.htm;*.html", "Texto (*.txt);;Página HTML (*.htm *.html)"},
       {"", ""},
       {"Só descrição", ""},
+      // A description that already shows its pattern keeps it once.
+      {"Arquivo de banco de dados(*.tesmobd)|*.tesmobd", "Arquivo de banco de dados(*.tesmobd)"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(CommonDialog::qtFilter(QString::fromUtf8(c.filter)), QString::fromUtf8(c.qt))
@@ -471,6 +473,16 @@ class DecoratedWindow : public ::testing::Test {
   QAction* sair;
   QAction* bloquear;
 };
+
+TEST_F(DecoratedWindow, ACheckedItemWithAPictureShowsItsTick) {
+  clientes->setCheckable(true);
+  new MenuDecoration(&window, {{"mnuclientes", squareIcon(Qt::red)}}, 24);
+  const QImage off = clientes->icon().pixmap(24, 24, QIcon::Normal, QIcon::Off).toImage();
+  const QImage on = clientes->icon().pixmap(24, 24, QIcon::Normal, QIcon::On).toImage();
+  EXPECT_EQ(off.pixelColor(20, 20), QColor(Qt::red));
+  EXPECT_NE(on, off);
+  EXPECT_EQ(on.pixelColor(2, 2), QColor(Qt::red)) << "the picture stays visible";
+}
 
 TEST_F(DecoratedWindow, NamedItemsGetPicturesDrawnAtTheGivenSize) {
   new MenuDecoration(&window,

@@ -106,6 +106,12 @@ TEST(ShellTest, AProgramIsStartedByItsPathWithItsArgumentsUntouched) {
 
 // The real start: each argument reaches the program as one argument, exactly as given.
 TEST(ShellTest, TheRealStartPassesEachArgumentAsItIs) {
+  shell::Service* const recording = shell::service();
+  shell::setService(nullptr);
+  struct Restore {
+    shell::Service* service;
+    ~Restore() { shell::setService(service); }
+  } restore{recording};
   QTemporaryDir outDir;
   const QString out = outDir.filePath(QStringLiteral("argv.txt"));
   FakePath path;

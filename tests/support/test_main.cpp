@@ -6,15 +6,18 @@
 #include <QLocale>
 
 #include "app/core/startup.h"
+#include "tests/support/recordingshell.h"
 #include "tests/support/scripted.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   prepareApplication(app);
-  // A box or dialog that a test did not script never blocks the run: it takes the safe answer.
+  // A box or dialog that a test did not script never blocks the run: it takes the safe answer;
+  // and no test opens a browser or starts a desktop program unless it asks for the real one.
   ScriptedMessageBoxes unscriptedBoxes;
   ScriptedFileDialogs unscriptedDialogs;
+  RecordingShell unrecordedDesktop;
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
