@@ -52,6 +52,9 @@ frmadicionar::frmadicionar() : ui(std::make_unique<Ui::frmadicionar>()) {
 
   // The description completes from its own list (autocompletar), not from Qt's completer.
   txtdescricao->setCompleter(nullptr);
+  // Typing reaches the box itself (its edit part takes its key releases straight from the box,
+  // unseen by filters); a release sent to the edit part goes no further. Both are watched.
+  txtdescricao->installEventFilter(this);
   txtdescricao->lineEdit()->installEventFilter(this);
   fieldstyle::dataField(txtdescricao);
 
@@ -109,8 +112,10 @@ void frmadicionar::carregarbanco() {
 }
 
 bool frmadicionar::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == txtdescricao->lineEdit() && event->type() == QEvent::KeyRelease)
+  if ((watched == txtdescricao || watched == txtdescricao->lineEdit()) &&
+      event->type() == QEvent::KeyRelease) {
     ModfuncBasicas::autocompletar(virtualKeyCode(static_cast<QKeyEvent*>(event)), txtdescricao);
+  }
   return QWidget::eventFilter(watched, event);
 }
 

@@ -1,5 +1,6 @@
 // The entry window: adding and editing an entry, what is stored, validation, the description
 // completion, keys and focus, and the on-top state.
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -241,15 +242,18 @@ TEST_F(EntryWindowTest, DescriptionCompletesFromEarlierDescriptions) {
 
   descricao->setFocus(Qt::MouseFocusReason);
   QLineEdit* texto = descricao->lineEdit();
-  QTest::keyClicks(texto, "ab");
+  // Keys go where a user's typing goes: to the box, which has the focus.
+  ASSERT_EQ(QApplication::focusWidget(), descricao);
+  QTest::keyClicks(descricao, "ab");
   EXPECT_EQ(texto->text().toLower(), "abacate");
   EXPECT_EQ(texto->selectedText().toLower(), "acate");
-  QTest::sendKeyEvent(QTest::Click, texto, Qt::Key_Oacute, QStringLiteral("ó"), Qt::NoModifier);
+  QTest::sendKeyEvent(QTest::Click, descricao, Qt::Key_Oacute, QStringLiteral("ó"),
+                      Qt::NoModifier);
   EXPECT_EQ(texto->text(), "abóbora");
   EXPECT_EQ(texto->selectedText(), "bora");
-  QTest::keyClick(texto, Qt::Key_Backspace);
+  QTest::keyClick(descricao, Qt::Key_Backspace);
   EXPECT_EQ(texto->text(), "abó");
-  QTest::keyClicks(texto, "x");
+  QTest::keyClicks(descricao, "x");
   EXPECT_EQ(texto->text(), "abóx");
 }
 
