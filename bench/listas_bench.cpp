@@ -13,13 +13,13 @@
 
 #include <cstdio>
 #include <memory>
-#include <random>
 
 #include "app/cashbook/frmprincipal.h"
 #include "app/cashbook/modgeral.h"
 #include "app/core/ModfuncBasicas.h"
 #include "app/core/controlregistration.h"
 #include "app/core/startup.h"
+#include "bench/cashbookdata.h"
 #include "platform/clock.h"
 #include "platform/controls/listview.h"
 #include "platform/format.h"
@@ -29,54 +29,7 @@
 
 namespace {
 
-constexpr int kEntries = 100000;
-constexpr int kAccounts = 1000;
-const QDate kFirstDay(2015, 1, 1);
 const QDate kToday(2020, 6, 15);  // inside the ten years, so "this month" has entries
-
-QString accountName(int k) {
-  static const char* const kStems[] = {"Caixa",         "Banco Itaú",    "Poupança",
-                                       "Conta Salário", "Cartão Crédito", "Investimento Ações",
-                                       "Cofre Família", "Câmbio"};
-  return QString::fromUtf8(kStems[k % 8]) + QStringLiteral(" %1").arg(k, 4, 10, QChar('0'));
-}
-
-// An amount text: mostly "#,##0.00" of any size from cents to billions, some empty, some not an
-// amount at all.
-QString amountText(std::mt19937& random) {
-  const int kind = static_cast<int>(random() % 100);
-  if (kind < 4) return QString();
-  if (kind < 5) return QStringLiteral("abc");
-  if (kind < 35) return QStringLiteral("0,00");
-  qint64 cents = static_cast<qint64>(random() % 100000);
-  for (int digits = static_cast<int>(random() % 8); digits > 0; --digits) cents *= 10;
-  if (kind < 37) cents = -cents;
-  return format::formatAmount(Currency::fromUnits(cents * 100), format::kAmount);
-}
-
-void fillDataFile() {
-  std::mt19937 random(20240517);
-  conexao->execute(QStringLiteral("BEGIN"));
-  for (int k = 0; k < kAccounts; ++k)
-    conexao->execute(
-        QStringLiteral("INSERT INTO banco (banco, saldo, informacoes) VALUES (?, ?, ?)"),
-        {accountName(k), amountText(random), QStringLiteral("Agência %1 ").arg(k)});
-  for (int i = 0; i < kEntries; ++i) {
-    QString origem = accountName(static_cast<int>(random() % kAccounts));
-    // Entries written under another letter case of their account's name, or under a name that
-    // is no account any more.
-    const int variant = static_cast<int>(random() % 20);
-    if (variant == 0) origem = origem.toUpper();
-    if (variant == 1) origem = origem.toLower();
-    if (variant == 2) origem = QStringLiteral("Conta removida");
-    conexao->execute(
-        QStringLiteral("INSERT INTO pagar (origem, data, descricao, debito, credito) "
-                       "VALUES (?, ?, ?, ?, ?)"),
-        {origem, format::storedDate(kFirstDay.addDays(random() % 3652)),
-         QStringLiteral("Lançamento número %1").arg(i), amountText(random), amountText(random)});
-  }
-  conexao->execute(QStringLiteral("COMMIT"));
-}
 
 frmprincipal& mainWindow() { return forms::shared<frmprincipal>(); }
 
@@ -148,7 +101,7 @@ int main(int argc, char** argv) {
   TestDataFile data;
   ensureControlsRegistered();
   Clock::setFixedNow(QDateTime(kToday, QTime(12, 0)));
-  fillDataFile();
+  benchdata::fillDataFile();
   // The window loads both lists as it opens, and stays shown, as a user has it.
   forms::showModeless(&mainWindow());
   QCoreApplication::processEvents();

@@ -12,7 +12,9 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLinearGradient>
 #include <QMessageBox>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QWindow>
@@ -309,6 +311,23 @@ void centerOnScreen(QWidget* window) {
   const QRect available = screen->availableGeometry();
   const QSize size = window->frameGeometry().size();
   window->move(available.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+void setFixedBorder(QWidget* window, bool minimizeButton, Qt::WindowFlags extraHints) {
+  Qt::WindowFlags flags = Qt::Window | extraHints | Qt::MSWindowsFixedSizeDialogHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint;
+  flags.setFlag(Qt::WindowMinimizeButtonHint, minimizeButton);
+  window->setWindowFlags(flags);
+  window->setFixedSize(window->size());
+}
+
+void paintGradient(QWidget* widget, const QColor& top, const QColor& bottom) {
+  QPainter painter(widget);
+  QLinearGradient fill(0, 0, 0, widget->height());
+  fill.setColorAt(0, top);
+  fill.setColorAt(1, bottom);
+  painter.fillRect(widget->rect(), fill);
 }
 
 void processPendingEvents() {

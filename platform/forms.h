@@ -93,6 +93,16 @@ void setStaysOnTop(QWidget* window, bool onTop);
 // Centres a top-level window on its screen.
 void centerOnScreen(QWidget* window);
 
+// Gives a top-level window a fixed single border at its present size: a title bar with the
+// system menu and the close box, a minimise box when `minimizeButton`, no maximise box.
+// `extraHints` join those flags (Qt::CustomizeWindowHint, for a window that takes exactly the
+// title-bar hints it names).
+void setFixedBorder(QWidget* window, bool minimizeButton, Qt::WindowFlags extraHints = {});
+
+// Fills the widget, from its paintEvent, with a vertical gradient from `top` at its top edge to
+// `bottom` at its bottom edge.
+void paintGradient(QWidget* widget, const QColor& top, const QColor& bottom);
+
 // Lets pending window events run once (repaints), excluding user input, so that a click
 // cannot start a second operation in the middle of the first.
 void processPendingEvents();

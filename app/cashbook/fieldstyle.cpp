@@ -1,7 +1,6 @@
 #include "app/cashbook/fieldstyle.h"
 
-#include <QLinearGradient>
-#include <QPainter>
+#include <QLineEdit>
 #include <QWidget>
 
 #include "platform/colors.h"
@@ -23,12 +22,18 @@ void dataField(QWidget* field) {
   forms::enterMovesFocus(field, false);
 }
 
+void accountFields(QLineEdit* name, QLineEdit* notes, const QList<QLineEdit*>& otherBoxes,
+                   const QList<QWidget*>& buttons) {
+  const QList<QLineEdit*> boxes = QList<QLineEdit*>{name, notes} + otherBoxes;
+  for (QWidget* field : boxes) field->setFont(formFont(true));
+  for (QWidget* button : buttons) button->setFont(formFont(true));
+  dataField(name);
+  dataField(notes);
+  for (QLineEdit* box : boxes) forms::setFieldBackground(box, Qt::white);
+}
+
 void paintBackground(QWidget* window) {
-  QPainter painter(window);
-  QLinearGradient background(0, 0, 0, window->height());
-  background.setColorAt(0, Qt::white);
-  background.setColorAt(1, QColor(0xd6, 0xe6, 0xf8));
-  painter.fillRect(window->rect(), background);
+  forms::paintGradient(window, Qt::white, QColor(0xd6, 0xe6, 0xf8));
 }
 
 }  // namespace fieldstyle

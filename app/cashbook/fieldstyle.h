@@ -2,7 +2,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QList>
 
+class QLineEdit;
 class QWidget;
 
 // The look and behaviour shared by the data-entry windows of the cash book.
@@ -17,6 +19,11 @@ QColor windowColour();
 // A text field of a data-entry window: light yellow while it has the focus, the window colour
 // after; Enter moves the focus on as Tab does and then goes on to the field.
 void dataField(QWidget* field);
+
+// The fields of an account window: the name and notes boxes behave as data fields; they and
+// `otherBoxes` start white; every box and button takes the bold form font.
+void accountFields(QLineEdit* name, QLineEdit* notes, const QList<QLineEdit*>& otherBoxes,
+                   const QList<QWidget*>& buttons);
 
 // The light background painted behind the data-entry windows.
 void paintBackground(QWidget* window);

@@ -31,8 +31,7 @@ void conectar() {
 
 frmadicionar::frmadicionar() : ui(std::make_unique<Ui::frmadicionar>()) {
   ui->setupUi(this);
-  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  forms::setFixedBorder(this, false);
   cboorigem = ui->cboorigem;
   txtdata = ui->txtdata;
   txtdescricao = ui->txtdescricao;

@@ -18,15 +18,8 @@ using ModfuncBasicas::janelanotopo;
 
 frmbanco::frmbanco() : ui(std::make_unique<Ui::frmbanco>()) {
   ui->setupUi(this);
-  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  for (QWidget* w :
-       std::initializer_list<QWidget*>{ui->txtnome, ui->txtinfo, ui->cmdinserir, ui->cmdcancelar}) {
-    w->setFont(fieldstyle::formFont(true));
-  }
-  fieldstyle::dataField(ui->txtnome);
-  fieldstyle::dataField(ui->txtinfo);
-  for (QLineEdit* box : {ui->txtnome, ui->txtinfo}) forms::setFieldBackground(box, Qt::white);
+  forms::setFixedBorder(this, false);
+  fieldstyle::accountFields(ui->txtnome, ui->txtinfo, {}, {ui->cmdinserir, ui->cmdcancelar});
   connect(ui->cmdinserir, &QPushButton::clicked, this, &frmbanco::cmdinserir_Click);
   connect(ui->cmdcancelar, &QPushButton::clicked, this, [this] { forms::unload(this); });
   forms::centerOnScreen(this);

@@ -17,19 +17,12 @@ using ModfuncBasicas::janelanotopo;
 
 frmeditarbanco::frmeditarbanco() : ui(std::make_unique<Ui::frmeditarbanco>()) {
   ui->setupUi(this);
-  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  forms::setFixedBorder(this, false);
   txtnome = ui->txtnome;
   txtvalorini = ui->txtvalorini;
   txtvalor = ui->txtvalor;
   txtinfo = ui->txtinfo;
-  for (QWidget* w : std::initializer_list<QWidget*>{txtnome, txtvalorini, txtinfo, ui->cmdinserir,
-                                                    ui->cmdcancelar}) {
-    w->setFont(fieldstyle::formFont(true));
-  }
-  fieldstyle::dataField(txtnome);
-  fieldstyle::dataField(txtinfo);
-  for (QLineEdit* box : {txtnome, txtvalorini, txtinfo}) forms::setFieldBackground(box, Qt::white);
+  fieldstyle::accountFields(txtnome, txtinfo, {txtvalorini}, {ui->cmdinserir, ui->cmdcancelar});
   connect(ui->cmdinserir, &QPushButton::clicked, this, &frmeditarbanco::cmdinserir_Click);
   connect(ui->cmdcancelar, &QPushButton::clicked, this, [this] { forms::unload(this); });
   forms::centerOnScreen(this);

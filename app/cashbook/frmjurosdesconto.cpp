@@ -3,7 +3,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLinearGradient>
 #include <QPainter>
 
 #include <exception>
@@ -22,10 +21,8 @@ const QString kJuros = QStringLiteral("Juros");
 
 frmjurosdesconto::frmjurosdesconto() : ui(std::make_unique<Ui::frmjurosdesconto>()) {
   ui->setupUi(this);
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
-                 Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  forms::setFixedBorder(this, false, Qt::CustomizeWindowHint);
   setWindowIcon(QIcon(QStringLiteral(":/icons/tesmarin.svg")));
-  setFixedSize(size());
 
   ui->cboorigem->setCurrentText(kJuros);
   for (QWidget* box : {static_cast<QWidget*>(ui->cboorigem), static_cast<QWidget*>(ui->txttotal),

@@ -28,11 +28,8 @@ class PlanError : public std::runtime_error {
 
 frmjurosparcelado::frmjurosparcelado() : ui(std::make_unique<Ui::frmjurosparcelado>()) {
   ui->setupUi(this);
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
-                 Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
+  forms::setFixedBorder(this, true, Qt::CustomizeWindowHint);
   setWindowIcon(QIcon(QStringLiteral(":/icons/tesmarin.svg")));
-  setFixedSize(size());
 
   for (QWidget* box : {static_cast<QWidget*>(ui->txtvalor),
                        static_cast<QWidget*>(ui->txtparcelas),

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "app/core/ModfuncBasicas.h"
+#include "platform/msgbox.h"
 #include "platform/steps.h"
 
 namespace credenciais {
@@ -121,6 +122,33 @@ bool verificarCredenciais(const QString& nome, const QString& senha) {
     }
   });
   return confere;
+}
+
+LoginAttempt attemptLogin(const QString& name, const QString& password) {
+  const QString title = QStringLiteral("Login");
+  bool noUsers = false;
+  skipOnError([&] {
+    const ado::Recordset rs = conexao->query(QStringLiteral("SELECT codigo FROM login LIMIT 1"));
+    noUsers = rs.bof() && rs.eof();
+  });
+  if (noUsers) {
+    MsgBox(QStringLiteral("Não há nenhum usuário cadastrado, o software será iniciado para "
+                          "adicionar um usuário clique no menu principal, gerenciador de login e "
+                          "depois em configurar usuários."),
+           vbExclamation, title);
+    return LoginAttempt::NoUsers;
+  }
+
+  if (name.isEmpty() || password.isEmpty()) {
+    MsgBox(QStringLiteral("Digite o nome de usuário e ou a senha!"), vbExclamation, title);
+    return LoginAttempt::Refused;
+  }
+  if (telaCaracteres(password, name) || !verificarCredenciais(name, password)) {
+    MsgBox(QStringLiteral("Usuário e ou senha inválido, por favor verifique os dados digitados!"),
+           vbCritical, title);
+    return LoginAttempt::Refused;
+  }
+  return LoginAttempt::Accepted;
 }
 
 }  // namespace credenciais

@@ -35,4 +35,13 @@ bool telaCaracteres(const QString& senha, const QString& nome);
 // A failed lookup counts as no match. Reads and writes through `conexao`.
 bool verificarCredenciais(const QString& nome, const QString& senha);
 
+// What a login attempt came to.
+enum class LoginAttempt { NoUsers, Refused, Accepted };
+
+// One press of "Entrar" on a login window, with the typed name and password. With no user in
+// `login`, a message says that the program starts without a login (NoUsers). An empty name or
+// password, a screened character, or a name and password that match no user are refused with
+// their message (Refused). Every message is titled "Login"; the window does what follows.
+LoginAttempt attemptLogin(const QString& name, const QString& password);
+
 }  // namespace credenciais

@@ -10,9 +10,7 @@ frmcalendario::frmcalendario() : ui(std::make_unique<Ui::frmcalendario>()) {
   ui->setupUi(this);
   // A fixed single border with a minimise button but no maximise button, and no icon: an
   // empty one would fall back to the program's.
-  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
+  forms::setFixedBorder(this, true);
   QPixmap noIcon(16, 16);
   noIcon.fill(Qt::transparent);
   setWindowIcon(QIcon(noIcon));

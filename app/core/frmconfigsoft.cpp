@@ -5,8 +5,6 @@
 #include <QFocusEvent>
 #include <QFontDatabase>
 #include <QLineEdit>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QToolButton>
 
 #include "app/cashbook/frmprincipal.h"
@@ -61,8 +59,7 @@ void refuseTyping(QComboBox* combo) {
 
 frmconfigsoft::frmconfigsoft() : ui(std::make_unique<Ui::frmconfigsoft>()) {
   ui->setupUi(this);
-  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  forms::setFixedBorder(this, false);
   setWindowIcon(QIcon(QStringLiteral(":/icons/tesmarin.svg")));
 
   optcorfundo1 = {makeGroup(this, QStringLiteral("optcorfundo1")), configuracoes::Corescolhida,
@@ -94,11 +91,7 @@ qint64 frmconfigsoft::swatchColour(int index) {
 }
 
 void frmconfigsoft::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  QLinearGradient fundo(0, 0, 0, height());
-  fundo.setColorAt(0, QColor(0xf5, 0xf8, 0xfc));
-  fundo.setColorAt(1, QColor(0xd4, 0xe0, 0xee));
-  painter.fillRect(rect(), fundo);
+  forms::paintGradient(this, QColor(0xf5, 0xf8, 0xfc), QColor(0xd4, 0xe0, 0xee));
 }
 
 void frmconfigsoft::formLoad() {

@@ -1,12 +1,11 @@
 #include "app/core/frmgerenciarlogin.h"
 
-#include <QLinearGradient>
-#include <QPainter>
 #include <QSignalBlocker>
 
 #include "app/core/ModfuncBasicas.h"
 #include "app/core/configuracoes.h"
 #include "app/core/credenciais.h"
+#include "app/core/loginwindow.h"
 #include "platform/msgbox.h"
 #include "platform/steps.h"
 #include "ui_frmgerenciarlogin.h"
@@ -31,15 +30,10 @@ void conectar() {
 
 frmgerenciarlogin::frmgerenciarlogin() : ui(std::make_unique<Ui::frmgerenciarlogin>()) {
   ui->setupUi(this);
-  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  forms::setFixedBorder(this, false);
   setWindowIcon(QIcon(QStringLiteral(":/icons/tesmarin.svg")));
 
-  forms::maskPassword(ui->txtsenha, QLatin1Char('#'));
-  for (QLineEdit* caixa : {ui->txtusuario, ui->txtsenha}) {
-    forms::focusColours(caixa, forms::focusYellow(), Qt::white);
-    forms::enterMovesFocus(caixa);
-  }
+  loginwindow::setUpNameAndPassword(ui->txtusuario, ui->txtsenha);
   connect(ui->chkusuario, &QCheckBox::clicked, this, &frmgerenciarlogin::chkusuario_Click);
   connect(ui->lstusuarios, &QListWidget::itemSelectionChanged, this,
           &frmgerenciarlogin::lstusuarios_Click);
@@ -53,11 +47,7 @@ frmgerenciarlogin::frmgerenciarlogin() : ui(std::make_unique<Ui::frmgerenciarlog
 frmgerenciarlogin::~frmgerenciarlogin() = default;
 
 void frmgerenciarlogin::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  QLinearGradient fundo(0, 0, 0, height());
-  fundo.setColorAt(0, QColor(0xf5, 0xf8, 0xfc));
-  fundo.setColorAt(1, QColor(0xd4, 0xe0, 0xee));
-  painter.fillRect(rect(), fundo);
+  forms::paintGradient(this, QColor(0xf5, 0xf8, 0xfc), QColor(0xd4, 0xe0, 0xee));
 }
 
 void frmgerenciarlogin::formLoad() {

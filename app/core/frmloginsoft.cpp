@@ -1,8 +1,6 @@
 #include "app/core/frmloginsoft.h"
 
 #include <QApplication>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QPointer>
 #include <utility>
 
@@ -10,7 +8,7 @@
 #include "app/core/configuracoes.h"
 #include "app/core/credenciais.h"
 #include "app/core/frmlogin.h"
-#include "platform/msgbox.h"
+#include "app/core/loginwindow.h"
 #include "platform/steps.h"
 #include "ui_frmloginsoft.h"
 
@@ -71,19 +69,7 @@ void lockProgram() {
 
 frmloginsoft::frmloginsoft() : ui(std::make_unique<Ui::frmloginsoft>()) {
   ui->setupUi(this);
-  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
-  setWindowIcon(QIcon(QStringLiteral(":/icons/tesmarin.svg")));
-  QFont titulo = ui->lbltitulo->font();
-  titulo.setPointSizeF(14.25);
-  ui->lbltitulo->setFont(titulo);
-
-  forms::maskPassword(ui->txtsenha, QLatin1Char('#'));
-  for (QLineEdit* caixa : {ui->txtusuario, ui->txtsenha}) {
-    forms::focusColours(caixa, forms::focusYellow(), Qt::white);
-    forms::enterMovesFocus(caixa);
-  }
+  loginwindow::setUpLoginWindow(this, ui->lbltitulo, ui->txtusuario, ui->txtsenha);
   connect(ui->cmdentrar, &QPushButton::clicked, this, &frmloginsoft::cmdentrar_Click);
   connect(ui->cmdcancelar, &QPushButton::clicked, this, &frmloginsoft::cmdcancelar_Click);
   forms::centerOnScreen(this);
@@ -91,13 +77,7 @@ frmloginsoft::frmloginsoft() : ui(std::make_unique<Ui::frmloginsoft>()) {
 
 frmloginsoft::~frmloginsoft() = default;
 
-void frmloginsoft::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  QLinearGradient fundo(0, 0, 0, height());
-  fundo.setColorAt(0, QColor(0x3a, 0x7b, 0xd5));
-  fundo.setColorAt(1, QColor(0x0b, 0x2a, 0x63));
-  painter.fillRect(rect(), fundo);
-}
+void frmloginsoft::paintEvent(QPaintEvent*) { loginwindow::paintBackground(this); }
 
 void frmloginsoft::showEvent(QShowEvent* event) {
   // Each showing starts with an empty password box; the name box keeps the last name.
@@ -119,17 +99,10 @@ void frmloginsoft::formUnload() {
 
 void frmloginsoft::cmdentrar_Click() {
   janelanotopo(this, QStringLiteral("desativo"));
-
-  bool semUsuarios = false;
-  skipOnError([&] {
-    const ado::Recordset rs = conexao->query(QStringLiteral("SELECT codigo FROM login LIMIT 1"));
-    semUsuarios = rs.bof() && rs.eof();
-  });
-  if (semUsuarios) {
-    MsgBox(QStringLiteral("Não há nenhum usuário cadastrado, o software será iniciado para "
-                          "adicionar um usuário clique no menu principal, gerenciador de login e "
-                          "depois em configurar usuários."),
-           vbExclamation, QStringLiteral("Login"));
+  const credenciais::LoginAttempt attempt =
+      credenciais::attemptLogin(ui->txtusuario->text(), ui->txtsenha->text());
+  if (attempt == credenciais::LoginAttempt::NoUsers) {
+    // Nothing left to unlock with: the lock screen goes, and the program runs on.
     ui->txtsenha->clear();
     QWidget* active = showHiddenWindows();
     unloadingAfterUnlock_ = true;
@@ -137,31 +110,11 @@ void frmloginsoft::cmdentrar_Click() {
     if (active) forms::showModeless(active);
     return;
   }
-
-  const QString nome = ui->txtusuario->text();
-  const QString senha = ui->txtsenha->text();
-  if (nome.isEmpty() || senha.isEmpty()) {
-    MsgBox(QStringLiteral("Digite o nome de usuário e ou a senha!"), vbExclamation,
-           QStringLiteral("Login"));
-    janelanotopo(this, QStringLiteral("ativo"));
-    return;
-  }
-
-  const QString invalido =
-      QStringLiteral("Usuário e ou senha inválido, por favor verifique os dados digitados!");
-  if (credenciais::telaCaracteres(senha, nome)) {
-    MsgBox(invalido, vbCritical, QStringLiteral("Login"));
-    janelanotopo(this, QStringLiteral("ativo"));
-    return;
-  }
-
-  if (credenciais::verificarCredenciais(nome, senha)) {
+  if (attempt == credenciais::LoginAttempt::Accepted) {
     ui->txtsenha->clear();
     QWidget* active = showHiddenWindows();
     hide();
     if (active) forms::showModeless(active);
-  } else {
-    MsgBox(invalido, vbCritical, QStringLiteral("Login"));
   }
   janelanotopo(this, QStringLiteral("ativo"));
 }

@@ -1,6 +1,5 @@
 #include "app/core/frmrede.h"
 
-#include <QLinearGradient>
 #include <QLocale>
 #include <QPainter>
 #include <stdexcept>
@@ -21,9 +20,7 @@ const QString kTituloLocal = QStringLiteral("LOCAL DO BANCO DE DADOS");
 
 frmrede::frmrede() : ui(std::make_unique<Ui::frmrede>()), dialogo(this) {
   ui->setupUi(this);
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
-                 Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  setFixedSize(size());
+  forms::setFixedBorder(this, false, Qt::CustomizeWindowHint);
   // Only the user's clicks switch network mode; setting the box at load saves nothing.
   connect(ui->chkrede, &QCheckBox::clicked, this, &frmrede::chkrede_Click);
   connect(ui->cmdlocal, &QPushButton::clicked, this, &frmrede::cmdlocal_Click);
@@ -34,12 +31,9 @@ frmrede::frmrede() : ui(std::make_unique<Ui::frmrede>()), dialogo(this) {
 frmrede::~frmrede() = default;
 
 void frmrede::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  QLinearGradient fundo(0, 0, 0, height());
-  fundo.setColorAt(0, QColor(0x2f, 0x5d, 0x8c));
-  fundo.setColorAt(1, QColor(0x12, 0x2b, 0x48));
-  painter.fillRect(rect(), fundo);
+  forms::paintGradient(this, QColor(0x2f, 0x5d, 0x8c), QColor(0x12, 0x2b, 0x48));
 
+  QPainter painter(this);
   QFont letra(QStringLiteral("Arial"));
   letra.setPointSize(10);
   letra.setBold(true);

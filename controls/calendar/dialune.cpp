@@ -4,33 +4,23 @@
 using namespace hosting;
 
 namespace {
-ServerUsage usage;
-ControlFactory<DialuneCalendar> factory(usage);
+ControlModule<DialuneCalendar> server;
 }  // namespace
 
 extern "C" [[gnu::visibility("default")]] Status DllRegisterServer() noexcept {
-  try {
-    return registerServer(DialuneCalendar::info(),
-                          modulePath(reinterpret_cast<const void*>(&DllRegisterServer)));
-  } catch (...) {
-    return SELFREG_E_CLASS;
-  }
+  return server.registerServer(reinterpret_cast<const void*>(&DllRegisterServer));
 }
 
 extern "C" [[gnu::visibility("default")]] Status DllUnregisterServer() noexcept {
-  try {
-    return unregisterServer(DialuneCalendar::info());
-  } catch (...) {
-    return SELFREG_E_CLASS;
-  }
+  return server.unregisterServer();
 }
 
 extern "C" [[gnu::visibility("default")]] Status DllGetClassObject(const QUuid* classId,
                                                                   const QUuid* iid,
                                                                   void** out) noexcept {
-  return getClassObject(DialuneCalendar::info(), factory, classId, iid, out);
+  return server.getClassObject(classId, iid, out);
 }
 
 extern "C" [[gnu::visibility("default")]] Status DllCanUnloadNow() noexcept {
-  return usage.canUnloadNow();
+  return server.canUnloadNow();
 }

@@ -72,19 +72,10 @@ constexpr qint64 kGrey = 0x00808080;
 constexpr qint64 kWindow = 0x80000005;
 constexpr qint64 kWindowText = 0x80000008;
 
-QVariant int16(qint16 value) { return QVariant::fromValue(value); }
-
 QDateTime todayAtMidnight() { return QDateTime(Clock::today(), QTime(0, 0)); }
 
 QString indexedName(const char* name, int index) {
   return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
-// Places a part at a rectangle given in twips, which the part keeps as its "twips" property.
-void place(QWidget* part, const QRect& twips) {
-  part->setGeometry(twipsToPixels(twips.x()), twipsToPixels(twips.y()),
-                    twipsToPixels(twips.width()), twipsToPixels(twips.height()));
-  part->setProperty("twips", twips);
 }
 
 void setColours(QWidget* part, qint64 background, qint64 text) {
@@ -164,7 +155,7 @@ class DayCell final : public PartLabel {
 const TypeInfo& DialuneCalendar::info() { return kInfo; }
 
 DialuneCalendar::DialuneCalendar(ServerUsage& usage)
-    : count_(usage), extent_(dialune::kDesignWidth, dialune::kDesignHeight) {
+    : ControlWidget(usage, kInfo), extent_(dialune::kDesignWidth, dialune::kDesignHeight) {
   resize(twipsToPixels(extent_.width()), twipsToPixels(extent_.height()));
 
   // The parts, in the layout's order. The arrow buttons show only a picture; their font is
@@ -242,30 +233,6 @@ DialuneCalendar::DialuneCalendar(ServerUsage& usage)
 
 DialuneCalendar::~DialuneCalendar() = default;
 
-Status DialuneCalendar::queryInterface(const QUuid& iid, void** out) noexcept {
-  return queryControl(this, iid, out);
-}
-
-std::uint32_t DialuneCalendar::addRef() noexcept { return ++references_; }
-
-std::uint32_t DialuneCalendar::release() noexcept {
-  if (--references_ > 0) return references_;
-  delete this;
-  return 0;
-}
-
-Status DialuneCalendar::setClientSite(Site* site) noexcept {
-  site_ = site;
-  return S_OK;
-}
-
-Status DialuneCalendar::close() noexcept {
-  hide();
-  setParent(nullptr);
-  site_ = nullptr;
-  return S_OK;
-}
-
 void DialuneCalendar::paintEvent(QPaintEvent*) {
   if (border_ != FixedSingle) return;
   QPainter painter(this);
@@ -275,28 +242,11 @@ void DialuneCalendar::paintEvent(QPaintEvent*) {
 
 // ---- Members ----
 
-Status DialuneCalendar::invoke(std::int32_t dispid, Invoke kind, const QVariantList& args,
-                               QVariant* result) noexcept {
-  if (const Status status = checkInvoke(kInfo, dispid, kind, args); status != S_OK)
-    return status;
-  try {
-    switch (kind) {
-      case Get:
-        return result ? get(dispid, result) : E_POINTER;
-      case Put:
-        return put(dispid, args.first());
-      case Method: {
-        // AboutBox: a new box each time, modal with no owner window.
-        frmAbout box;
-        box.exec();
-        return S_OK;
-      }
-      case PutRef:
-        break;
-    }
-  } catch (...) {
-  }
-  return E_UNEXPECTED;
+// AboutBox: a new box each time, modal with no owner window.
+Status DialuneCalendar::method(std::int32_t) {
+  frmAbout box;
+  box.exec();
+  return S_OK;
 }
 
 Status DialuneCalendar::get(std::int32_t dispid, QVariant* result) {
@@ -336,7 +286,7 @@ Status DialuneCalendar::put(std::int32_t dispid, const QVariant& value) {
 Status DialuneCalendar::putSelectedDate(const QVariant& value) {
   QDateTime date;
   if (const Status status = toDate(value, &date); status != S_OK) return status;
-  if (site_ && !site_->requestEdit(dispidSelectedDate, QStringLiteral("SelectedDate")))
+  if (site() && !site()->requestEdit(dispidSelectedDate, QStringLiteral("SelectedDate")))
     return S_OK;
   SelectedDate = date;
   ShowMonth(date.date());
@@ -354,12 +304,8 @@ Status DialuneCalendar::putBorderStyle(const QVariant& value) {
   return S_OK;
 }
 
-void DialuneCalendar::notify(std::int32_t dispid) {
-  if (site_) site_->changed(dispid, QLatin1String(kInfo.member(dispid)->name));
-}
-
 void DialuneCalendar::raiseEvent(std::int32_t id, const char* name) {
-  if (site_) site_->fireEvent(id, QLatin1String(name), {});
+  if (site()) site()->fireEvent(id, QLatin1String(name), {});
 }
 
 // ---- The month ----
@@ -444,8 +390,8 @@ void DialuneCalendar::setExtent(int widthTwips, int heightTwips) noexcept {
   resize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
   if (!KeepSize) return ResizeControls();
   // A new instance keeps its size until it is first shown.
-  if (extent_ != QSize(PlacedWidth, PlacedHeight) && site_)
-    site_->onPosRectChange(PlacedWidth, PlacedHeight);
+  if (extent_ != QSize(PlacedWidth, PlacedHeight) && site())
+    site()->onPosRectChange(PlacedWidth, PlacedHeight);
 }
 
 void DialuneCalendar::shown() noexcept { KeepSize = false; }
@@ -468,10 +414,10 @@ void DialuneCalendar::ResizeControls() {
     SaveControlLayout();
     FirstLayout = false;
   }
-  if (site_ && extent_.height() < DesignHeight / 2)
-    site_->onPosRectChange(extent_.width(), DesignHeight / 2);
-  if (site_ && extent_.width() < DesignWidth / 2)
-    site_->onPosRectChange(DesignWidth / 2, extent_.height());
+  if (site() && extent_.height() < DesignHeight / 2)
+    site()->onPosRectChange(extent_.width(), DesignHeight / 2);
+  if (site() && extent_.width() < DesignWidth / 2)
+    site()->onPosRectChange(DesignWidth / 2, extent_.height());
   // A size the host did not let the control take (none, or nothing at all) scales nothing.
   const int width = extent_.width();
   const int height = extent_.height();
@@ -498,14 +444,6 @@ Status DialuneCalendar::initNew() noexcept {
   SelectedDate = todayAtMidnight();
   btHoje->setText(kTodayCaption);
   return S_OK;
-}
-
-Status DialuneCalendar::load(const PropertyBag& bag) noexcept {
-  try {
-    return loadValues(bag);
-  } catch (...) {
-    return E_UNEXPECTED;
-  }
 }
 
 // Reads the stored values in their order; the first that is refused ends the load, and those
@@ -535,23 +473,10 @@ Status DialuneCalendar::loadValues(const PropertyBag& bag) {
   return S_OK;
 }
 
-Status DialuneCalendar::save(PropertyBag& bag) noexcept {
-  try {
-    return saveValues(bag);
-  } catch (...) {
-    return E_UNEXPECTED;
-  }
-}
-
-Status DialuneCalendar::saveValues(PropertyBag& bag) {
-  const std::pair<const char*, std::pair<QVariant, QVariant>> values[] = {
-      {"Date", {SelectedDate, todayAtMidnight()}},
-      {"TodayCaption", {btHoje->text(), kTodayCaption}},
-      {"BorderStyle", {int16(border_), int16(FixedSingle)}},
+std::vector<DialuneCalendar::StoredValue> DialuneCalendar::storedValues() const {
+  return {
+      {"Date", SelectedDate, todayAtMidnight()},
+      {"TodayCaption", btHoje->text(), kTodayCaption},
+      {"BorderStyle", int16(border_), int16(FixedSingle)},
   };
-  for (const auto& [name, value] : values) {
-    const Status status = bag.write(QLatin1String(name), value.first, value.second);
-    if (status != S_OK) return status;
-  }
-  return S_OK;
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "controls/calendar/calendarmath.h"
-#include "platform/hosting/server.h"
+#include "platform/hosting/controlwidget.h"
 
 class QLabel;
 class QPushButton;
@@ -14,7 +14,7 @@ class QPushButton;
 // The month calendar: a title with the month and year, a row of weekday headings, 37 day cells
 // and three buttons (previous month, today's month, next month). A click on a day selects that
 // date. The whole content, fonts included, scales with the size the host gives the control.
-class DialuneCalendar final : public QWidget, public hosting::Control {
+class DialuneCalendar final : public hosting::ControlWidget {
  public:
   enum Dispid : std::int32_t {
     dispidBorderStyle = 0x68030002,
@@ -30,33 +30,21 @@ class DialuneCalendar final : public QWidget, public hosting::Control {
   explicit DialuneCalendar(hosting::ServerUsage& usage);
   ~DialuneCalendar() override;
 
-  hosting::Status queryInterface(const QUuid& iid, void** out) noexcept override;
-  std::uint32_t addRef() noexcept override;
-  std::uint32_t release() noexcept override;
-
-  hosting::Status setClientSite(hosting::Site* site) noexcept override;
-  QWidget* widget() noexcept override { return this; }
-  const hosting::TypeInfo& typeInfo() const noexcept override { return info(); }
-  hosting::Status invoke(std::int32_t dispid, hosting::Invoke kind, const QVariantList& args,
-                         QVariant* result) noexcept override;
   hosting::Status initNew() noexcept override;
-  hosting::Status load(const hosting::PropertyBag& bag) noexcept override;
-  hosting::Status save(hosting::PropertyBag& bag) noexcept override;
   void setExtent(int widthTwips, int heightTwips) noexcept override;
   void shown() noexcept override;
-  hosting::Status close() noexcept override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  hosting::Status get(std::int32_t dispid, QVariant* result);
-  hosting::Status put(std::int32_t dispid, const QVariant& value);
+  hosting::Status get(std::int32_t dispid, QVariant* result) override;
+  hosting::Status put(std::int32_t dispid, const QVariant& value) override;
+  hosting::Status method(std::int32_t dispid) override;
+  hosting::Status loadValues(const hosting::PropertyBag& bag) override;
+  std::vector<StoredValue> storedValues() const override;
   hosting::Status putSelectedDate(const QVariant& value);
   hosting::Status putBorderStyle(const QVariant& value);
-  hosting::Status loadValues(const hosting::PropertyBag& bag);
-  hosting::Status saveValues(hosting::PropertyBag& bag);
-  void notify(std::int32_t dispid);
   void raiseEvent(std::int32_t id, const char* name);
 
   void ShowMonth(const QDate& date);
@@ -72,9 +60,6 @@ class DialuneCalendar final : public QWidget, public hosting::Control {
   int cellNumber(int cell) const;
   void paintCell(int cell, dialune::Shade shade);
 
-  hosting::ObjectCount count_;
-  std::uint32_t references_ = 1;
-  hosting::Site* site_ = nullptr;
   QSize extent_;  // twips
   qint16 border_ = None;
 

@@ -78,15 +78,6 @@ constexpr TypeInfo kInfo{
     kEvents,
 };
 
-QVariant int16(qint16 value) { return QVariant::fromValue(value); }
-
-// Places a part at a rectangle given in twips, which the part keeps as its "twips" property.
-void place(QWidget* part, const QRect& twips) {
-  part->setGeometry(twipsToPixels(twips.x()), twipsToPixels(twips.y()),
-                    twipsToPixels(twips.width()), twipsToPixels(twips.height()));
-  part->setProperty("twips", twips);
-}
-
 QLabel* pictureLabel(QWidget* parent, const char* name, const QImage& picture, bool stretched) {
   auto* part = new QLabel(parent);
   part->setObjectName(QLatin1String(name));
@@ -100,7 +91,7 @@ QLabel* pictureLabel(QWidget* parent, const char* name, const QImage& picture, b
 
 const TypeInfo& CenteloXpSB::info() { return kInfo; }
 
-CenteloXpSB::CenteloXpSB(ServerUsage& usage) : count_(usage), extent_(2535, 330) {
+CenteloXpSB::CenteloXpSB(ServerUsage& usage) : ControlWidget(usage, kInfo), extent_(2535, 330) {
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   // Created back to front: the strip lies behind everything, the logo in front.
   Image1 = pictureLabel(this, "Image1", faixel::stripPicture(), true);
@@ -122,30 +113,6 @@ CenteloXpSB::CenteloXpSB(ServerUsage& usage) : count_(usage), extent_(2535, 330)
 
 CenteloXpSB::~CenteloXpSB() = default;
 
-Status CenteloXpSB::queryInterface(const QUuid& iid, void** out) noexcept {
-  return queryControl(this, iid, out);
-}
-
-std::uint32_t CenteloXpSB::addRef() noexcept { return ++references_; }
-
-std::uint32_t CenteloXpSB::release() noexcept {
-  if (--references_ > 0) return references_;
-  delete this;
-  return 0;
-}
-
-Status CenteloXpSB::setClientSite(Site* site) noexcept {
-  site_ = site;
-  return S_OK;
-}
-
-Status CenteloXpSB::close() noexcept {
-  hide();
-  setParent(nullptr);
-  site_ = nullptr;
-  return S_OK;
-}
-
 void CenteloXpSB::setExtent(int widthTwips, int heightTwips) noexcept {
   extent_ = QSize(widthTwips, heightTwips);
   layoutParts();
@@ -157,7 +124,7 @@ void CenteloXpSB::setExtent(int widthTwips, int heightTwips) noexcept {
 void CenteloXpSB::layoutParts() {
   if (extent_.height() != kHeight) {
     extent_.setHeight(kHeight);
-    if (site_) site_->onPosRectChange(extent_.width(), kHeight);
+    if (site()) site()->onPosRectChange(extent_.width(), kHeight);
   }
   const int width = extent_.width();
   resize(twipsToPixels(width), twipsToPixels(kHeight));
@@ -170,26 +137,6 @@ void CenteloXpSB::paintEvent(QPaintEvent*) {
   if (background_.isNull()) return;
   QPainter painter(this);
   painter.drawImage(0, 0, background_);
-}
-
-Status CenteloXpSB::invoke(std::int32_t dispid, Invoke kind, const QVariantList& args,
-                           QVariant* result) noexcept {
-  if (const Status status = checkInvoke(kInfo, dispid, kind, args); status != S_OK)
-    return status;
-  try {
-    switch (kind) {
-      case Get:
-        return result ? get(dispid, result) : E_POINTER;
-      case Put:
-        return put(dispid, args.first());
-      case PutRef:
-        return putFont(args.first());
-      case Method:
-        return S_OK;  // Refresh: the parts repaint themselves
-    }
-  } catch (...) {
-  }
-  return E_UNEXPECTED;
 }
 
 Status CenteloXpSB::get(std::int32_t dispid, QVariant* result) {
@@ -260,16 +207,12 @@ Status CenteloXpSB::put(std::int32_t dispid, const QVariant& value) {
   return status;
 }
 
-Status CenteloXpSB::putFont(const QVariant& value) {
+Status CenteloXpSB::putRef(std::int32_t, const QVariant& value) {
   FontObject* font = FontObject::from(value);
   if (!font) return DISP_E_TYPEMISMATCH;
   followFont(font);
   notify(dispidFont);
   return S_OK;
-}
-
-void CenteloXpSB::notify(std::int32_t dispid) {
-  if (site_) site_->changed(dispid, QLatin1String(kInfo.member(dispid)->name));
 }
 
 void CenteloXpSB::followFont(FontObject* font) {
@@ -290,7 +233,7 @@ FontObject* CenteloXpSB::fontObject() {
 }
 
 QFont CenteloXpSB::ambientFont() const {
-  return site_ ? site_->ambientFont() : QApplication::font();
+  return site() ? site()->ambientFont() : QApplication::font();
 }
 
 Status CenteloXpSB::initNew() noexcept {
@@ -299,14 +242,6 @@ Status CenteloXpSB::initNew() noexcept {
   BackStyle = BorderStyle = Alignment = 0;
   Image = int16(0);
   return S_OK;
-}
-
-Status CenteloXpSB::load(const PropertyBag& bag) noexcept {
-  try {
-    return loadValues(bag);
-  } catch (...) {
-    return E_UNEXPECTED;
-  }
 }
 
 // Reads the stored values in their order; the first that does not convert ends the load, and
@@ -357,30 +292,17 @@ Status CenteloXpSB::loadValues(const PropertyBag& bag) {
   return S_OK;
 }
 
-Status CenteloXpSB::save(PropertyBag& bag) noexcept {
-  try {
-    return saveValues(bag);
-  } catch (...) {
-    return E_UNEXPECTED;
-  }
-}
-
-Status CenteloXpSB::saveValues(PropertyBag& bag) {
-  const std::pair<const char*, std::pair<QVariant, QVariant>> values[] = {
-      {"BackColor", {BackColor, 0}},
-      {"ForeColor", {ForeColor, 0}},
-      {"Enabled", {Enabled, false}},
-      {"BackStyle", {int16(BackStyle), int16(0)}},
-      {"BorderStyle", {int16(BorderStyle), int16(0)}},
-      {"Caption", {Label1->text(), QStringLiteral(" StatusBar")}},
-      {"Alignment", {int16(Alignment), int16(0)}},
-      {"ImageVisible", {background_, QImage()}},
-      {"Font", {Label1->font(), ambientFont()}},
-      {"Image", {Image, int16(0)}},
+std::vector<CenteloXpSB::StoredValue> CenteloXpSB::storedValues() const {
+  return {
+      {"BackColor", BackColor, 0},
+      {"ForeColor", ForeColor, 0},
+      {"Enabled", Enabled, false},
+      {"BackStyle", int16(BackStyle), int16(0)},
+      {"BorderStyle", int16(BorderStyle), int16(0)},
+      {"Caption", Label1->text(), QStringLiteral(" StatusBar")},
+      {"Alignment", int16(Alignment), int16(0)},
+      {"ImageVisible", background_, QImage()},
+      {"Font", Label1->font(), ambientFont()},
+      {"Image", Image, int16(0)},
   };
-  for (const auto& [name, value] : values) {
-    const Status status = bag.write(QLatin1String(name), value.first, value.second);
-    if (status != S_OK) return status;
-  }
-  return S_OK;
 }

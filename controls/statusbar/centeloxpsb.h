@@ -5,8 +5,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "platform/hosting/controlwidget.h"
 #include "platform/hosting/fontobject.h"
-#include "platform/hosting/server.h"
 
 class QLabel;
 
@@ -14,7 +14,7 @@ class QLabel;
 // and a size grip near the right edge, at a fixed height of 390 twips. Only Caption and Font
 // change what is shown; the other properties are kept, returned and stored with the hosting
 // window, and nothing draws with them.
-class CenteloXpSB final : public QWidget, public hosting::Control {
+class CenteloXpSB final : public hosting::ControlWidget {
  public:
   enum Dispid : std::int32_t {
     dispidBackColor = 0x68030007,
@@ -34,40 +34,27 @@ class CenteloXpSB final : public QWidget, public hosting::Control {
   explicit CenteloXpSB(hosting::ServerUsage& usage);
   ~CenteloXpSB() override;
 
-  hosting::Status queryInterface(const QUuid& iid, void** out) noexcept override;
-  std::uint32_t addRef() noexcept override;
-  std::uint32_t release() noexcept override;
-
-  hosting::Status setClientSite(hosting::Site* site) noexcept override;
-  QWidget* widget() noexcept override { return this; }
-  const hosting::TypeInfo& typeInfo() const noexcept override { return info(); }
-  hosting::Status invoke(std::int32_t dispid, hosting::Invoke kind, const QVariantList& args,
-                         QVariant* result) noexcept override;
   hosting::Status initNew() noexcept override;
-  hosting::Status load(const hosting::PropertyBag& bag) noexcept override;
-  hosting::Status save(hosting::PropertyBag& bag) noexcept override;
   void setExtent(int widthTwips, int heightTwips) noexcept override;
   void shown() noexcept override {}
-  hosting::Status close() noexcept override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  hosting::Status get(std::int32_t dispid, QVariant* result);
-  hosting::Status put(std::int32_t dispid, const QVariant& value);
-  hosting::Status putFont(const QVariant& value);
-  hosting::Status loadValues(const hosting::PropertyBag& bag);
-  hosting::Status saveValues(hosting::PropertyBag& bag);
+  hosting::Status get(std::int32_t dispid, QVariant* result) override;
+  hosting::Status put(std::int32_t dispid, const QVariant& value) override;
+  // Font, the one member set by reference.
+  hosting::Status putRef(std::int32_t dispid, const QVariant& value) override;
+  // Refresh: the parts repaint themselves.
+  hosting::Status method(std::int32_t) override { return hosting::S_OK; }
+  hosting::Status loadValues(const hosting::PropertyBag& bag) override;
+  std::vector<StoredValue> storedValues() const override;
   void layoutParts();
   void followFont(hosting::FontObject* font);
   hosting::FontObject* fontObject();
   QFont ambientFont() const;
-  void notify(std::int32_t dispid);
 
-  hosting::ObjectCount count_;
-  std::uint32_t references_ = 1;
-  hosting::Site* site_ = nullptr;
   QSize extent_;  // twips
 
   QLabel* Image1;

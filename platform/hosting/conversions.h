@@ -23,4 +23,7 @@ Status toDate(const QVariant& value, QDateTime* out);
 // 30 December 1899, midnight: the date of an empty value.
 QDateTime zeroDate();
 
+// A 16-bit integer as a value, the type that members and stored values of that kind hold.
+inline QVariant int16(qint16 value) { return QVariant::fromValue(value); }
+
 }  // namespace hosting

@@ -8,11 +8,13 @@
 
 #include "platform/hosting/interfaces.h"
 
-// The module side of control hosting: what a control module needs for its four exports.
-//   DllRegisterServer    registerServer(info, modulePath(&DllRegisterServer))
-//   DllUnregisterServer  unregisterServer(info)
-//   DllGetClassObject    getClassObject(info, factory, classId, iid, out)
-//   DllCanUnloadNow      usage.canUnloadNow()
+// The module side of control hosting: what a control module needs for its four exports. A
+// module that holds one control class keeps one static ControlModule, and each export calls
+// the member of its own name:
+//   namespace { hosting::ControlModule<DialuneCalendar> server; }
+//   extern "C" [[gnu::visibility("default")]] hosting::Status DllRegisterServer() noexcept {
+//     return server.registerServer(reinterpret_cast<const void*>(&DllRegisterServer));
+//   }
 namespace hosting {
 
 // The exports as the program calls them.
@@ -97,6 +99,39 @@ class ControlFactory final : public ClassFactory {
 
  private:
   ServerUsage& usage_;
+};
+
+// The exports of a module that holds one control class: ControlClass::info() is its type
+// information, and it is made by the module's one class factory. Nothing is thrown out of it.
+template <class ControlClass>
+class ControlModule {
+ public:
+  // `moduleAddress` is an address inside the module (the export's own), which names its file.
+  Status registerServer(const void* moduleAddress) noexcept {
+    try {
+      return hosting::registerServer(ControlClass::info(), modulePath(moduleAddress));
+    } catch (...) {
+      return SELFREG_E_CLASS;
+    }
+  }
+
+  Status unregisterServer() noexcept {
+    try {
+      return hosting::unregisterServer(ControlClass::info());
+    } catch (...) {
+      return SELFREG_E_CLASS;
+    }
+  }
+
+  Status getClassObject(const QUuid* classId, const QUuid* iid, void** out) noexcept {
+    return hosting::getClassObject(ControlClass::info(), factory_, classId, iid, out);
+  }
+
+  Status canUnloadNow() const noexcept { return usage_.canUnloadNow(); }
+
+ private:
+  ServerUsage usage_;
+  ControlFactory<ControlClass> factory_{usage_};
 };
 
 }  // namespace hosting

@@ -1,0 +1,32 @@
+#include "app/core/loginwindow.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "platform/forms.h"
+
+namespace loginwindow {
+
+void setUpNameAndPassword(QLineEdit* name, QLineEdit* password) {
+  forms::maskPassword(password, QLatin1Char('#'));
+  for (QLineEdit* box : {name, password}) {
+    forms::focusColours(box, forms::focusYellow(), Qt::white);
+    forms::enterMovesFocus(box);
+  }
+}
+
+void setUpLoginWindow(QWidget* window, QLabel* title, QLineEdit* name, QLineEdit* password) {
+  forms::setFixedBorder(window, true);
+  window->setWindowIcon(QIcon(QStringLiteral(":/icons/tesmarin.svg")));
+  QFont titleFont = title->font();
+  titleFont.setPointSizeF(14.25);
+  title->setFont(titleFont);
+  setUpNameAndPassword(name, password);
+}
+
+void paintBackground(QWidget* window) {
+  forms::paintGradient(window, QColor(0x3a, 0x7b, 0xd5), QColor(0x0b, 0x2a, 0x63));
+}
+
+}  // namespace loginwindow
