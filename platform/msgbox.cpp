@@ -21,12 +21,12 @@ QMessageBox::Icon iconOf(int style) {
   }
 }
 
-struct ButtonSpec {
+struct ButtonChoice {
   QMessageBox::StandardButton button;
   int result;
 };
 
-QList<ButtonSpec> buttonsOf(int style) {
+QList<ButtonChoice> buttonsOf(int style) {
   switch (style & 0x7) {
     case vbOKCancel: return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
     case vbAbortRetryIgnore:
@@ -49,22 +49,22 @@ class RealPresenter : public MessageBoxPresenter {
     QMessageBox box(iconOf(request.style), request.title, text, QMessageBox::NoButton,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
-    const QList<ButtonSpec> specs = buttonsOf(request.style);
-    for (const ButtonSpec& spec : specs) box.addButton(spec.button);
+    const QList<ButtonChoice> choices = buttonsOf(request.style);
+    for (const ButtonChoice& choice : choices) box.addButton(choice.button);
     const int defaultIndex = (request.style & vbDefaultButton3) ? 2
                              : (request.style & vbDefaultButton2) ? 1
                                                                   : 0;
-    if (defaultIndex < specs.size()) box.setDefaultButton(specs[defaultIndex].button);
+    if (defaultIndex < choices.size()) box.setDefaultButton(choices[defaultIndex].button);
     // Escape answers Cancel, or No, or the only button, as a Windows message box does.
-    for (const ButtonSpec& spec : specs)
-      if (spec.result == vbCancel || (spec.result == vbNo && specs.size() == 2))
-        box.setEscapeButton(spec.button);
-    if (specs.size() == 1) box.setEscapeButton(specs[0].button);
+    for (const ButtonChoice& choice : choices)
+      if (choice.result == vbCancel || (choice.result == vbNo && choices.size() == 2))
+        box.setEscapeButton(choice.button);
+    if (choices.size() == 1) box.setEscapeButton(choices[0].button);
     box.exec();
     const auto clicked = box.standardButton(box.clickedButton());
-    for (const ButtonSpec& spec : specs)
-      if (spec.button == clicked) return spec.result;
-    return specs.back().result;
+    for (const ButtonChoice& choice : choices)
+      if (choice.button == clicked) return choice.result;
+    return choices.back().result;
   }
 };
 
