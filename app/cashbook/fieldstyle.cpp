@@ -3,8 +3,10 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include "app/core/ModfuncBasicas.h"
 #include "platform/colors.h"
 #include "platform/forms.h"
+#include "platform/msgbox.h"
 
 namespace fieldstyle {
 
@@ -34,6 +36,12 @@ void accountFields(QLineEdit* name, QLineEdit* notes, const QList<QLineEdit*>& o
 
 void paintBackground(QWidget* window) {
   forms::paintGradient(window, Qt::white, QColor(0xd6, 0xe6, 0xf8));
+}
+
+void showError(QWidget* window, const QString& text) {
+  ModfuncBasicas::janelanotopo(window, QStringLiteral("desativo"));
+  MsgBox(text, vbExclamation, QStringLiteral("Erro"));
+  ModfuncBasicas::janelanotopo(window, QStringLiteral("ativo"));
 }
 
 }  // namespace fieldstyle

@@ -5,6 +5,7 @@
 #include <QList>
 
 class QLineEdit;
+class QString;
 class QWidget;
 
 // The look and behaviour shared by the data-entry windows of the cash book.
@@ -24,6 +25,10 @@ void dataField(QWidget* field);
 // `otherBoxes` start white; every box and button takes the bold form font.
 void accountFields(QLineEdit* name, QLineEdit* notes, const QList<QLineEdit*>& otherBoxes,
                    const QList<QWidget*>& buttons);
+
+// An error box of a data-entry window (exclamation icon, title "Erro"): the window, which keeps
+// itself above the others, steps down while the box is shown, so the box is never behind it.
+void showError(QWidget* window, const QString& text);
 
 // The light background painted behind the data-entry windows.
 void paintBackground(QWidget* window);

@@ -127,16 +127,10 @@ QString frmadicionar::dadosEmBranco() const {
   return faltam;
 }
 
-void frmadicionar::mensagem(const QString& texto) {
-  janelanotopo(this, QStringLiteral("desativo"));
-  MsgBox(texto, vbExclamation, QStringLiteral("Erro"));
-  janelanotopo(this, QStringLiteral("ativo"));
-}
-
 void frmadicionar::cmdinserir_Click() {
   const QString faltam = dadosEmBranco();
   if (!faltam.isEmpty()) {
-    mensagem(QStringLiteral("Os seguintes dados estão em branco: ") + QStringLiteral("\n") +
+    fieldstyle::showError(this, QStringLiteral("Os seguintes dados estão em branco: ") + QStringLiteral("\n") +
              faltam);
     return;
   }
@@ -160,7 +154,7 @@ void frmadicionar::cmdinserir_Click() {
     modgeral::carregarpagar();
     modgeral::carregarcaixabanco();
   } catch (const std::exception& erro) {
-    mensagem(QStringLiteral("Ocorreu o seguinte erro ao tentar cadastrar os dados: ") +
+    fieldstyle::showError(this, QStringLiteral("Ocorreu o seguinte erro ao tentar cadastrar os dados: ") +
              modgeral::descricaoDoErro(erro));
     return;
   }

@@ -47,7 +47,6 @@ class frmadicionar : public QWidget, public forms::Form {
   void cmdcancelar_Click();
   // The list of blank required data ("\nData", "\nDescrição"), empty when all are given.
   QString dadosEmBranco() const;
-  void mensagem(const QString& texto);
 
   std::unique_ptr<Ui::frmadicionar> ui;
 };

@@ -36,20 +36,14 @@ void frmbanco::formLoad() {
   });
 }
 
-void frmbanco::mensagem(const QString& texto) {
-  janelanotopo(this, QStringLiteral("desativo"));
-  MsgBox(texto, vbExclamation, QStringLiteral("Erro"));
-  janelanotopo(this, QStringLiteral("ativo"));
-}
-
 void frmbanco::cmdinserir_Click() {
   if (ui->txtvalor->text().trimmed().isEmpty()) {
-    mensagem(QStringLiteral("O campo valor deve ser preenchido!"));
+    fieldstyle::showError(this, QStringLiteral("O campo valor deve ser preenchido!"));
     return;
   }
   const QString nome = ui->txtnome->text();
   if (nome.trimmed().isEmpty()) {
-    mensagem(QStringLiteral("O campo nome deve ser preenchido!"));
+    fieldstyle::showError(this, QStringLiteral("O campo nome deve ser preenchido!"));
     return;
   }
   const QString erroAoCadastrar =
@@ -63,7 +57,7 @@ void frmbanco::cmdinserir_Click() {
                       format::formatAmountText(ui->txtvalor->text(), format::kAmount)}});
     modgeral::carregarcaixabanco();
   } catch (const std::exception& erro) {
-    mensagem(erroAoCadastrar + modgeral::descricaoDoErro(erro));
+    fieldstyle::showError(this, erroAoCadastrar + modgeral::descricaoDoErro(erro));
     return;
   }
 

@@ -25,7 +25,6 @@ class frmbanco : public QWidget, public forms::Form {
 
  private:
   void cmdinserir_Click();
-  void mensagem(const QString& texto);
 
   std::unique_ptr<Ui::frmbanco> ui;
 };

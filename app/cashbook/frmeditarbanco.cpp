@@ -38,19 +38,13 @@ void frmeditarbanco::formLoad() {
   });
 }
 
-void frmeditarbanco::mensagem(const QString& texto) {
-  janelanotopo(this, QStringLiteral("desativo"));
-  MsgBox(texto, vbExclamation, QStringLiteral("Erro"));
-  janelanotopo(this, QStringLiteral("ativo"));
-}
-
 void frmeditarbanco::cmdinserir_Click() {
   if (txtvalor->text().trimmed().isEmpty()) {
-    mensagem(QStringLiteral("O campo valor deve ser preenchido!"));
+    fieldstyle::showError(this, QStringLiteral("O campo valor deve ser preenchido!"));
     return;
   }
   if (txtnome->text().trimmed().isEmpty()) {
-    mensagem(QStringLiteral("O campo nome deve ser preenchido!"));
+    fieldstyle::showError(this, QStringLiteral("O campo nome deve ser preenchido!"));
     return;
   }
   const QString erroAoCadastrar =
@@ -77,14 +71,14 @@ void frmeditarbanco::cmdinserir_Click() {
     conexao->update(QStringLiteral("banco"), campos, QStringLiteral("rowid = ?"), {linha});
     transacao.commit();
   } catch (const std::exception& erro) {
-    mensagem(erroAoCadastrar + modgeral::descricaoDoErro(erro));
+    fieldstyle::showError(this, erroAoCadastrar + modgeral::descricaoDoErro(erro));
     return;
   }
   hide();
   try {
     modgeral::carregarcaixabanco();
   } catch (const std::exception& erro) {
-    mensagem(erroAoCadastrar + modgeral::descricaoDoErro(erro));
+    fieldstyle::showError(this, erroAoCadastrar + modgeral::descricaoDoErro(erro));
     return;
   }
   forms::unload(this);

@@ -34,7 +34,6 @@ class frmeditarbanco : public QWidget, public forms::Form {
 
  private:
   void cmdinserir_Click();
-  void mensagem(const QString& texto);
 
   std::unique_ptr<Ui::frmeditarbanco> ui;
 };
