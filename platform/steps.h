@@ -3,14 +3,25 @@
 #include <exception>
 #include <utility>
 
-// Runs one step of a handler that carries on past failures: an exception thrown by the step
-// is swallowed and reported as false, so the handler goes on with its next step.
+#include "platform/log.h"
+
+// Runs one step of a handler that carries on past failures. An exception of the program or of
+// the standard library thrown by the step is logged as a warning, naming the step, and
+// reported as false, so that the handler goes on with its next step. Anything else is not the
+// program's to swallow and goes on to the caller.
 template <class Step>
-bool skipOnError(Step&& step) noexcept {
+bool skipOnError(const char* what, Step&& step) {
   try {
     std::forward<Step>(step)();
     return true;
-  } catch (...) {
+  } catch (const std::exception& error) {
+    qCWarning(lcTesmarin, "skipped %s: %s", what, error.what());
     return false;
   }
+}
+
+// The same for steps that have no name of their own yet.
+template <class Step>
+bool skipOnError(Step&& step) {
+  return skipOnError("a step", std::forward<Step>(step));
 }

@@ -12,6 +12,7 @@
 #include "app/cashbook/moneylineedit.h"
 #include "app/core/ModfuncBasicas.h"
 #include "app/core/configuracoes.h"
+#include "app/core/errors.h"
 #include "app/core/frmcarregando.h"
 #include "platform/ado/connection.h"
 #include "platform/controls/button.h"
@@ -32,12 +33,6 @@ constexpr int kSaldoAtual = 1;
 constexpr int kInformacoes = 2;
 
 }  // namespace
-
-QString descricaoDoErro(const std::exception& erro) {
-  if (const auto* banco = dynamic_cast<const ado::Error*>(&erro)) return banco->description();
-  if (dynamic_cast<const CurrencyRangeError*>(&erro)) return QStringLiteral("Estouro");
-  return QString::fromLocal8Bit(erro.what());
-}
 
 void editarpagar() {
   frmprincipal* principal = forms::loadedInstance<frmprincipal>();
@@ -167,7 +162,7 @@ void removercaixabanco() {
     conexao->execute(QStringLiteral("DELETE FROM banco WHERE banco = ? COLLATE CASELESS"), {nome});
     carregarcaixabanco();
   } catch (const std::exception& erro) {
-    MsgBox(QStringLiteral("Ocorreu o seguinte erro: ") + descricaoDoErro(erro), vbCritical,
+    MsgBox(QStringLiteral("Ocorreu o seguinte erro: ") + errorDescription(erro), vbCritical,
            QStringLiteral("Erro"));
   }
 }

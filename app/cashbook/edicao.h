@@ -24,7 +24,4 @@ void removerpagar();
 // reloads the accounts list. Its entries stay.
 void removercaixabanco();
 
-// The description that a failure shows after the windows' fixed lead-ins.
-QString descricaoDoErro(const std::exception& erro);
-
 }  // namespace modgeral

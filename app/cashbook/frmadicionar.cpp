@@ -5,11 +5,12 @@
 #include <QLineEdit>
 
 #include "app/cashbook/edicao.h"
-#include "app/cashbook/fieldstyle.h"
+#include "app/core/appearance.h"
 #include "app/cashbook/modgeral.h"
 #include "app/cashbook/moneylineedit.h"
 #include "app/core/ModfuncBasicas.h"
 #include "app/core/configuracoes.h"
+#include "app/core/errors.h"
 #include "platform/clock.h"
 #include "platform/controls/button.h"
 #include "platform/controls/datefield.h"
@@ -40,14 +41,14 @@ frmadicionar::frmadicionar() : ui(std::make_unique<Ui::frmadicionar>()) {
   cmdinserir = ui->cmdinserir;
   cmdcancelar = ui->cmdcancelar;
 
-  setFont(fieldstyle::formFont(true));
-  txtdescricao->setFont(fieldstyle::formFont(false));
+  setFont(appearance::formFont(true));
+  txtdescricao->setFont(appearance::formFont(false));
 
   // The account is picked from the list; its text cannot be typed over, but it can still show
   // a name that the list does not hold (an entry whose account was removed).
   cboorigem->lineEdit()->setReadOnly(true);
   forms::enterMovesFocus(cboorigem, true);
-  forms::focusColours(cboorigem, forms::focusYellow(), fieldstyle::windowColour());
+  forms::focusColours(cboorigem, forms::focusYellow(), appearance::windowColour());
 
   // The description completes from its own list (autocompletar), not from Qt's completer.
   txtdescricao->setCompleter(nullptr);
@@ -55,7 +56,7 @@ frmadicionar::frmadicionar() : ui(std::make_unique<Ui::frmadicionar>()) {
   // unseen by filters); a release sent to the edit part goes no further. Both are watched.
   txtdescricao->installEventFilter(this);
   txtdescricao->lineEdit()->installEventFilter(this);
-  fieldstyle::dataField(txtdescricao);
+  appearance::dataField(txtdescricao);
 
   // While the date is being picked the window is not kept on top, so that the calendar shows.
   connect(txtdata, &DateField::focusGained, this, [this] {
@@ -63,7 +64,7 @@ frmadicionar::frmadicionar() : ui(std::make_unique<Ui::frmadicionar>()) {
     janelanotopo(this, QStringLiteral("desativo"));
   });
   connect(txtdata, &DateField::focusLost, this, [this] {
-    txtdata->setBackColor(fieldstyle::windowColour());
+    txtdata->setBackColor(appearance::windowColour());
     janelanotopo(this, QStringLiteral("ativo"));
   });
   connect(txtdata, &DateField::keyPressed, this, [this](int& tecla) {
@@ -77,7 +78,7 @@ frmadicionar::frmadicionar() : ui(std::make_unique<Ui::frmadicionar>()) {
 
 frmadicionar::~frmadicionar() = default;
 
-void frmadicionar::paintEvent(QPaintEvent*) { fieldstyle::paintBackground(this); }
+void frmadicionar::paintEvent(QPaintEvent*) { appearance::paintBackground(this); }
 
 void frmadicionar::formLoad() {
   skipOnError([this] { janelanotopo(this, QStringLiteral("ativo")); });
@@ -130,7 +131,7 @@ QString frmadicionar::dadosEmBranco() const {
 void frmadicionar::cmdinserir_Click() {
   const QString faltam = dadosEmBranco();
   if (!faltam.isEmpty()) {
-    fieldstyle::showError(this, QStringLiteral("Os seguintes dados estão em branco: ") + QStringLiteral("\n") +
+    appearance::showError(this, QStringLiteral("Os seguintes dados estão em branco: ") + QStringLiteral("\n") +
              faltam);
     return;
   }
@@ -154,8 +155,8 @@ void frmadicionar::cmdinserir_Click() {
     modgeral::carregarpagar();
     modgeral::carregarcaixabanco();
   } catch (const std::exception& erro) {
-    fieldstyle::showError(this, QStringLiteral("Ocorreu o seguinte erro ao tentar cadastrar os dados: ") +
-             modgeral::descricaoDoErro(erro));
+    appearance::showError(this, QStringLiteral("Ocorreu o seguinte erro ao tentar cadastrar os dados: ") +
+             errorDescription(erro));
     return;
   }
   forms::unload(this);

@@ -3,11 +3,12 @@
 #include <QComboBox>
 
 #include "app/cashbook/edicao.h"
-#include "app/cashbook/fieldstyle.h"
+#include "app/core/appearance.h"
 #include "app/cashbook/frmadicionar.h"
 #include "app/cashbook/modgeral.h"
 #include "app/core/ModfuncBasicas.h"
 #include "app/core/configuracoes.h"
+#include "app/core/errors.h"
 #include "platform/controls/button.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
@@ -19,7 +20,7 @@ using ModfuncBasicas::janelanotopo;
 frmbanco::frmbanco() : ui(std::make_unique<Ui::frmbanco>()) {
   ui->setupUi(this);
   forms::setFixedBorder(this, false);
-  fieldstyle::accountFields(ui->txtnome, ui->txtinfo, {}, {ui->cmdinserir, ui->cmdcancelar});
+  appearance::accountFields(ui->txtnome, ui->txtinfo, {}, {ui->cmdinserir, ui->cmdcancelar});
   connect(ui->cmdinserir, &QPushButton::clicked, this, &frmbanco::cmdinserir_Click);
   connect(ui->cmdcancelar, &QPushButton::clicked, this, [this] { forms::unload(this); });
   forms::centerOnScreen(this);
@@ -27,7 +28,7 @@ frmbanco::frmbanco() : ui(std::make_unique<Ui::frmbanco>()) {
 
 frmbanco::~frmbanco() = default;
 
-void frmbanco::paintEvent(QPaintEvent*) { fieldstyle::paintBackground(this); }
+void frmbanco::paintEvent(QPaintEvent*) { appearance::paintBackground(this); }
 
 void frmbanco::formLoad() {
   skipOnError([this] { janelanotopo(this, QStringLiteral("ativo")); });
@@ -38,12 +39,12 @@ void frmbanco::formLoad() {
 
 void frmbanco::cmdinserir_Click() {
   if (ui->txtvalor->text().trimmed().isEmpty()) {
-    fieldstyle::showError(this, QStringLiteral("O campo valor deve ser preenchido!"));
+    appearance::showError(this, QStringLiteral("O campo valor deve ser preenchido!"));
     return;
   }
   const QString nome = ui->txtnome->text();
   if (nome.trimmed().isEmpty()) {
-    fieldstyle::showError(this, QStringLiteral("O campo nome deve ser preenchido!"));
+    appearance::showError(this, QStringLiteral("O campo nome deve ser preenchido!"));
     return;
   }
   const QString erroAoCadastrar =
@@ -57,7 +58,7 @@ void frmbanco::cmdinserir_Click() {
                       format::formatAmountText(ui->txtvalor->text(), format::kAmount)}});
     modgeral::carregarcaixabanco();
   } catch (const std::exception& erro) {
-    fieldstyle::showError(this, erroAoCadastrar + modgeral::descricaoDoErro(erro));
+    appearance::showError(this, erroAoCadastrar + errorDescription(erro));
     return;
   }
 

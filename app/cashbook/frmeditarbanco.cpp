@@ -1,11 +1,12 @@
 #include "app/cashbook/frmeditarbanco.h"
 
 #include "app/cashbook/edicao.h"
-#include "app/cashbook/fieldstyle.h"
+#include "app/core/appearance.h"
 #include "app/cashbook/modgeral.h"
 #include "app/cashbook/moneylineedit.h"
 #include "app/core/ModfuncBasicas.h"
 #include "app/core/configuracoes.h"
+#include "app/core/errors.h"
 #include "platform/controls/button.h"
 #include "platform/currency.h"
 #include "platform/format.h"
@@ -22,7 +23,7 @@ frmeditarbanco::frmeditarbanco() : ui(std::make_unique<Ui::frmeditarbanco>()) {
   txtvalorini = ui->txtvalorini;
   txtvalor = ui->txtvalor;
   txtinfo = ui->txtinfo;
-  fieldstyle::accountFields(txtnome, txtinfo, {txtvalorini}, {ui->cmdinserir, ui->cmdcancelar});
+  appearance::accountFields(txtnome, txtinfo, {txtvalorini}, {ui->cmdinserir, ui->cmdcancelar});
   connect(ui->cmdinserir, &QPushButton::clicked, this, &frmeditarbanco::cmdinserir_Click);
   connect(ui->cmdcancelar, &QPushButton::clicked, this, [this] { forms::unload(this); });
   forms::centerOnScreen(this);
@@ -30,7 +31,7 @@ frmeditarbanco::frmeditarbanco() : ui(std::make_unique<Ui::frmeditarbanco>()) {
 
 frmeditarbanco::~frmeditarbanco() = default;
 
-void frmeditarbanco::paintEvent(QPaintEvent*) { fieldstyle::paintBackground(this); }
+void frmeditarbanco::paintEvent(QPaintEvent*) { appearance::paintBackground(this); }
 
 void frmeditarbanco::formLoad() {
   skipOnError([] {
@@ -40,11 +41,11 @@ void frmeditarbanco::formLoad() {
 
 void frmeditarbanco::cmdinserir_Click() {
   if (txtvalor->text().trimmed().isEmpty()) {
-    fieldstyle::showError(this, QStringLiteral("O campo valor deve ser preenchido!"));
+    appearance::showError(this, QStringLiteral("O campo valor deve ser preenchido!"));
     return;
   }
   if (txtnome->text().trimmed().isEmpty()) {
-    fieldstyle::showError(this, QStringLiteral("O campo nome deve ser preenchido!"));
+    appearance::showError(this, QStringLiteral("O campo nome deve ser preenchido!"));
     return;
   }
   const QString erroAoCadastrar =
@@ -71,14 +72,14 @@ void frmeditarbanco::cmdinserir_Click() {
     conexao->update(QStringLiteral("banco"), campos, QStringLiteral("rowid = ?"), {linha});
     transacao.commit();
   } catch (const std::exception& erro) {
-    fieldstyle::showError(this, erroAoCadastrar + modgeral::descricaoDoErro(erro));
+    appearance::showError(this, erroAoCadastrar + errorDescription(erro));
     return;
   }
   hide();
   try {
     modgeral::carregarcaixabanco();
   } catch (const std::exception& erro) {
-    fieldstyle::showError(this, erroAoCadastrar + modgeral::descricaoDoErro(erro));
+    appearance::showError(this, erroAoCadastrar + errorDescription(erro));
     return;
   }
   forms::unload(this);

@@ -8,6 +8,7 @@
 #include "app/cashbook/frmprincipal.h"
 #include "app/core/ModfuncBasicas.h"
 #include "app/core/configuracoes.h"
+#include "app/core/errors.h"
 #include "app/core/frmconfigsoft.h"
 #include "platform/msgbox.h"
 #include "ui_frmmenuspop.h"
@@ -58,7 +59,7 @@ void frmmenuspop::formLoad() {
     ModfuncBasicas::conectarbd(ModfuncBasicas::kArquivoDados,
                                configuracoes::senhaBancoDeDados());
   } catch (const std::exception& erro) {
-    MsgBox(QStringLiteral("Ocorreu o seguinte erro: ") + modgeral::descricaoDoErro(erro),
+    MsgBox(QStringLiteral("Ocorreu o seguinte erro: ") + errorDescription(erro),
            vbCritical, QStringLiteral("erro"));
   }
 }

@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 
-#include "app/cashbook/fieldstyle.h"
+#include "app/core/appearance.h"
 #include "platform/format.h"
 #include "platform/forms.h"
 
@@ -39,7 +39,7 @@ bool typesControlCharacter(const QKeyEvent* event) {
 
 MoneyLineEdit::MoneyLineEdit(QWidget* parent) : QLineEdit(parent) {
   setToolTip(QStringLiteral("Digite o valor"));
-  setFont(fieldstyle::formFont(true));
+  setFont(appearance::formFont(true));
   forms::setFieldBackground(this, Qt::white);
 }
 
@@ -55,7 +55,7 @@ void MoneyLineEdit::focusInEvent(QFocusEvent* event) {
 void MoneyLineEdit::focusOutEvent(QFocusEvent* event) {
   if (focused_ && !staysInBox(event)) {
     focused_ = false;
-    forms::setFieldBackground(this, fieldstyle::windowColour());
+    forms::setFieldBackground(this, appearance::windowColour());
     QString amount = format::formatAmountText(text(), format::kAmount);
     if (amount.isEmpty() || amount.startsWith(QLatin1Char('.')) ||
         amount.startsWith(QLatin1Char(',')))

@@ -1,5 +1,6 @@
 #include "app/core/frmcarregando.h"
 
+#include "app/core/appearance.h"
 #include "app/core/ModfuncBasicas.h"
 #include "ui_frmcarregando.h"
 
@@ -20,5 +21,5 @@ frmcarregando::~frmcarregando() = default;
 void frmcarregando::formLoad() { ModfuncBasicas::janelanotopo(this, QStringLiteral("ativo")); }
 
 void frmcarregando::paintEvent(QPaintEvent*) {
-  forms::paintGradient(this, Qt::white, QColor(0xd6, 0xe6, 0xf8));
+  appearance::paintBackground(this);
 }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "app/core/appearance.h"
 #include "app/cashbook/frmprincipal.h"
 #include "app/core/modregistro.h"
 #include "platform/colors.h"
@@ -91,7 +92,7 @@ qint64 frmconfigsoft::swatchColour(int index) {
 }
 
 void frmconfigsoft::paintEvent(QPaintEvent*) {
-  forms::paintGradient(this, QColor(0xf5, 0xf8, 0xfc), QColor(0xd4, 0xe0, 0xee));
+  appearance::paintPanelBackground(this);
 }
 
 void frmconfigsoft::formLoad() {

@@ -2,6 +2,7 @@
 
 #include <QSignalBlocker>
 
+#include "app/core/appearance.h"
 #include "app/core/ModfuncBasicas.h"
 #include "app/core/configuracoes.h"
 #include "app/core/credenciais.h"
@@ -47,7 +48,7 @@ frmgerenciarlogin::frmgerenciarlogin() : ui(std::make_unique<Ui::frmgerenciarlog
 frmgerenciarlogin::~frmgerenciarlogin() = default;
 
 void frmgerenciarlogin::paintEvent(QPaintEvent*) {
-  forms::paintGradient(this, QColor(0xf5, 0xf8, 0xfc), QColor(0xd4, 0xe0, 0xee));
+  appearance::paintPanelBackground(this);
 }
 
 void frmgerenciarlogin::formLoad() {

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <stdexcept>
 
+#include "app/core/appearance.h"
 #include "app/core/configuracoes.h"
 #include "app/core/datafile.h"
 #include "platform/ado/connection.h"
@@ -31,7 +32,7 @@ frmrede::frmrede() : ui(std::make_unique<Ui::frmrede>()), dialogo(this) {
 frmrede::~frmrede() = default;
 
 void frmrede::paintEvent(QPaintEvent*) {
-  forms::paintGradient(this, QColor(0x2f, 0x5d, 0x8c), QColor(0x12, 0x2b, 0x48));
+  appearance::paintNetworkBackground(this);
 
   QPainter painter(this);
   QFont letra(QStringLiteral("Arial"));

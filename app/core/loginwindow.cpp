@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "app/core/appearance.h"
 #include "platform/forms.h"
 
 namespace loginwindow {
@@ -26,7 +27,7 @@ void setUpLoginWindow(QWidget* window, QLabel* title, QLineEdit* name, QLineEdit
 }
 
 void paintBackground(QWidget* window) {
-  forms::paintGradient(window, QColor(0x3a, 0x7b, 0xd5), QColor(0x0b, 0x2a, 0x63));
+  appearance::paintLoginBackground(window);
 }
 
 }  // namespace loginwindow

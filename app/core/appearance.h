@@ -8,8 +8,9 @@ class QLineEdit;
 class QString;
 class QWidget;
 
-// The look and behaviour shared by the data-entry windows of the cash book.
-namespace fieldstyle {
+// The program's look in one place: the form font, the window colour, the painted backgrounds
+// of its windows, and the look and behaviour of the fields of its data-entry windows.
+namespace appearance {
 
 // MS Sans Serif 9.75 pt, bold or regular (fontconfig maps the name to the desktop's sans).
 QFont formFont(bool bold);
@@ -30,7 +31,14 @@ void accountFields(QLineEdit* name, QLineEdit* notes, const QList<QLineEdit*>& o
 // itself above the others, steps down while the box is shown, so the box is never behind it.
 void showError(QWidget* window, const QString& text);
 
-// The light background painted behind the data-entry windows.
+// The light background painted behind the data-entry windows and the progress window.
 void paintBackground(QWidget* window);
 
-}  // namespace fieldstyle
+// The pale background of the settings window and the user manager.
+void paintPanelBackground(QWidget* window);
+
+// The deep blue backgrounds of the login and lock windows, and of the network window.
+void paintLoginBackground(QWidget* window);
+void paintNetworkBackground(QWidget* window);
+
+}  // namespace appearance

@@ -1,4 +1,4 @@
-#include "app/cashbook/fieldstyle.h"
+#include "app/core/appearance.h"
 
 #include <QLineEdit>
 #include <QWidget>
@@ -8,7 +8,7 @@
 #include "platform/forms.h"
 #include "platform/msgbox.h"
 
-namespace fieldstyle {
+namespace appearance {
 
 QFont formFont(bool bold) {
   QFont font(QStringLiteral("MS Sans Serif"));
@@ -38,10 +38,22 @@ void paintBackground(QWidget* window) {
   forms::paintGradient(window, Qt::white, QColor(0xd6, 0xe6, 0xf8));
 }
 
+void paintPanelBackground(QWidget* window) {
+  forms::paintGradient(window, QColor(0xf5, 0xf8, 0xfc), QColor(0xd4, 0xe0, 0xee));
+}
+
+void paintLoginBackground(QWidget* window) {
+  forms::paintGradient(window, QColor(0x3a, 0x7b, 0xd5), QColor(0x0b, 0x2a, 0x63));
+}
+
+void paintNetworkBackground(QWidget* window) {
+  forms::paintGradient(window, QColor(0x2f, 0x5d, 0x8c), QColor(0x12, 0x2b, 0x48));
+}
+
 void showError(QWidget* window, const QString& text) {
   ModfuncBasicas::janelanotopo(window, QStringLiteral("desativo"));
   MsgBox(text, vbExclamation, QStringLiteral("Erro"));
   ModfuncBasicas::janelanotopo(window, QStringLiteral("ativo"));
 }
 
-}  // namespace fieldstyle
+}  // namespace appearance

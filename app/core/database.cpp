@@ -1,0 +1,20 @@
+#include "app/core/database.h"
+
+#include <sqlcipher/sqlite3.h>
+
+#include "app/core/ModfuncBasicas.h"
+#include "app/core/configuracoes.h"
+
+namespace database {
+
+ado::Connection& connection() {
+  if (!conexao || !conexao->isOpen())
+    throw ado::Error(SQLITE_MISUSE, ado::descriptions::objectClosed());
+  return *conexao;
+}
+
+void reopen() {
+  ModfuncBasicas::conectarbd(ModfuncBasicas::kArquivoDados, configuracoes::senhaBancoDeDados());
+}
+
+}  // namespace database
