@@ -55,11 +55,11 @@ void RecordForm::setUpFields(const QList<QWidget*>& fields, Button* confirm, But
   for (QWidget* field : fields_) {
     field->setFont(appearance::formFont(false));
     if (auto* date = qobject_cast<DateField*>(field)) {
-      // Enter moves on to the next field and still reaches the date field.
       connect(date, &DateField::focusGained, this,
               [date] { date->setBackColor(forms::focusYellow()); });
       connect(date, &DateField::focusLost, this,
               [date] { date->setBackColor(appearance::windowColour()); });
+      // Enter moves on to the next field and still reaches the date field.
       connect(date, &DateField::keyPressed, this, [this](int& key) {
         if (key == 13) focusNextChild();
       });

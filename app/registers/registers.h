@@ -16,8 +16,6 @@ struct Table {
   QString name;
   QStringList columns;
   QString dateColumn;
-
-  const QString& nameColumn() const { return columns.first(); }
 };
 
 const Table& customers();  // cliente
