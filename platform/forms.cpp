@@ -178,7 +178,11 @@ class FocusColours : public QObject {
 
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::FocusIn) setFieldBackground(field_, focused_);
-    if (event->type() == QEvent::FocusOut) setFieldBackground(field_, unfocused_);
+    // A combo's list or a calendar dropping down takes the focus only for a moment: the
+    // field keeps its colour.
+    if (event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+      setFieldBackground(field_, unfocused_);
     return false;
   }
 

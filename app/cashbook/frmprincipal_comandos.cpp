@@ -8,6 +8,8 @@
 #include "app/cashbook/frmprincipal.h"
 #include "app/core/frmconfigsoft.h"
 #include "app/core/frmlogin.h"
+#include "app/registers/frmclientes.h"
+#include "app/registers/frmfornecedores.h"
 #include "platform/controls/button.h"
 #include "platform/controls/listview.h"
 #include "platform/controls/toolbar.h"
@@ -46,7 +48,11 @@ void frmprincipal::connectCommands() {
     if (button == kRightButton) showPopupMenu(&frmmenuspop::popcaixa);
   });
 
-  // "Principal". The customers, suppliers and agenda items wait for their windows.
+  // "Principal". The agenda item waits for its window.
+  connect(mnuclientes, &QAction::triggered, this,
+          [] { forms::showModeless(&forms::shared<frmclientes>()); });
+  connect(mnufornecedores, &QAction::triggered, this,
+          [] { forms::showModeless(&forms::shared<frmfornecedores>()); });
   connect(mnulogininiciar, &QAction::triggered, this, &ferramentas::switchLoginAtStart);
   connect(mnuconflogin, &QAction::triggered, this, [] { ferramentas::showUserManager(); });
   connect(mnubloquearsoft, &QAction::triggered, this, [] { ferramentas::lockSoftware(); });
@@ -85,10 +91,15 @@ void frmprincipal::connectCommands() {
     connect(link.item, &QAction::triggered, this,
             [path = link.path] { ferramentas::openSitePage(path); });
 
-  // The toolbar: keys are compared exactly, letter case included. "manual" and "sair" run
-  // their menu items; the other buttons and the report menu's items wait for their windows.
+  // The toolbar: keys are compared exactly, letter case included. "clientes",
+  // "fornecedores", "manual" and "sair" run their menu items; the other buttons and the report
+  // menu's items wait for their windows.
   connect(tbrbarra, &Toolbar::buttonClicked, this, [this](const QString& key) {
-    if (key == QLatin1String("manual"))
+    if (key == QLatin1String("clientes"))
+      mnuclientes->trigger();
+    else if (key == QLatin1String("fornecedores"))
+      mnufornecedores->trigger();
+    else if (key == QLatin1String("manual"))
       mnumanual->trigger();
     else if (key == QLatin1String("sair"))
       mnusair->trigger();

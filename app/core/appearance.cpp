@@ -38,6 +38,10 @@ void paintBackground(QWidget* window) {
   forms::paintGradient(window, Qt::white, QColor(0xd6, 0xe6, 0xf8));
 }
 
+void paintListWindowBackground(QWidget* window) {
+  forms::paintGradient(window, Qt::white, QColor(0x3d, 0x6f, 0xc4));
+}
+
 void paintPanelBackground(QWidget* window) {
   forms::paintGradient(window, QColor(0xf5, 0xf8, 0xfc), QColor(0xd4, 0xe0, 0xee));
 }

@@ -34,6 +34,9 @@ void showError(QWidget* window, const QString& text);
 // The light background painted behind the data-entry windows and the progress window.
 void paintBackground(QWidget* window);
 
+// The background of the register list windows: white at the top, blue at the bottom.
+void paintListWindowBackground(QWidget* window);
+
 // The pale background of the settings window and the user manager.
 void paintPanelBackground(QWidget* window);
 

@@ -211,11 +211,11 @@ TEST_F(MenusTest, SairInTheMenuAndOnTheToolbarEndsTheProgram) {
 }
 
 // Keys match only in their exact case; the report keys and the other items whose windows the
-// program does not have yet do nothing.
+// program does not have yet do nothing. (The register keys and items: tests/registers.)
 TEST_F(MenusTest, OnlyTheExactToolbarKeysAndTheBuiltItemsDoAnything) {
   frmprincipal& main = principal();
-  for (const char* key : {"Manual", "MANUAL", "Sair", "SAIR", "sair ", "", "clientes",
-                          "fornecedores", "compromissos"})
+  for (const char* key : {"Manual", "MANUAL", "Sair", "SAIR", "sair ", "", "Clientes",
+                          "FORNECEDORES", "compromissos"})
     emit main.tbrbarra->buttonClicked(key);
   for (const char* key : {"manual", "sair", "rettesmo", "retcompromissos", "retclientes",
                           "retfornecedores"})
@@ -223,10 +223,9 @@ TEST_F(MenusTest, OnlyTheExactToolbarKeysAndTheBuiltItemsDoAnything) {
   for (QAction* item : main.tbrbarra->actions())
     if (item->menu()) QTest::mouseClick(main.tbrbarra->buttonWidget(item), Qt::LeftButton);
   for (QMenu* menu : main.tbrbarra->findChildren<QMenu*>()) menu->close();
-  for (QAction* item : {main.mnuclientes, main.mnufornecedores, main.mnucompromissos,
-                        main.mnudiapagar, main.mnumespagar, main.mnuanualpagar,
-                        main.mnugastoslucros, main.mnuviscontmespagar, main.mnurettesmo,
-                        main.mnuretcompgeral, main.mnucompdia, main.mnucompmes,
+  for (QAction* item : {main.mnucompromissos, main.mnudiapagar, main.mnumespagar,
+                        main.mnuanualpagar, main.mnugastoslucros, main.mnuviscontmespagar,
+                        main.mnurettesmo, main.mnuretcompgeral, main.mnucompdia, main.mnucompmes,
                         main.mnuretcliente, main.mnuretfornecedor})
     item->trigger();
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -158,6 +159,23 @@ TEST_F(FormsTest, EnterMovesTheFocusAndFieldsPaintTheirFocusColour) {
   EXPECT_TRUE(second->hasFocus());
   EXPECT_EQ(first->palette().color(QPalette::Base), QColor(Qt::white));
   EXPECT_EQ(second->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xC0));
+}
+
+// A dropped-down list or calendar takes the focus with the popup reason, as the desktop tells it.
+TEST_F(FormsTest, AFieldKeepsItsFocusColourWhileItsListIsDown) {
+  QWidget window;
+  auto* combo = new QComboBox(&window);
+  combo->setEditable(true);
+  forms::focusColours(combo, forms::focusYellow(), Qt::white);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  combo->setFocus();
+  QFocusEvent toPopup(QEvent::FocusOut, Qt::PopupFocusReason);
+  QApplication::sendEvent(combo, &toPopup);
+  EXPECT_EQ(combo->palette().color(QPalette::Base), forms::focusYellow());
+  QFocusEvent away(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(combo, &away);
+  EXPECT_EQ(combo->palette().color(QPalette::Base), QColor(Qt::white));
 }
 
 TEST_F(FormsTest, ActivationCountsOnlyWhenComingFromAnotherProgramWindow) {

@@ -1,0 +1,25 @@
+#include "app/registers/frmcadforn.h"
+
+#include "app/registers/frmfornecedores.h"
+#include "app/registers/registers.h"
+#include "ui_frmcadforn.h"
+
+frmcadforn::frmcadforn()
+    : RecordForm(
+          registers::suppliers(),
+          {QStringLiteral("Adicionar fornecedor"), QStringLiteral("Editar fornecedor"),
+           QStringLiteral("O nome do fornecedor não pode esta vazio!"), QStringLiteral("erro"),
+           QStringLiteral("Dados editados com sucesso!"), QStringLiteral("Editar")},
+          []() -> RegisterList* { return forms::loadedInstance<frmfornecedores>(); }),
+      ui(std::make_unique<Ui::frmcadforn>()) {
+  ui->setupUi(this);
+  setUpFields({ui->txtnome, ui->txtcpf, ui->txtcep, ui->txttelefone, ui->txtestado, ui->txtcidade,
+               ui->txtbairro, ui->txtendereco, ui->txtemail, ui->txtsite, ui->txtinformacoes},
+              ui->cmdadicionar, ui->cmdcancelar);
+}
+
+frmcadforn::~frmcadforn() = default;
+
+void frmcadforn::adicionarforn() { addSave(); }
+
+void frmcadforn::editarforn() { editSave(); }

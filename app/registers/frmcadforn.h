@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "app/registers/recordform.h"
+
+namespace Ui {
+class frmcadforn;
+}
+
+// The supplier record form: one supplier typed in (name, CPF or CNPJ, phone, postal code, state,
+// city, district, address, e-mail, site, notes) and added to the register, or a stored supplier
+// changed.
+class frmcadforn : public RecordForm {
+  Q_OBJECT
+
+ public:
+  frmcadforn();
+  ~frmcadforn() override;
+
+  // The add save and the edit save that the confirm button runs by its caption.
+  void adicionarforn();
+  void editarforn();
+
+ private:
+  std::unique_ptr<Ui::frmcadforn> ui;
+};

@@ -1,0 +1,200 @@
+#include "app/registers/recordform.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "app/core/appearance.h"
+#include "app/core/database.h"
+#include "app/core/errors.h"
+#include "app/registers/registerlist.h"
+#include "app/registers/registers.h"
+#include "platform/ado/error.h"
+#include "platform/controls/button.h"
+#include "platform/controls/datefield.h"
+#include "platform/format.h"
+#include "platform/msgbox.h"
+#include "platform/steps.h"
+
+namespace {
+
+const QString kSaved = QStringLiteral("Dados salvos com sucesso!");
+const QString kSaveFailed =
+    QStringLiteral("Ocorreu o seguinte erro ao tentar cadastrar os dados: ");
+
+QString fieldText(const QWidget* field) {
+  if (auto* box = qobject_cast<const QLineEdit*>(field)) return box->text();
+  if (auto* combo = qobject_cast<const QComboBox*>(field)) return combo->currentText();
+  return QString();
+}
+
+void setFieldText(QWidget* field, const QString& text) {
+  if (auto* box = qobject_cast<QLineEdit*>(field)) box->setText(text);
+  if (auto* combo = qobject_cast<QComboBox*>(field)) combo->setEditText(text);
+}
+
+}  // namespace
+
+RecordForm::RecordForm(const registers::Table& table, Texts texts, ListWindow listWindow)
+    : table_(table), texts_(std::move(texts)), listWindow_(listWindow) {}
+
+RecordForm::~RecordForm() = default;
+
+void RecordForm::setUpFields(const QList<QWidget*>& fields, Button* confirm, Button* cancel) {
+  fields_ = fields;
+  confirm_ = confirm;
+  forms::setFixedBorder(this, false);
+  forms::centerOnScreen(this);
+
+  QFont buttonFont = appearance::formFont(true);
+  buttonFont.setPointSizeF(8.25);
+  for (Button* button : {confirm, cancel}) button->setFont(buttonFont);
+  // The captions beside the fields.
+  for (QLabel* caption : findChildren<QLabel*>()) caption->setFont(appearance::formFont(true));
+
+  for (QWidget* field : fields_) {
+    field->setFont(appearance::formFont(false));
+    if (auto* date = qobject_cast<DateField*>(field)) {
+      connect(date, &DateField::focusGained, this,
+              [date] { date->setBackColor(forms::focusYellow()); });
+      connect(date, &DateField::focusLost, this,
+              [date] { date->setBackColor(appearance::windowColour()); });
+      // Enter moves on to the next field and still reaches the date field.
+      connect(date, &DateField::keyPressed, this, [this](int& key) {
+        if (key == 13) focusNextChild();
+      });
+      continue;
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(field)) {
+      // The user types freely or picks a stored value; Enter never adds to the list, and
+      // nothing completes what is typed.
+      combo->setEditable(true);
+      combo->setInsertPolicy(QComboBox::NoInsert);
+      combo->setCompleter(nullptr);
+    }
+    appearance::dataField(field);
+    forms::setFieldBackground(field, Qt::white);
+  }
+
+  connect(confirm, &QPushButton::clicked, this, &RecordForm::confirm);
+  connect(cancel, &QPushButton::clicked, this, [this] { forms::unload(this); });
+}
+
+void RecordForm::paintEvent(QPaintEvent*) { appearance::paintBackground(this); }
+
+void RecordForm::setMode(const QString& caption) {
+  setWindowTitle(caption);
+  confirm_->setCaption(caption);
+}
+
+void RecordForm::openForAdd() {
+  forms::showModeless(this);
+  setMode(texts_.addCaption);
+}
+
+void RecordForm::openForEdit(qint64 rowid, const QStringList& cells) {
+  forms::showModeless(this);
+  setMode(texts_.editCaption);
+  editedRow_ = rowid;
+  for (int i = 0; i < fields_.size() && i < cells.size(); ++i) {
+    if (auto* date = qobject_cast<DateField*>(fields_[i]))
+      date->setValue(cells[i]);
+    else
+      setFieldText(fields_[i], registers::trimBlanks(cells[i]));
+  }
+}
+
+QComboBox* RecordForm::combo(const QString& column) const {
+  const qsizetype index = table_.columns.indexOf(column);
+  return index < 0 ? nullptr : qobject_cast<QComboBox*>(fields_.value(index));
+}
+
+void RecordForm::carregar() {
+  skipOnError("reopen the data file for the register's lists", [] { database::reopen(); });
+  for (const QString& column :
+       {QStringLiteral("estado"), QStringLiteral("cidade"), QStringLiteral("bairro")}) {
+    QComboBox* box = combo(column);
+    if (!box) continue;
+    skipOnError("fill a list of stored values", [&] {
+      const QStringList values = registers::distinctValues(table_, column);
+      // Clearing a box, or adding to an empty one, changes its text; the text stays as typed.
+      const QString typed = box->currentText();
+      box->clear();
+      box->addItems(values);
+      box->setEditText(typed);
+    });
+  }
+}
+
+bool RecordForm::isAddMode() const {
+  return confirm_->caption().compare(texts_.addCaption, Qt::CaseInsensitive) == 0;
+}
+
+bool RecordForm::nameIsEmpty() const {
+  if (!fieldText(fields_.first()).isEmpty()) return false;
+  MsgBox(texts_.emptyName, vbExclamation, texts_.emptyNameTitle);
+  return true;
+}
+
+void RecordForm::confirm() {
+  for (QWidget* field : fields_) {
+    auto* date = qobject_cast<DateField*>(field);
+    // A day typed only in part, or one that does not exist, is no date either.
+    if (date && !date->date().isValid()) {
+      MsgBox(QStringLiteral("A data de nascimento deve ser preenchida!"), vbExclamation,
+             QStringLiteral("Erro"));
+      return;
+    }
+  }
+  if (isAddMode())
+    addSave();
+  else
+    editSave();
+}
+
+QStringList RecordForm::storedValues() const {
+  QStringList values;
+  for (int i = 0; i < fields_.size(); ++i) {
+    if (i == 0)
+      values << fieldText(fields_[i]);  // the name, exactly as typed
+    else if (auto* date = qobject_cast<const DateField*>(fields_[i]))
+      values << format::storedDate(date->date());
+    else
+      values << registers::storedText(fieldText(fields_[i]));
+  }
+  return values;
+}
+
+template <class Write>
+void RecordForm::save(Write&& write, const QString& message, const QString& title,
+                      bool onlyWhenShown) {
+  try {
+    database::reopen();
+    write(storedValues());
+  } catch (const std::exception& error) {
+    MsgBox(kSaveFailed + errorDescription(error), vbExclamation, QStringLiteral("Erro"));
+    return;
+  }
+  // The row is stored: the form closes whatever happens to the list, so that a second confirm
+  // cannot store it twice. A list that cannot be read shows what it could.
+  MsgBox(message, vbInformation, title);
+  if (RegisterList* list = listWindow_(); list && (!onlyWhenShown || list->isVisible()))
+    skipOnError("reload the register list after a save", [list] { list->carregar(); });
+  forms::unload(this);
+}
+
+void RecordForm::addSave() {
+  if (nameIsEmpty()) return;
+  save([this](const QStringList& values) { registers::add(table_, values); }, kSaved,
+       QStringLiteral("Salvar"), true);
+}
+
+void RecordForm::editSave() {
+  if (nameIsEmpty()) return;
+  save(
+      [this](const QStringList& values) {
+        if (!editedRow_) throw ado::Error(0, ado::descriptions::rowNotFoundForUpdate());
+        registers::rewrite(table_, *editedRow_, values);
+      },
+      texts_.edited, texts_.editedTitle, false);
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <optional>
+
+#include "platform/forms.h"
+
+class Button;
+class QComboBox;
+class RegisterList;
+
+namespace registers {
+struct Table;
+}
+
+// What the customer and supplier record forms share. A form adds one row to its register or
+// rewrites one stored row, from the values typed into its fields. Its mode is the caption of
+// its confirm button: the add caption (letter case ignored) adds, any other caption rewrites
+// the row the form was opened on. A save that fails leaves the form open with what was typed;
+// a stored row closes it.
+class RecordForm : public QWidget, public forms::Form {
+  Q_OBJECT
+
+ public:
+  ~RecordForm() override;
+
+  // Shows the form in add mode. The fields keep whatever they hold.
+  void openForAdd();
+
+  // Shows the form in edit mode on the stored row `rowid`, its fields filled from a list row's
+  // cells (in the table's column order, as the list window shows them): the date as shown, the
+  // other texts with their blanks trimmed.
+  void openForEdit(qint64 rowid, const QStringList& cells);
+
+  // Refills the lists of the state, city and district boxes with the values already stored,
+  // keeping the texts typed in the boxes. A failing step is skipped.
+  void carregar();
+
+ protected:
+  struct Texts {
+    QString addCaption;
+    QString editCaption;
+    QString emptyName;
+    QString emptyNameTitle;
+    QString edited;
+    QString editedTitle;
+  };
+  using ListWindow = RegisterList* (*)();
+
+  // `listWindow` answers the loaded list window of the register, or nullptr.
+  RecordForm(const registers::Table& table, Texts texts, ListWindow listWindow);
+
+  // Wires the form's controls. `fields` holds one field per column of the table, in column
+  // order: text boxes, combo boxes and, for the date column, a date field.
+  void setUpFields(const QList<QWidget*>& fields, Button* confirm, Button* cancel);
+
+  // The add save and the edit save: the empty-name test, then the row written.
+  void addSave();
+  void editSave();
+
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void confirm();
+  bool isAddMode() const;
+  bool nameIsEmpty() const;
+  QStringList storedValues() const;
+  // Runs a save's write; on success says so, reloads the list window and unloads the form.
+  template <class Write>
+  void save(Write&& write, const QString& message, const QString& title, bool onlyWhenShown);
+  QComboBox* combo(const QString& column) const;
+  void setMode(const QString& caption);
+
+  const registers::Table& table_;
+  Texts texts_;
+  ListWindow listWindow_;
+  QList<QWidget*> fields_;
+  Button* confirm_ = nullptr;
+  std::optional<qint64> editedRow_;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+#include "platform/forms.h"
+
+class Button;
+class ListView;
+class RecordForm;
+
+namespace registers {
+struct Table;
+}
+
+// What the customer and supplier list windows share: a list of every stored row of the
+// register, in table order, and the buttons that add a row through the record form, edit the
+// selected row there, remove the selected rows, and close the window. Each list row keeps the
+// identity of its stored row, so an edit or a removal reaches exactly the rows the user chose.
+class RegisterList : public QWidget, public forms::Form {
+  Q_OBJECT
+
+ public:
+  ~RegisterList() override;
+
+  // Fills the list when the window loads; a failure leaves it with what could be read.
+  void formLoad() override;
+
+  // Clears the list and fills it with every stored row: the name as stored, the date as
+  // "dd/mm/yyyy", every other value with one blank added. Throws when the rows cannot be read.
+  void carregar();
+
+ protected:
+  using FormWindow = RecordForm& (*)();
+
+  // `kind` names a row in the removal question ("o cliente "); `form` answers the record form,
+  // loading it on first use.
+  RegisterList(const registers::Table& table, QString kind, FormWindow form);
+
+  void setUpControls(ListView* list, Button* add, Button* edit, Button* remove, Button* close);
+
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void adicionar();
+  void editar();
+  void remover();
+
+  const registers::Table& table_;
+  QString kind_;
+  FormWindow form_;
+  ListView* list_ = nullptr;
+  std::vector<qint64> rowids_;  // the stored row of each list row, in list order
+};
