@@ -3,8 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QSet>
 
 #include <cerrno>
 #include <cstdlib>
@@ -160,19 +158,6 @@ bool exists(const QString& path) {
   return ::lstat(encoded(path).constData(), &info) == 0;
 }
 
-// The tables every data file has, read from the one schema that makes new data files.
-QSet<QString> dataFileTables() {
-  static const QSet<QString> tables = [] {
-    QSet<QString> names;
-    static const QRegularExpression create(QStringLiteral("CREATE\\s+TABLE\\s+(\\w+)"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    auto it = create.globalMatch(datafile::schema());
-    while (it.hasNext()) names.insert(it.next().captured(1).toLower());
-    return names;
-  }();
-  return tables;
-}
-
 // Lets go of the data file: the connection is closed, with every statement finalized.
 void releaseDataFile() {
   skipOnError([] {
@@ -191,6 +176,11 @@ QString notADataFile(const QString& path) {
       .arg(QDir::toNativeSeparators(path));
 }
 
+QString damaged(const QString& path) {
+  return QStringLiteral("o arquivo \"%1\" está danificado: parte dos dados não pode ser lida.")
+      .arg(QDir::toNativeSeparators(path));
+}
+
 void showError(const QString& description) {
   MsgBox(QStringLiteral("Ocorreu o seguinte erro: ") + description, vbCritical,
          QStringLiteral("Erro"));
@@ -204,29 +194,33 @@ void copyReplacing(const QString& source, const QString& target) {
   renameOver(copyToTemporary(source, target), target);
 }
 
-void checkDataFile(const QString& path, const QString& key) {
+void checkDataFile(const QString& path, const QString& key, const QString& shownName) {
+  // A backup must be whole: every table of a data file is there.
+  ado::Connection connection;
+  bool complete = false;
   try {
-    ado::Connection connection;
-    connection.open(path, key);
-    QSet<QString> missing = dataFileTables();
-    ado::Recordset tables =
-        connection.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
-    for (; !tables.eof(); tables.moveNext())
-      missing.remove(tables.text(QStringLiteral("name")).toLower());
-    connection.close();
-    if (missing.isEmpty()) return;
+    datafile::open(connection, path, key);
+    complete = datafile::missingTables(connection).isEmpty();
   } catch (const std::exception&) {
   }
-  throw FileError(notADataFile(path));
+  if (!complete) throw FileError(notADataFile(shownName));
+  // Every page is read back; a damaged one fails the check or makes the engine refuse.
+  bool whole = false;
+  try {
+    const ado::Recordset result = connection.query(QStringLiteral("PRAGMA integrity_check"));
+    whole = result.recordCount() == 1 && result.textAt(0, 0) == QStringLiteral("ok");
+  } catch (const ado::Error&) {
+  }
+  if (!whole) throw FileError(damaged(shownName));
 }
 
 void replaceDataFile(const QString& chosen, const QString& dataFile, const QString& key) {
   const QString temporary = copyToTemporary(chosen, dataFile);
   try {
-    checkDataFile(temporary, key);
+    checkDataFile(temporary, key, chosen);
   } catch (const FileError&) {
     ::unlink(encoded(temporary).constData());
-    throw FileError(notADataFile(chosen));
+    throw;
   }
 
   // Keep the file being replaced, with the journal that belongs to it: a journal left beside

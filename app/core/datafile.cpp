@@ -1,8 +1,12 @@
 #include "app/core/datafile.h"
 
+#include <sqlcipher/sqlite3.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryFile>
 
 #include "app/core/configuracoes.h"
@@ -10,6 +14,23 @@
 #include "platform/paths.h"
 
 namespace datafile {
+
+namespace {
+
+// The tables every data file has, read from the one schema.
+const QSet<QString>& tables() {
+  static const QSet<QString> names = [] {
+    QSet<QString> found;
+    static const QRegularExpression table(QStringLiteral("CREATE\\s+TABLE\\s+(\\w+)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    auto it = table.globalMatch(schema());
+    while (it.hasNext()) found.insert(it.next().captured(1).toLower());
+    return found;
+  }();
+  return names;
+}
+
+}  // namespace
 
 QString schema() {
   // Value columns are TEXT, so the engine never turns stored text into numbers.
@@ -82,6 +103,28 @@ bool create(const QString& path, const QString& key, QString* error) {
     return fail(QStringLiteral("Não foi possível criar o arquivo: ") + path);
   temporary.setAutoRemove(false);
   return true;
+}
+
+void open(ado::Connection& connection, const QString& path, const QString& key) {
+  connection.open(path, key);
+  // A file with some of the tables is the program's, even when one is missing: that table's
+  // queries fail where they are made.
+  if (missingTables(connection).size() == tables().size()) {
+    connection.close();
+    throw ado::Error(SQLITE_NOTADB,
+                     QStringLiteral("o arquivo não é um banco de dados do software"));
+  }
+}
+
+QStringList missingTables(ado::Connection& connection) {
+  QSet<QString> missing = tables();
+  ado::Recordset found =
+      connection.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+  for (; !found.eof(); found.moveNext())
+    missing.remove(found.text(QStringLiteral("name")).toLower());
+  QStringList names(missing.begin(), missing.end());
+  names.sort();
+  return names;
 }
 
 QString localPath() {

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
-// The data file `dados.tesmobd`: its one schema, the making of a new, empty file, and the
-// first local file that the program makes when its folder has none.
+namespace ado {
+class Connection;
+}
+
+// The data file `dados.tesmobd`: its one schema, the making of a new, empty file, the opening
+// of a data file, and the first local file that the program makes when its folder has none.
 namespace datafile {
 
 // The statements that make every table of a new data file, and the one row of `login_inicia`.
@@ -14,6 +19,17 @@ QString schema();
 // name in the same folder and then renamed); an existing file is never replaced. On failure
 // returns false and, when `error` is given, the reason (never the key).
 bool create(const QString& path, const QString& key, QString* error = nullptr);
+
+// Opens `path` on `connection` as a data file of the program, as every opener does (the
+// connection routine, the network window's test, restore): it must open with `key` and hold
+// the program's tables. Throws ado::Error: the engine's own error for a file that does not open
+// (missing, another password, no database at all); SQLITE_NOTADB, "o arquivo não é um banco
+// de dados do software", for one that opens but holds none of the program's tables (an empty
+// file among them), leaving the connection closed.
+void open(ado::Connection& connection, const QString& path, const QString& key);
+
+// The tables of the schema that the open data file lacks, by name, in alphabetical order.
+QStringList missingTables(ado::Connection& connection);
 
 // The data file in the program's folder.
 QString localPath();

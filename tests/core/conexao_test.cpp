@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "app/core/ModfuncBasicas.h"
 #include "app/core/configuracoes.h"
@@ -123,6 +124,36 @@ TEST(DataFile, MakingNeverReplacesAFileAndLeavesNothingBehind) {
   // The file is keyed with the database password: another key does not open it.
   ado::Connection wrong;
   EXPECT_THROW(wrong.open(path, QStringLiteral("outra senha")), ado::Error);
+}
+
+// A file that opens with the password but is no data file of the program (an empty file, or a
+// database with none of the program's tables) fails to open like any unopenable file.
+TEST(Conexao, AFileWithoutTheProgramsTablesIsNoDataFile) {
+  TestDataFile data;
+  ScriptedMessageBoxes boxes;
+  const QString empty = data.folders().path(QStringLiteral("vazio.tesmobd"));
+  QFile(empty).open(QIODevice::WriteOnly);
+  const QString other = data.folders().path(QStringLiteral("outro.tesmobd"));
+  {
+    ado::Connection db;
+    db.create(other, senha());
+    db.executeScript(QStringLiteral("CREATE TABLE contas (banco TEXT, saldo TEXT);"));
+  }
+  for (const QString& path : {empty, other}) {
+    SCOPED_TRACE(path.toStdString());
+    boxes.clear();
+    configuracoes::salvar(configuracoes::EmRede, QStringLiteral("1"));
+    configuracoes::salvar(configuracoes::RedeLocal, path);
+    conectarbd(kArquivoDados, senha());
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().prompt,
+              QStringLiteral("Ocorreu o seguinte erro ao tentar abrir o banco de dados: o arquivo "
+                             "não é um banco de dados do software o banco de dados foi definido "
+                             "como local, reinicie o software."));
+    EXPECT_FALSE(conexao->isOpen());
+    EXPECT_EQ(storedSetting("RedeLocal"), QStringLiteral("SemRede"));
+  }
+  EXPECT_EQ(QFileInfo(empty).size(), 0);
 }
 
 TEST(DataFile, OnlyTheLocalFileIsEverMade) {
