@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,6 +18,7 @@
 #include "platform/controls/commondialog.h"
 #include "platform/msgbox.h"
 #include "platform/steps.h"
+#include "platform/systemerrors.h"
 
 namespace backup {
 
@@ -26,28 +26,9 @@ namespace {
 
 const QString kFiltro = QStringLiteral("Arquivo de banco de dados(*.tesmobd)|*.tesmobd");
 
-// Why a file operation failed, as the user reads it.
-QString reason(int error) {
-  switch (error) {
-    case ENOENT: return QStringLiteral("o arquivo ou a pasta não existe");
-    case EACCES:
-    case EPERM: return QStringLiteral("permissão negada");
-    case ENOSPC:
-    case EDQUOT: return QStringLiteral("não há espaço livre no disco");
-    case EROFS: return QStringLiteral("o disco é somente leitura");
-    case EISDIR: return QStringLiteral("o nome é de uma pasta, não de um arquivo");
-    case ENOTDIR: return QStringLiteral("uma parte do caminho não é uma pasta");
-    case EBUSY:
-    case ETXTBSY: return QStringLiteral("o arquivo está em uso");
-    case ENAMETOOLONG: return QStringLiteral("o nome do arquivo é longo demais");
-    case EIO: return QStringLiteral("erro de leitura ou gravação no disco");
-    default: return QString::fromLocal8Bit(std::strerror(error));
-  }
-}
-
 [[noreturn]] void fail(const QString& what, const QString& path, int error) {
   throw FileError(QStringLiteral("%1 \"%2\" (%3).").arg(what, QDir::toNativeSeparators(path),
-                                                       reason(error)));
+                                                       systemerrors::describe(error)));
 }
 
 QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
