@@ -1,6 +1,7 @@
 #include "app/core/datafile.h"
 
 #include <sqlcipher/sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -44,6 +45,18 @@ const QSet<QString>& tables() {
     return found;
   }();
   return names;
+}
+
+// Why `folder` (made when missing) cannot take a new file: not creatable, a file in its place
+// or on its way, read-only. Empty when it can.
+QString whyFolderTakesNoFile(const QString& folder) {
+  QDir().mkpath(folder);
+  const QByteArray name = QFile::encodeName(folder);
+  struct stat info {};
+  if (::stat(name.constData(), &info) != 0) return systemerrors::describe(errno);
+  if (!S_ISDIR(info.st_mode)) return systemerrors::describe(ENOTDIR);
+  if (::access(name.constData(), W_OK) != 0) return systemerrors::describe(errno);
+  return QString();
 }
 
 }  // namespace
@@ -96,11 +109,8 @@ bool create(const QString& path, const QString& key, QString* error) {
     return false;
   };
   if (target.exists()) return fail(QStringLiteral("o arquivo já existe"));
-  // Why the folder cannot take a new file, when it cannot: missing and not creatable, read-only,
-  // or a file in the way.
   const QString folder = target.absolutePath();
-  if (!QDir().mkpath(folder) || ::access(QFile::encodeName(folder).constData(), W_OK) != 0)
-    return fail(systemerrors::describe(errno));
+  if (const QString reason = whyFolderTakesNoFile(folder); !reason.isEmpty()) return fail(reason);
 
   // Built under a temporary name beside the target, so that a crash leaves no half-made file
   // under the real name.

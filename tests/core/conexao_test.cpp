@@ -174,7 +174,9 @@ TEST(DataFile, AFirstDataFileThatCannotBeMadeIsExplainedByTheConnection) {
     QString reason;
   };
   std::vector<Case> cases = {
-      {"a file in the way", blocker + QStringLiteral("/Tesmarin"),
+      {"a file in the folder's place", blocker,
+       QStringLiteral("uma parte do caminho não é uma pasta")},
+      {"a file on the way", blocker + QStringLiteral("/Tesmarin"),
        QStringLiteral("uma parte do caminho não é uma pasta")},
   };
   const QString readOnly = folders.path(QStringLiteral("somente-leitura"));
