@@ -2,7 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace paths {
 namespace {
@@ -22,6 +27,16 @@ QString ensured(const QString& folder) {
   return QDir::cleanPath(folder);
 }
 
+// The folder, made when missing, open to its owner only.
+QString ensuredPrivate(const QString& folder) {
+  const QString path = ensured(folder);
+  struct stat info {};
+  const QByteArray name = QFile::encodeName(path);
+  if (::stat(name.constData(), &info) == 0 && (info.st_mode & 07777) != 0700)
+    ::chmod(name.constData(), 0700);
+  return path;
+}
+
 }  // namespace
 
 QString programFolder() {
@@ -31,9 +46,17 @@ QString programFolder() {
 }
 
 QString configFolder() {
-  if (!configOverride().isEmpty()) return ensured(configOverride());
-  return ensured(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                 QStringLiteral("/Tesmarin"));
+  if (!configOverride().isEmpty()) return ensuredPrivate(configOverride());
+  return ensuredPrivate(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                        QStringLiteral("/Tesmarin"));
+}
+
+void keepPrivate(const QString& file) {
+  const int fd = ::open(QFile::encodeName(file).constData(),
+                        O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return;
+  ::fchmod(fd, 0600);
+  ::close(fd);
 }
 
 QString autostartFolder() {

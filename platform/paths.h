@@ -10,8 +10,13 @@ namespace paths {
 // $XDG_DATA_HOME/Tesmarin (normally ~/.local/share/Tesmarin), created when missing.
 QString programFolder();
 
-// $XDG_CONFIG_HOME/Tesmarin (normally ~/.config/Tesmarin), created when missing.
+// $XDG_CONFIG_HOME/Tesmarin (normally ~/.config/Tesmarin), created when missing. It holds the
+// settings (the database password among them), so it is open to its owner only (0700).
 QString configFolder();
+
+// Makes `file` readable and writable by its owner only (0600), created empty when missing, so
+// that a store saved over it (written beside it and renamed) keeps those permissions.
+void keepPrivate(const QString& file);
 
 // $XDG_CONFIG_HOME/autostart (normally ~/.config/autostart), where the desktop session looks
 // for the programs it starts at login. Not created here. While the configuration folder is

@@ -52,6 +52,7 @@ void Store::removeKey(const QString& key) {
 }
 
 bool Store::save() {
+  paths::keepPrivate(storeFile());
   settings_.sync();
   return settings_.status() == QSettings::NoError;
 }

@@ -18,6 +18,7 @@ QString GetSetting(const QString& appName, const QString& section, const QString
 
 void SaveSetting(const QString& appName, const QString& section, const QString& key,
                  const QString& value) {
+  paths::keepPrivate(settingsFilePath(appName));
   QSettings store(settingsFilePath(appName), QSettings::IniFormat);
   store.beginGroup(section);
   store.setValue(key, value);

@@ -3,12 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QSet>
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,6 +18,7 @@
 #include "platform/controls/commondialog.h"
 #include "platform/msgbox.h"
 #include "platform/steps.h"
+#include "platform/systemerrors.h"
 
 namespace backup {
 
@@ -28,28 +26,9 @@ namespace {
 
 const QString kFiltro = QStringLiteral("Arquivo de banco de dados(*.tesmobd)|*.tesmobd");
 
-// Why a file operation failed, as the user reads it.
-QString reason(int error) {
-  switch (error) {
-    case ENOENT: return QStringLiteral("o arquivo ou a pasta não existe");
-    case EACCES:
-    case EPERM: return QStringLiteral("permissão negada");
-    case ENOSPC:
-    case EDQUOT: return QStringLiteral("não há espaço livre no disco");
-    case EROFS: return QStringLiteral("o disco é somente leitura");
-    case EISDIR: return QStringLiteral("o nome é de uma pasta, não de um arquivo");
-    case ENOTDIR: return QStringLiteral("uma parte do caminho não é uma pasta");
-    case EBUSY:
-    case ETXTBSY: return QStringLiteral("o arquivo está em uso");
-    case ENAMETOOLONG: return QStringLiteral("o nome do arquivo é longo demais");
-    case EIO: return QStringLiteral("erro de leitura ou gravação no disco");
-    default: return QString::fromLocal8Bit(std::strerror(error));
-  }
-}
-
 [[noreturn]] void fail(const QString& what, const QString& path, int error) {
   throw FileError(QStringLiteral("%1 \"%2\" (%3).").arg(what, QDir::toNativeSeparators(path),
-                                                       reason(error)));
+                                                       systemerrors::describe(error)));
 }
 
 QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
@@ -160,19 +139,6 @@ bool exists(const QString& path) {
   return ::lstat(encoded(path).constData(), &info) == 0;
 }
 
-// The tables every data file has, read from the one schema that makes new data files.
-QSet<QString> dataFileTables() {
-  static const QSet<QString> tables = [] {
-    QSet<QString> names;
-    static const QRegularExpression create(QStringLiteral("CREATE\\s+TABLE\\s+(\\w+)"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    auto it = create.globalMatch(datafile::schema());
-    while (it.hasNext()) names.insert(it.next().captured(1).toLower());
-    return names;
-  }();
-  return tables;
-}
-
 // Lets go of the data file: the connection is closed, with every statement finalized.
 void releaseDataFile() {
   skipOnError([] {
@@ -191,6 +157,11 @@ QString notADataFile(const QString& path) {
       .arg(QDir::toNativeSeparators(path));
 }
 
+QString damaged(const QString& path) {
+  return QStringLiteral("o arquivo \"%1\" está danificado: parte dos dados não pode ser lida.")
+      .arg(QDir::toNativeSeparators(path));
+}
+
 void showError(const QString& description) {
   MsgBox(QStringLiteral("Ocorreu o seguinte erro: ") + description, vbCritical,
          QStringLiteral("Erro"));
@@ -204,29 +175,33 @@ void copyReplacing(const QString& source, const QString& target) {
   renameOver(copyToTemporary(source, target), target);
 }
 
-void checkDataFile(const QString& path, const QString& key) {
+void checkDataFile(const QString& path, const QString& key, const QString& shownName) {
+  // A backup must be whole: every table of a data file is there.
+  ado::Connection connection;
+  bool complete = false;
   try {
-    ado::Connection connection;
-    connection.open(path, key);
-    QSet<QString> missing = dataFileTables();
-    ado::Recordset tables =
-        connection.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
-    for (; !tables.eof(); tables.moveNext())
-      missing.remove(tables.text(QStringLiteral("name")).toLower());
-    connection.close();
-    if (missing.isEmpty()) return;
+    datafile::open(connection, path, key);
+    complete = datafile::missingTables(connection).isEmpty();
   } catch (const std::exception&) {
   }
-  throw FileError(notADataFile(path));
+  if (!complete) throw FileError(notADataFile(shownName));
+  // Every page is read back; a damaged one fails the check or makes the engine refuse.
+  bool whole = false;
+  try {
+    const ado::Recordset result = connection.query(QStringLiteral("PRAGMA integrity_check"));
+    whole = result.recordCount() == 1 && result.textAt(0, 0) == QStringLiteral("ok");
+  } catch (const ado::Error&) {
+  }
+  if (!whole) throw FileError(damaged(shownName));
 }
 
 void replaceDataFile(const QString& chosen, const QString& dataFile, const QString& key) {
   const QString temporary = copyToTemporary(chosen, dataFile);
   try {
-    checkDataFile(temporary, key);
+    checkDataFile(temporary, key, chosen);
   } catch (const FileError&) {
     ::unlink(encoded(temporary).constData());
-    throw FileError(notADataFile(chosen));
+    throw;
   }
 
   // Keep the file being replaced, with the journal that belongs to it: a journal left beside

@@ -28,18 +28,20 @@ class FileError : public std::runtime_error {
 void makeBackup(CommonDialog& dialogo);
 
 // "Restaurar Backup": asks for the backup with the open dialog, checks that it is a data file
-// that opens with the database password, and puts a copy of it in place of the data file,
-// keeping the replaced file beside it (".anterior"). Then the lists are reloaded.
+// that opens with the database password and reads back whole, and puts a copy of it in place
+// of the data file, keeping the replaced file beside it (".anterior"). Then the lists are
+// reloaded.
 void restoreBackup(CommonDialog& dialogo);
 
 // Copies `source` to `target` through a temporary file in the target's folder that is renamed
 // over `target` once it is complete. A failed copy leaves `target` as it was. Throws FileError.
 void copyReplacing(const QString& source, const QString& target);
 
-// Checks that `path` opens with `key` and holds the tables of a data file. Throws FileError.
-void checkDataFile(const QString& path, const QString& key);
+// Checks that `path` opens with `key` as a data file of the program and that every page of it
+// reads back whole. Throws FileError naming `shownName`, the file the user chose.
+void checkDataFile(const QString& path, const QString& key, const QString& shownName);
 
-// Puts a copy of `chosen` in place of `dataFile` after checking it with `key`. The replaced
+// Puts a copy of `chosen` in place of `dataFile` after checking the copy with `key`. The replaced
 // file is kept as `dataFile` + ".anterior" (with its journal, when it had one). On any failure
 // `dataFile` stays as it was and the temporary copy is removed. Throws FileError.
 void replaceDataFile(const QString& chosen, const QString& dataFile, const QString& key);

@@ -4,6 +4,7 @@
 
 #include "app/core/ModfuncBasicas.h"
 #include "app/core/configuracoes.h"
+#include "app/core/datafile.h"
 #include "platform/ado/connection.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
@@ -24,7 +25,7 @@ void conectarbd(const QString& arquivo, const QString& senhabd) {
   QString descricao;
   try {
     conexao = std::make_shared<ado::Connection>();
-    conexao->open(caminhoDoBanco(arquivo), senhabd);
+    datafile::open(*conexao, caminhoDoBanco(arquivo), senhabd);
     return;
   } catch (const ado::Error& erro) {
     descricao = erro.description();

@@ -20,11 +20,11 @@ void ensureControlsRegistered() {
   const QString folder = paths::executableFolder();
   const QStringList folders = {folder, folder + QStringLiteral("/../lib/tesmarin")};
   for (const ShippedModule& module : modules) {
-    if (!hosting::registeredServer(module.classId).isEmpty()) continue;
     for (const QString& candidate : folders) {
       const QFileInfo file(candidate + QLatin1Char('/') + QLatin1String(module.file));
       if (!file.isFile()) continue;
-      hosting::registerModule(file.canonicalFilePath());
+      const QString shipped = file.canonicalFilePath();
+      if (hosting::registeredServer(module.classId) != shipped) hosting::registerModule(shipped);
       break;
     }
   }

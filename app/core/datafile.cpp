@@ -1,15 +1,65 @@
 #include "app/core/datafile.h"
 
+#include <sqlcipher/sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryFile>
+#include <cerrno>
+#include <stdexcept>
 
 #include "app/core/configuracoes.h"
 #include "platform/ado/connection.h"
 #include "platform/paths.h"
+#include "platform/steps.h"
+#include "platform/systemerrors.h"
 
 namespace datafile {
+
+namespace {
+
+// Why the local data file could not be made at start, while it is missing.
+struct LocalFileFailure {
+  QString path;
+  QString reason;
+};
+
+LocalFileFailure& localFileFailure() {
+  static LocalFileFailure failure;
+  return failure;
+}
+
+// The tables every data file has, read from the one schema.
+const QSet<QString>& tables() {
+  static const QSet<QString> names = [] {
+    QSet<QString> found;
+    static const QRegularExpression table(QStringLiteral("CREATE\\s+TABLE\\s+(\\w+)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    auto it = table.globalMatch(schema());
+    while (it.hasNext()) found.insert(it.next().captured(1).toLower());
+    return found;
+  }();
+  return names;
+}
+
+// Why `folder` (made when missing) cannot take a new file: not creatable, a file in its place
+// or on its way, read-only. Empty when it can.
+QString whyFolderTakesNoFile(const QString& folder) {
+  QDir().mkpath(folder);
+  const QByteArray name = QFile::encodeName(folder);
+  struct stat info {};
+  if (::stat(name.constData(), &info) != 0) return systemerrors::describe(errno);
+  if (!S_ISDIR(info.st_mode)) return systemerrors::describe(ENOTDIR);
+  if (::access(name.constData(), W_OK) != 0) return systemerrors::describe(errno);
+  return QString();
+}
+
+}  // namespace
 
 QString schema() {
   // Value columns are TEXT, so the engine never turns stored text into numbers.
@@ -51,21 +101,22 @@ CREATE TABLE receber (
 }
 
 bool create(const QString& path, const QString& key, QString* error) {
-  auto fail = [error](const QString& reason) {
-    if (error) *error = reason;
+  const QFileInfo target(path);
+  auto fail = [&](const QString& reason) {
+    if (error)
+      *error = QStringLiteral("não foi possível criar o banco de dados \"%1\" (%2)")
+                   .arg(QDir::toNativeSeparators(target.absoluteFilePath()), reason);
     return false;
   };
-  const QFileInfo target(path);
-  if (target.exists()) return fail(QStringLiteral("O arquivo já existe: ") + path);
-  if (!QDir().mkpath(target.absolutePath()))
-    return fail(QStringLiteral("Não foi possível criar a pasta: ") + target.absolutePath());
+  if (target.exists()) return fail(QStringLiteral("o arquivo já existe"));
+  const QString folder = target.absolutePath();
+  if (const QString reason = whyFolderTakesNoFile(folder); !reason.isEmpty()) return fail(reason);
 
   // Built under a temporary name beside the target, so that a crash leaves no half-made file
   // under the real name.
-  QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+  QTemporaryFile temporary(folder + QStringLiteral("/.") + target.fileName() +
                            QStringLiteral(".XXXXXX"));
-  if (!temporary.open())
-    return fail(QStringLiteral("Não foi possível criar o arquivo: ") + temporary.errorString());
+  if (!temporary.open()) return fail(temporary.errorString());
   const QString building = temporary.fileName();
   temporary.close();
   try {
@@ -75,13 +126,39 @@ bool create(const QString& path, const QString& key, QString* error) {
                              QStringLiteral("COMMIT;"));
     connection.close();
   } catch (const ado::Error& e) {
-    return fail(e.description());
+    return fail(e.code() == SQLITE_FULL ? systemerrors::describe(ENOSPC) : e.description());
   }
   // QFile::rename never replaces an existing file.
-  if (!QFile::rename(building, path))
-    return fail(QStringLiteral("Não foi possível criar o arquivo: ") + path);
+  QFile built(building);
+  if (!built.rename(path)) return fail(built.errorString());
   temporary.setAutoRemove(false);
   return true;
+}
+
+void open(ado::Connection& connection, const QString& path, const QString& key) {
+  const LocalFileFailure& failure = localFileFailure();
+  if (!failure.path.isEmpty() && QDir::cleanPath(path) == failure.path &&
+      !QFileInfo::exists(path))
+    throw ado::Error(SQLITE_CANTOPEN, failure.reason);
+  connection.open(path, key);
+  // A file with some of the tables is the program's, even when one is missing: that table's
+  // queries fail where they are made.
+  if (missingTables(connection).size() == tables().size()) {
+    connection.close();
+    throw ado::Error(SQLITE_NOTADB,
+                     QStringLiteral("o arquivo não é um banco de dados do software"));
+  }
+}
+
+QStringList missingTables(ado::Connection& connection) {
+  QSet<QString> missing = tables();
+  ado::Recordset found =
+      connection.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+  for (; !found.eof(); found.moveNext())
+    missing.remove(found.text(QStringLiteral("name")).toLower());
+  QStringList names(missing.begin(), missing.end());
+  names.sort();
+  return names;
 }
 
 QString localPath() {
@@ -91,7 +168,28 @@ QString localPath() {
 bool ensureLocalDataFile() {
   const QString path = localPath();
   if (QFileInfo::exists(path)) return true;
-  return create(path, configuracoes::senhaBancoDeDados());
+  QString reason;
+  const bool made = create(path, configuracoes::senhaBancoDeDados(), &reason);
+  localFileFailure() = made ? LocalFileFailure{} : LocalFileFailure{QDir::cleanPath(path), reason};
+  return made;
+}
+
+void removeLeftovers(const QString& dataFile) {
+  const QFileInfo file(dataFile);
+  // The names the making of a data file and the copies of backup and restore give their
+  // temporary files: "." + the file's name (or its ".anterior" copy's) + "." + six letters or
+  // digits, and the journals the engine may leave beside them.
+  const QRegularExpression temporary(
+      QStringLiteral("^\\.%1(\\.anterior)?\\.[A-Za-z0-9]{6}(-journal)?$")
+          .arg(QRegularExpression::escape(file.fileName())));
+  const QDir folder = file.absoluteDir();
+  for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
+    if (!temporary.match(name).hasMatch()) continue;
+    skipOnError("remove a temporary copy left beside the data file", [&] {
+      QFile leftOver(folder.filePath(name));
+      if (!leftOver.remove()) throw std::runtime_error(leftOver.errorString().toStdString());
+    });
+  }
 }
 
 }  // namespace datafile

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
-// The data file `dados.tesmobd`: its one schema, the making of a new, empty file, and the
-// first local file that the program makes when its folder has none.
+namespace ado {
+class Connection;
+}
+
+// The data file `dados.tesmobd`: its one schema, the making of a new, empty file, the opening
+// of a data file, and the first local file that the program makes when its folder has none.
 namespace datafile {
 
 // The statements that make every table of a new data file, and the one row of `login_inicia`.
@@ -12,14 +17,34 @@ QString schema();
 // Makes a new encrypted data file at `path` keyed with `key`: every table, `login_inicia`
 // holding "0", no user. The file appears whole or not at all (it is built under a temporary
 // name in the same folder and then renamed); an existing file is never replaced. On failure
-// returns false and, when `error` is given, the reason (never the key).
+// returns false and, when `error` is given, the reason as the user reads it, naming the file
+// and why ("não foi possível criar o banco de dados "..." (permissão negada)"; never the key).
 bool create(const QString& path, const QString& key, QString* error = nullptr);
+
+// Opens `path` on `connection` as a data file of the program, as every opener does (the
+// connection routine, the network window's test, restore): it must open with `key` and hold
+// the program's tables. Throws ado::Error: the engine's own error for a file that does not open
+// (missing, another password, no database at all); SQLITE_NOTADB, "o arquivo não é um banco
+// de dados do software", for one that opens but holds none of the program's tables (an empty
+// file among them), leaving the connection closed; and for the local data file that could not
+// be made at start, while it is still missing, the reason it could not.
+void open(ado::Connection& connection, const QString& path, const QString& key);
+
+// The tables of the schema that the open data file lacks, by name, in alphabetical order.
+QStringList missingTables(ado::Connection& connection);
 
 // The data file in the program's folder.
 QString localPath();
 
 // Makes the local data file, keyed with the database password, when the program's folder has
-// none. A network path is never made. True when the file exists afterwards.
+// none. A network path is never made. True when the file exists afterwards; when it could not
+// be made, opening it tells why.
 bool ensureLocalDataFile();
+
+// Removes the temporary files that an interrupted making of a data file, backup or restore left
+// beside `dataFile`: its folder's files named "." + the data file's name (or its ".anterior"
+// copy's name) + "." + six letters or digits, and their journals. Nothing else is touched: not
+// the data file, its journal, its ".anterior" copy, nor the temporary files of other names.
+void removeLeftovers(const QString& dataFile);
 
 }  // namespace datafile

@@ -92,8 +92,9 @@ void frmrede::cmdtestabd_Click() {
   {
     // A connection of its own: `conexao` and the settings stay as they are.
     ado::Connection teste;
-    conectou =
-        skipOnError([&] { teste.open(ui->txtbd->text(), configuracoes::senhaBancoDeDados()); });
+    conectou = skipOnError("open the chosen data file as a test", [&] {
+      datafile::open(teste, ui->txtbd->text(), configuracoes::senhaBancoDeDados());
+    });
   }
   if (conectou)
     MsgBox(QStringLiteral("Teste relizado com sucesso!"), vbInformation,

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "app/core/ModfuncBasicas.h"
 #include "app/core/controlregistration.h"
 #include "app/core/datafile.h"
 #include "app/core/frmlogin.h"
@@ -30,8 +31,13 @@ void prepareApplication(QApplication& app) {
     QApplication::installTranslator(translator);
 }
 
-int runProgram(QApplication& app) {
+void prepareDataFile() {
+  datafile::removeLeftovers(ModfuncBasicas::caminhoDoBanco(ModfuncBasicas::kArquivoDados));
   datafile::ensureLocalDataFile();
+}
+
+int runProgram(QApplication& app) {
+  prepareDataFile();
   ensureControlsRegistered();
   forms::shared<frmlogin>();
   if (forms::programEnded()) return 0;

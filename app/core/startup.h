@@ -7,6 +7,11 @@ class QApplication;
 // through its exit routine).
 void prepareApplication(QApplication& app);
 
-// Makes the data file when the program's folder has none, registers the control modules, and
-// loads the start-up window. Returns the event loop's result.
+// Before the first window: removes the temporary files an interrupted start, backup or
+// restore left beside the data file in use, and makes the local data file when the program's
+// folder has none (when that fails, the first connection says why).
+void prepareDataFile();
+
+// Prepares the data file, registers the control modules, and loads the start-up window.
+// Returns the event loop's result.
 int runProgram(QApplication& app);

@@ -8,8 +8,8 @@
 namespace dialune {
 
 QImage arrowPicture(bool pointsRight) {
-  QImage arrow(16, 17, QImage::Format_RGB32);
-  arrow.fill(QColor(0xC0, 0xC0, 0xC0));  // button face
+  QImage arrow(16, 17, QImage::Format_ARGB32);
+  arrow.fill(Qt::transparent);  // the button's own face shows around the arrow
   QPainter painter(&arrow);
   // A head at one side and a shaft behind it, drawn pointing left and mirrored for the right.
   const QPolygonF shape{{1.5, 8.5},  {8.5, 1.5},   {8.5, 5.5}, {14.5, 5.5},

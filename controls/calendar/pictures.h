@@ -5,8 +5,8 @@
 // The calendar library's pictures, drawn when they are needed.
 namespace dialune {
 
-// The arrow of a month button, 16 x 17 pixels: teal with a black outline on the button-face
-// grey, pointing left or right.
+// The arrow of a month button, 16 x 17 pixels: teal with a black outline on a transparent
+// ground, pointing left or right.
 QImage arrowPicture(bool pointsRight);
 
 // The library's icon, 32 x 32 pixels: a small page of a wall calendar.

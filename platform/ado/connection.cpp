@@ -151,6 +151,8 @@ void Connection::create(const QString& path, const QString& key) { openHandle(pa
 void Connection::openHandle(const QString& path, const QString& key, bool create) {
   close();
   if (path.isEmpty()) throw Error(SQLITE_CANTOPEN, engineText(SQLITE_CANTOPEN));
+  // Without a key the engine would read and make files in the clear.
+  if (key.isEmpty()) throw Error(SQLITE_AUTH, descriptions::emptyKey());
   // An absolute file name: no special names (":memory:") and no URIs reach the engine.
   // (Qt would read a leading ':' as one of its resources, so the path is joined by hand.)
   const QString absolute =
@@ -170,9 +172,10 @@ void Connection::openHandle(const QString& path, const QString& key, bool create
     const int keyed = sqlite3_key(db_, secret.constData(), static_cast<int>(secret.size()));
     std::fill(secret.begin(), secret.end(), '\0');
     if (keyed != SQLITE_OK) raise(db_);
+    // Another program writing the file holds it for a moment; the first read waits that out.
+    sqlite3_busy_timeout(db_, 5000);
     // The engine checks the key only when it first reads the file.
     query(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-    sqlite3_busy_timeout(db_, 5000);
     query(QStringLiteral("PRAGMA journal_mode=DELETE"));
     // Every page read from the file is decrypted: keep a large cash book's pages in memory
     // (up to 64 MB) and sort in memory, so that a list load reads and decrypts each page once.

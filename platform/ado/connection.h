@@ -25,10 +25,11 @@ class Connection {
   Connection& operator=(const Connection&) = delete;
 
   // Opens an existing data file (a missing file is an error, never created), keys it and
-  // proves the key with a first read; a wrong key or a file that is no database fails here.
-  // Sets a busy timeout of 5 seconds and the DELETE journal mode, and registers the CASELESS
-  // collation (equality ignoring letter case, accents counting). A connection already open is
-  // closed first.
+  // proves the key with a first read; a wrong key or a file that is no database fails here, and
+  // so does an empty key (a file without encryption is never read or made). A file that
+  // another connection holds locked is waited for up to 5 seconds, the first read included.
+  // Sets the DELETE journal mode and registers the CASELESS collation (equality ignoring letter
+  // case, accents counting). A connection already open is closed first.
   void open(const QString& path, const QString& key);
 
   // Opens `path` as open() does, except that a missing file is made as a new, empty database

@@ -38,6 +38,7 @@ inline QString fieldNotFound() {
       "O item não pode ser encontrado na coleção correspondente ao nome ou ao ordinal "
       "solicitado.");
 }
+inline QString emptyKey() { return QStringLiteral("A senha do banco de dados está vazia."); }
 inline QString rowNotFoundForUpdate() {
   return QStringLiteral(
       "Não foi possível localizar a linha para atualização. Alguns valores podem ter sido "

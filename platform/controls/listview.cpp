@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -127,6 +128,24 @@ class RowView : public QTreeView {
   void mouseDoubleClickEvent(QMouseEvent* event) override {
     QTreeView::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton) emit owner_->doubleClicked();
+  }
+
+  // A row's colour, and its selection mark, run on past the last column to the list's right
+  // edge, drawn as the cells draw theirs.
+  void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+    QTreeView::drawRow(painter, option, index);
+    const int end = header()->length() - header()->offset();
+    if (end >= viewport()->width()) return;
+    const QModelIndex first = model()->index(index.row(), 0);
+    QStyleOptionViewItem rest = option;
+    rest.rect = QRect(end, option.rect.top(), viewport()->width() - end, option.rect.height());
+    rest.backgroundBrush = first.data(Qt::BackgroundRole).value<QBrush>();
+    if (selectionModel()->isSelected(first))
+      rest.state |= QStyle::State_Selected;
+    else
+      rest.state &= ~QStyle::State_Selected;
+    style()->drawControl(QStyle::CE_ItemViewItem, &rest, painter, this);
   }
 
  private:

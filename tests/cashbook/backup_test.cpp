@@ -190,8 +190,9 @@ TEST_F(BackupTest, RestoringTheDataFileOntoItselfLeavesItUnchanged) {
   EXPECT_EQ(quantas("pagar"), 1);
 }
 
-// Whatever the chosen file is, unless it opens with the database password as a data file,
-// nothing is replaced: the data file, its folder and the chosen file stay as they were.
+// Whatever the chosen file is, unless it opens with the database password as a whole data file
+// and reads back whole, nothing is replaced: the data file, its folder and the chosen file stay
+// as they were.
 TEST_F(BackupTest, AFileThatIsNoDataFileIsRefusedAndNothingChanges) {
   frmprincipal& main = principal();
   const QString text = elsewhere.filePath("texto.tesmobd");
@@ -207,10 +208,36 @@ TEST_F(BackupTest, AFileThatIsNoDataFileIsRefusedAndNothingChanges) {
     connection.execute("CREATE TABLE outra (x TEXT)");
   }
   const QString missing = elsewhere.filePath("sumiu.tesmobd");
+  const QString partial = elsewhere.filePath("sem agenda.tesmobd");
+  makeDataFile(partial, "Aluguel");
+  {
+    ado::Connection connection;
+    connection.open(partial, configuracoes::senhaBancoDeDados());
+    connection.execute("DROP TABLE compromisso");
+  }
+  // A backup whose list of tables is sound but whose entries are damaged: most of its pages
+  // hold entries, and a page in the middle is overwritten.
+  const QString damaged = elsewhere.filePath("danificado.tesmobd");
+  makeDataFile(damaged, "Aluguel");
+  {
+    ado::Connection connection;
+    connection.open(damaged, configuracoes::senhaBancoDeDados());
+    ado::Transaction transaction(connection);
+    for (int i = 0; i < 400; ++i)
+      connection.execute("INSERT INTO pagar (origem, data, descricao, debito, credito) "
+                         "VALUES ('Banco X', '2024/05/03', 'Lançamento de teste', '1,00', '')");
+    transaction.commit();
+  }
+  {
+    QFile file(damaged);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek(file.size() / 2);
+    file.write(QByteArray(64, '\x55'));
+  }
 
   const QString folder = QFileInfo(data.path()).path();
   const QStringList namesBefore = namesIn(folder);
-  for (const QString& chosen : {text, empty, otherKey, plain, missing}) {
+  for (const QString& chosen : {text, empty, otherKey, plain, missing, partial, damaged}) {
     boxes.clear();
     const QByteArray dataBefore = contents(data.path());
     const QByteArray chosenBefore = contents(chosen);
@@ -221,6 +248,11 @@ TEST_F(BackupTest, AFileThatIsNoDataFileIsRefusedAndNothingChanges) {
     EXPECT_TRUE(boxes.last().prompt.startsWith("Ocorreu o seguinte erro: "));
     EXPECT_TRUE(boxes.last().prompt.contains(QDir::toNativeSeparators(chosen)))
         << boxes.last().prompt.toStdString();
+    if (chosen == damaged) {
+      EXPECT_EQ(boxes.last().prompt,
+                "Ocorreu o seguinte erro: o arquivo \"" + QDir::toNativeSeparators(damaged) +
+                    "\" está danificado: parte dos dados não pode ser lida.");
+    }
     EXPECT_EQ(boxes.last().icon(), vbCritical);
     EXPECT_EQ(boxes.last().title, "Erro");
     EXPECT_EQ(contents(data.path()), dataBefore) << chosen.toStdString();

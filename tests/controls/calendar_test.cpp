@@ -364,6 +364,29 @@ TEST_F(CalendarTest, OnlyTheThreeButtonsTakeTheFocusInTheirOrder) {
   EXPECT_EQ(left->icon().pixmap(16, 17).size(), QSize(16, 17));
 }
 
+// The arrows are drawn on the button's own face: beside the arrow, inside its picture, the
+// button looks as it does outside the picture.
+TEST_F(CalendarTest, TheArrowsSitOnTheButtonsOwnFace) {
+  ControlSite* calendar = create();
+  show();
+  const QColor teal(0x00, 0x80, 0x80);
+  for (int index : {0, 1}) {
+    SCOPED_TRACE(index);
+    auto* button = part<QPushButton>(calendar, QString("btMove(%1)").arg(index));
+    const QImage image = button->grab().toImage();
+    QRect arrowBox;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixelColor(x, y) == teal) arrowBox |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(arrowBox.isEmpty());
+    // A corner of the picture beside the arrow, and a point of the face left of the picture.
+    const QPoint inPicture = arrowBox.topLeft() + QPoint(1, 1);
+    const QPoint onFace = arrowBox.topLeft() + QPoint(-4, 1);
+    ASSERT_GE(onFace.x(), 3);
+    EXPECT_EQ(image.pixelColor(inPicture), image.pixelColor(onFace));
+  }
+}
+
 // ---- Day clicks ----
 
 TEST_F(CalendarTest, DayClickSelectsTheDateWhenTheHostAllowsIt) {

@@ -302,20 +302,27 @@ TEST_F(HostTest, MembersByNameAndByIdRefuseWhatTheControlLacks) {
 
 // ---- Registration at start ----
 
+// A registration counts only when it names the module shipped beside the program, so that the
+// program never loads another build's library (a copy elsewhere, or the same file reached by
+// another path, is registered anew).
 TEST_F(HostTest, StartRegistersAMissingOrStaleModuleAndLeavesAGoodOneAlone) {
   const QString built = QFileInfo(faixelPath()).canonicalFilePath();
   ensureControlsRegistered();
   EXPECT_EQ(registeredPath(), built);
 
-  registerPath(folders.path("old/Faixel.ocx"));
-  ensureControlsRegistered();
-  EXPECT_EQ(registeredPath(), built);
-
   const QString elsewhere = folders.path("Faixel.ocx");
   ASSERT_TRUE(QFile::copy(faixelPath(), elsewhere));
-  registerPath(elsewhere);
+  const QString roundabout =
+      QFileInfo(built).absolutePath() + "/../" + QFileInfo(built).dir().dirName() + "/Faixel.ocx";
+  for (const QString& stale : {folders.path("old/Faixel.ocx"), elsewhere, roundabout}) {
+    registerPath(stale);
+    ensureControlsRegistered();
+    EXPECT_EQ(registeredPath(), built) << stale.toStdString();
+  }
+
+  const QMap<QString, QString> before = storeContents();
   ensureControlsRegistered();
-  EXPECT_EQ(registeredPath(), elsewhere);
+  EXPECT_EQ(storeContents(), before);
 }
 
 // ---- Window definitions ----

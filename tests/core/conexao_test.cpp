@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <vector>
 
 #include "app/core/ModfuncBasicas.h"
 #include "app/core/configuracoes.h"
 #include "app/core/datafile.h"
+#include "app/core/startup.h"
 #include "platform/ado/connection.h"
+#include "platform/paths.h"
 #include "platform/settings.h"
 #include "tests/support/datafixture.h"
 #include "tests/support/folders.h"
@@ -123,6 +129,114 @@ TEST(DataFile, MakingNeverReplacesAFileAndLeavesNothingBehind) {
   // The file is keyed with the database password: another key does not open it.
   ado::Connection wrong;
   EXPECT_THROW(wrong.open(path, QStringLiteral("outra senha")), ado::Error);
+}
+
+// A file that opens with the password but is no data file of the program (an empty file, or a
+// database with none of the program's tables) fails to open like any unopenable file.
+TEST(Conexao, AFileWithoutTheProgramsTablesIsNoDataFile) {
+  TestDataFile data;
+  ScriptedMessageBoxes boxes;
+  const QString empty = data.folders().path(QStringLiteral("vazio.tesmobd"));
+  QFile(empty).open(QIODevice::WriteOnly);
+  const QString other = data.folders().path(QStringLiteral("outro.tesmobd"));
+  {
+    ado::Connection db;
+    db.create(other, senha());
+    db.executeScript(QStringLiteral("CREATE TABLE contas (banco TEXT, saldo TEXT);"));
+  }
+  for (const QString& path : {empty, other}) {
+    SCOPED_TRACE(path.toStdString());
+    boxes.clear();
+    configuracoes::salvar(configuracoes::EmRede, QStringLiteral("1"));
+    configuracoes::salvar(configuracoes::RedeLocal, path);
+    conectarbd(kArquivoDados, senha());
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().prompt,
+              QStringLiteral("Ocorreu o seguinte erro ao tentar abrir o banco de dados: o arquivo "
+                             "não é um banco de dados do software o banco de dados foi definido "
+                             "como local, reinicie o software."));
+    EXPECT_FALSE(conexao->isOpen());
+    EXPECT_EQ(storedSetting("RedeLocal"), QStringLiteral("SemRede"));
+  }
+  EXPECT_EQ(QFileInfo(empty).size(), 0);
+}
+
+// At start the program's folder gets its data file; when that cannot be made, the first
+// connection says why instead of the engine's "unable to open database file".
+TEST(DataFile, AFirstDataFileThatCannotBeMadeIsExplainedByTheConnection) {
+  TempProgramFolders folders;
+  ScriptedMessageBoxes boxes;
+  const QString blocker = folders.path(QStringLiteral("arquivo"));
+  QFile(blocker).open(QIODevice::WriteOnly);
+  struct Case {
+    const char* name;
+    QString folder;
+    QString reason;
+  };
+  std::vector<Case> cases = {
+      {"a file in the folder's place", blocker,
+       QStringLiteral("uma parte do caminho não é uma pasta")},
+      {"a file on the way", blocker + QStringLiteral("/Tesmarin"),
+       QStringLiteral("uma parte do caminho não é uma pasta")},
+  };
+  const QString readOnly = folders.path(QStringLiteral("somente-leitura"));
+  QDir().mkpath(readOnly);
+  QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  if (::geteuid() != 0)  // the superuser writes into any folder
+    cases.push_back({"a read-only folder", readOnly, QStringLiteral("permissão negada")});
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    boxes.clear();
+    paths::overrideFolders(c.folder, folders.configFolder());
+    prepareDataFile();
+    EXPECT_EQ(boxes.count(), 0);
+    conectarbd(kArquivoDados, senha());
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().prompt,
+              QStringLiteral("Ocorreu o seguinte erro ao tentar abrir o banco de dados: não foi "
+                             "possível criar o banco de dados \"%1\" (%2) o banco de dados foi "
+                             "definido como local, reinicie o software.")
+                  .arg(c.folder + QStringLiteral("/dados.tesmobd"), c.reason));
+    EXPECT_FALSE(conexao->isOpen());
+  }
+  QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                      QFileDevice::ExeOwner);
+}
+
+// What an interrupted first start, backup or restore left beside the data file in use goes at
+// the next start; nothing else does, and nothing in another folder.
+TEST(DataFile, StartRemovesLeftOverTemporaryCopiesBesideTheDataFileInUse) {
+  TempProgramFolders folders;
+  const QString shared = folders.path(QStringLiteral("rede"));
+  QDir().mkpath(shared);
+  ASSERT_TRUE(datafile::create(shared + QStringLiteral("/Comum.tesmobd"), senha()));
+  configuracoes::salvar(configuracoes::RedeLocal, shared + QStringLiteral("/Comum.tesmobd"));
+  const QStringList leftOvers = {".Comum.tesmobd.a1B2c3", ".Comum.tesmobd.a1B2c3-journal",
+                                 ".Comum.tesmobd.anterior.Zz9Yy8"};
+  const QStringList kept = {"Comum.tesmobd",          "Comum.tesmobd-journal",
+                            "Comum.tesmobd.anterior", "Comum.tesmobd.a1B2c3",
+                            ".Comum.tesmobd.notas",   ".outro.tesmobd.a1B2c3",
+                            "dados.tesmobd"};
+  for (const QString& name : leftOvers + kept.mid(1)) {
+    QFile file(shared + QLatin1Char('/') + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("x");
+  }
+  QDir().mkpath(shared + QStringLiteral("/.Comum.tesmobd.pasta1"));
+  const QString local = folders.programFolder() + QStringLiteral("/.dados.tesmobd.a1B2c3");
+  QFile(local).open(QIODevice::WriteOnly);
+
+  prepareDataFile();
+
+  QStringList expected = kept;
+  expected << ".Comum.tesmobd.pasta1";
+  expected.sort();
+  EXPECT_EQ(QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                   QDir::Name),
+            expected);
+  EXPECT_TRUE(QFile::exists(local));
+  EXPECT_TRUE(QFile::exists(datafile::localPath()));
 }
 
 TEST(DataFile, OnlyTheLocalFileIsEverMade) {

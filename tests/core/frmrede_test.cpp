@@ -10,6 +10,7 @@
 #include "app/core/ModfuncBasicas.h"
 #include "app/core/configuracoes.h"
 #include "app/core/datafile.h"
+#include "platform/ado/connection.h"
 #include "platform/controls/button.h"
 #include "platform/settings.h"
 #include "tests/support/datafixture.h"
@@ -143,6 +144,13 @@ TEST_F(FrmRedeTest, TestButtonOpensItsOwnConnectionAndSavesNothing) {
   junk.write(QByteArray(2048, 'z'));
   junk.close();
   const QString missing = data.folders().path(QStringLiteral("nada.tesmobd"));
+  const QString empty = data.folders().path(QStringLiteral("vazio.tesmobd"));
+  QFile(empty).open(QIODevice::WriteOnly);
+  const QString noTables = data.folders().path(QStringLiteral("sem tabelas.tesmobd"));
+  {
+    ado::Connection other;
+    other.create(noTables, configuracoes::senhaBancoDeDados());
+  }
 
   struct Case {
     QString path;
@@ -155,6 +163,10 @@ TEST_F(FrmRedeTest, TestButtonOpensItsOwnConnectionAndSavesNothing) {
       {junk.fileName(), QStringLiteral("Não foi possível conectar-se ao banco de dados da rede!"),
        vbCritical, QStringLiteral("Erro")},
       {missing, QStringLiteral("Não foi possível conectar-se ao banco de dados da rede!"),
+       vbCritical, QStringLiteral("Erro")},
+      {empty, QStringLiteral("Não foi possível conectar-se ao banco de dados da rede!"),
+       vbCritical, QStringLiteral("Erro")},
+      {noTables, QStringLiteral("Não foi possível conectar-se ao banco de dados da rede!"),
        vbCritical, QStringLiteral("Erro")},
   };
   configuracoes::salvar(configuracoes::EmRede, QStringLiteral("1"));

@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
+#include <future>
+#include <thread>
 
 #include "platform/ado/connection.h"
 
@@ -67,16 +70,24 @@ TEST_F(AdoTest, OpenFailsWithTheEngineTextAndNeverCreatesOrLeaksTheKey) {
       {"not a database", texto.fileName(), kKey,
        QStringLiteral("file is encrypted or is not a database")},
       {"empty path", QString(), kKey, QStringLiteral("unable to open database file")},
+      {"empty key", path, QString(), QStringLiteral("A senha do banco de dados está vazia.")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ado::Connection other;
     const ado::Error e = errorOf([&] { other.open(c.path, c.key); });
     EXPECT_EQ(e.description(), c.description);
-    EXPECT_FALSE(e.description().contains(c.key));
+    if (!c.key.isEmpty()) {
+      EXPECT_FALSE(e.description().contains(c.key));
+    }
     EXPECT_FALSE(other.isOpen());
     EXPECT_EQ(errorOf([&] { other.query(QStringLiteral("SELECT 1")); }).description(), kClosed);
   }
+  EXPECT_FALSE(QFile::exists(missing));
+  // An empty key would make a file without encryption: refused before anything is made.
+  ado::Connection maker;
+  EXPECT_EQ(errorOf([&] { maker.create(missing, QString()); }).description(),
+            QStringLiteral("A senha do banco de dados está vazia."));
   EXPECT_FALSE(QFile::exists(missing));
   // A special name reaches the engine only as a file name, so it cannot open a scratch database.
   const QString before = QDir::currentPath();
@@ -85,6 +96,29 @@ TEST_F(AdoTest, OpenFailsWithTheEngineTextAndNeverCreatesOrLeaksTheKey) {
   EXPECT_THROW(memory.open(QStringLiteral(":memory:"), kKey), ado::Error);
   EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral(":memory:"))));
   QDir::setCurrent(before);
+}
+
+// Another program writing the file for a moment holds a lock that a new connection waits out,
+// also at the first read that proves the key.
+TEST_F(AdoTest, AFileLockedForAMomentByAnotherConnectionStillOpens) {
+  db.close();
+  std::promise<void> locked;
+  std::thread writer([&] {
+    ado::Connection other;
+    other.open(path, kKey);
+    other.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+    other.insert(QStringLiteral("t"), {{QStringLiteral("nome"), QStringLiteral("gravado")}});
+    locked.set_value();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    other.execute(QStringLiteral("COMMIT"));
+  });
+  locked.get_future().wait();
+  ado::Connection opened;
+  EXPECT_NO_THROW(opened.open(path, kKey));
+  writer.join();
+  ASSERT_TRUE(opened.isOpen());
+  EXPECT_EQ(opened.query(QStringLiteral("SELECT nome FROM t")).text(QStringLiteral("nome")),
+            QStringLiteral("gravado"));
 }
 
 TEST_F(AdoTest, EveryCallOnAClosedConnectionFailsWithTheClosedText) {

@@ -177,6 +177,25 @@ TEST_F(EntriesList, EachRowIsDrawnOnItsOwnBackground) {
   EXPECT_EQ(pixelOfRow(1), QColor(200, 255, 200));
   EXPECT_EQ(pixelOfRow(2), debit);
   EXPECT_EQ(pixelOfRow(3), debit);
+
+  // The colour runs across the list's whole width, past the last column, and stops at the
+  // last row.
+  const int pastColumns = image.width() - 3;
+  ASSERT_GT(pastColumns, list.view()->header()->sectionViewportPosition(5) +
+                             list.view()->columnWidth(5));
+  EXPECT_EQ(image.pixelColor(pastColumns, list.rowRect(1).center().y()), QColor(200, 255, 200));
+  EXPECT_EQ(image.pixelColor(pastColumns, list.rowRect(2).center().y()), debit);
+  EXPECT_EQ(image.pixelColor(pastColumns, list.rowRect(3).bottom() + 10),
+            list.view()->palette().color(QPalette::Base));
+
+  // So does the selection mark.
+  list.setSelectedItem(2);
+  QCoreApplication::processEvents();
+  const QImage selected = list.view()->viewport()->grab().toImage();
+  const QPalette::ColorGroup group = list.isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+  EXPECT_EQ(selected.pixelColor(pastColumns, list.rowRect(2).center().y()),
+            list.view()->palette().color(group, QPalette::Highlight));
+  EXPECT_EQ(selected.pixelColor(pastColumns, list.rowRect(3).center().y()), debit);
 }
 
 TEST_F(EntriesList, MouseEventsCarryButtonShiftAndPositionInTwips) {

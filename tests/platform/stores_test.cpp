@@ -1,0 +1,54 @@
+// The settings file and the registration store may hold the database password and the paths of
+// loaded libraries: only their owner reads or writes them.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "platform/paths.h"
+#include "platform/registry.h"
+#include "platform/settings.h"
+#include "tests/support/folders.h"
+
+namespace {
+
+mode_t modeOf(const QString& path) {
+  struct stat info {};
+  if (::stat(QFile::encodeName(path).constData(), &info) != 0) return 0;
+  return info.st_mode & 07777;
+}
+
+TEST(PrivateStores, SettingsAndRegistrationsAreReadableByTheirOwnerOnly) {
+  TempProgramFolders folders;
+  // A folder and files left readable by everyone by an earlier version are closed up too.
+  const QString settings = settingsFilePath(QStringLiteral("Tesmarin"));
+  for (bool earlier : {false, true}) {
+    SCOPED_TRACE(earlier ? "files already there" : "new files");
+    QDir(folders.configFolder()).removeRecursively();
+    if (earlier) {
+      QDir().mkpath(folders.configFolder());
+      ::chmod(QFile::encodeName(folders.configFolder()).constData(), 0755);
+      for (const QString& file : {settings, registry::storeFile()}) {
+        QFile(file).open(QIODevice::WriteOnly);
+        ::chmod(QFile::encodeName(file).constData(), 0644);
+      }
+    }
+
+    SaveSetting(QStringLiteral("Tesmarin"), QStringLiteral("BancoDeDados"),
+                QStringLiteral("Senha"), QStringLiteral("segredo"));
+    registry::Store store;
+    store.write(QStringLiteral("HKEY_CLASSES_ROOT\\CLSID\\{X}\\InprocServer32"), QString(),
+                QStringLiteral("/opt/x.ocx"));
+    ASSERT_TRUE(store.save());
+
+    EXPECT_EQ(modeOf(paths::configFolder()), 0700u);
+    EXPECT_EQ(modeOf(settings), 0600u);
+    EXPECT_EQ(modeOf(registry::storeFile()), 0600u);
+    EXPECT_EQ(GetSetting(QStringLiteral("Tesmarin"), QStringLiteral("BancoDeDados"),
+                         QStringLiteral("Senha")),
+              QStringLiteral("segredo"));
+  }
+}
+
+}  // namespace
