@@ -3,7 +3,9 @@
 #include <QString>
 #include <stdexcept>
 
+namespace controls {
 class CommonDialog;
+}  // namespace controls
 
 // Backup and restore of the data file in use: the file `conectarbd` opens, in the program's
 // folder or at the network path. Both release the connection before they touch the file and
@@ -25,12 +27,12 @@ class FileError : public std::runtime_error {
 
 // "Realizar Backup": asks for the backup's name with the save dialog, then copies the data
 // file to it, replacing a file of that name without a question; the name is used as typed.
-void makeBackup(CommonDialog& dialogo);
+void makeBackup(controls::CommonDialog& dialogo);
 
 // "Restaurar Backup": asks for the backup with the open dialog, checks that it is a data file
 // that opens with the database password, and puts a copy of it in place of the data file,
 // keeping the replaced file beside it (".anterior"). Then the lists are reloaded.
-void restoreBackup(CommonDialog& dialogo);
+void restoreBackup(controls::CommonDialog& dialogo);
 
 // Copies `source` to `target` through a temporary file in the target's folder that is renamed
 // over `target` once it is complete. A failed copy leaves `target` as it was. Throws FileError.

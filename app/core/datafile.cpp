@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
-#include "app/core/configuracoes.h"
+#include "app/core/config.h"
 #include "platform/ado/connection.h"
 #include "platform/paths.h"
 
@@ -91,7 +91,7 @@ QString localPath() {
 bool ensureLocalDataFile() {
   const QString path = localPath();
   if (QFileInfo::exists(path)) return true;
-  return create(path, configuracoes::senhaBancoDeDados());
+  return create(path, config::databasePassword());
 }
 
 }  // namespace datafile

@@ -4,7 +4,8 @@
 #include "platform/currency.h"
 
 QString errorDescription(const std::exception& error) {
-  if (const auto* database = dynamic_cast<const ado::Error*>(&error)) return database->description();
-  if (dynamic_cast<const CurrencyRangeError*>(&error)) return QStringLiteral("Estouro");
+  if (const auto* database = dynamic_cast<const ado::Error*>(&error))
+    return database->description();
+  if (dynamic_cast<const currency::CurrencyRangeError*>(&error)) return QStringLiteral("Estouro");
   return QString::fromLocal8Bit(error.what());
 }
