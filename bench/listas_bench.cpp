@@ -14,11 +14,11 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/cashbook/frmprincipal.h"
 #include "app/cashbook/modgeral.h"
 #include "app/core/ModfuncBasicas.h"
 #include "app/core/controlregistration.h"
 #include "app/core/startup.h"
+#include "app/mainwindow/frmprincipal.h"
 #include "bench/largecashbook.h"
 #include "platform/clock.h"
 #include "platform/controls/listview.h"

@@ -6,12 +6,12 @@
 
 #include <QApplication>
 
-#include "app/cashbook/frmprincipal.h"
 #include "app/cashbook/listcommands.h"
 #include "app/cashbook/modgeral.h"
 #include "app/core/ModfuncBasicas.h"
 #include "app/core/controlregistration.h"
 #include "app/core/startup.h"
+#include "app/mainwindow/frmprincipal.h"
 #include "bench/largecashbook.h"
 #include "platform/controls/listview.h"
 #include "platform/forms.h"

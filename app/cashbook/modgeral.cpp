@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/cashbook/frmprincipal.h"
 #include "app/core/ModfuncBasicas.h"
 #include "app/core/config.h"
 #include "app/core/frmcarregando.h"
+#include "app/mainwindow/frmprincipal.h"
 #include "platform/ado/connection.h"
 #include "platform/clock.h"
 #include "platform/colors.h"

@@ -8,7 +8,7 @@
 #include <QToolButton>
 
 #include "app/core/appearance.h"
-#include "app/cashbook/frmprincipal.h"
+#include "app/core/mainwindowlink.h"
 #include "app/core/modregistro.h"
 #include "platform/colors.h"
 #include "platform/numbers.h"
@@ -143,10 +143,9 @@ void frmconfigsoft::swatch_Click(const ColourGroup& group, int index) {
 }
 
 void frmconfigsoft::chkiniciar_Click() {
-  const bool ligado = ui->chkiniciar->isChecked();
-  if (frmprincipal* principal = forms::loadedInstance<frmprincipal>())
-    principal->mnuiniciar->setChecked(ligado);
-  modregistro::setStartWithSession(ligado);
+  const bool on = ui->chkiniciar->isChecked();
+  mainWindowLink().showStartWithSession(on);
+  modregistro::setStartWithSession(on);
 }
 
 void frmconfigsoft::cmdsair_Click() { forms::unload(this); }

@@ -1,10 +1,10 @@
 #include "app/core/frmlogin.h"
 
-#include "app/cashbook/frmprincipal.h"
 #include "app/core/ModfuncBasicas.h"
 #include "app/core/config.h"
 #include "app/core/credentials.h"
 #include "app/core/loginwindow.h"
+#include "app/core/mainwindowlink.h"
 #include "platform/steps.h"
 #include "ui_frmlogin.h"
 
@@ -44,7 +44,7 @@ void frmlogin::formLoad() {
 
 void frmlogin::showMainWindow() {
   hide();
-  forms::showModeless(&forms::shared<frmprincipal>());
+  mainWindowLink().showMainWindow();
 }
 
 void frmlogin::cmdentrar_Click() {

@@ -12,7 +12,7 @@
 #include "app/cashbook/modgeral.h"
 #include "app/cashbook/moneylineedit.h"
 #include "platform/controls/button.h"
-#include "tests/cashbook/cashbookfixture.h"
+#include "tests/support/cashbookfixture.h"
 
 namespace {
 

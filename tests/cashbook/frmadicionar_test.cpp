@@ -12,7 +12,7 @@
 #include "app/cashbook/moneylineedit.h"
 #include "platform/controls/button.h"
 #include "platform/controls/datefield.h"
-#include "tests/cashbook/cashbookfixture.h"
+#include "tests/support/cashbookfixture.h"
 
 namespace {
 

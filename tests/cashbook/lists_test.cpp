@@ -6,11 +6,11 @@
 #include <QPointer>
 #include <QTest>
 
-#include "app/cashbook/frmprincipal.h"
 #include "app/cashbook/modgeral.h"
 #include "app/core/config.h"
 #include "app/core/controlregistration.h"
 #include "app/core/frmcarregando.h"
+#include "app/mainwindow/frmprincipal.h"
 #include "platform/clock.h"
 #include "platform/controls/listview.h"
 #include "platform/controls/progressbar.h"

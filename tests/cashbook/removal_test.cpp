@@ -10,7 +10,7 @@
 #include "app/core/frmcarregando.h"
 #include "platform/controls/button.h"
 #include "platform/controls/progressbar.h"
-#include "tests/cashbook/cashbookfixture.h"
+#include "tests/support/cashbookfixture.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <QComboBox>
 #include <QTest>
 
-#include "app/cashbook/frmprincipal.h"
 #include "app/core/config.h"
 #include "app/core/frmconfigsoft.h"
 #include "app/core/modregistro.h"
+#include "app/mainwindow/frmprincipal.h"
 #include "platform/controls/button.h"
 #include "platform/forms.h"
 #include "platform/paths.h"

@@ -4,10 +4,10 @@
 #include <QTest>
 #include <QtTest/qtestspontaneevent.h>
 
-#include "app/cashbook/frmprincipal.h"
 #include "app/core/credentials.h"
 #include "app/core/frmlogin.h"
 #include "app/core/frmloginsoft.h"
+#include "app/mainwindow/frmprincipal.h"
 #include "platform/controls/button.h"
 #include "platform/forms.h"
 #include "tests/support/windowtest.h"

@@ -2,10 +2,10 @@
 #include <QStyle>
 #include <QTest>
 
-#include "app/cashbook/frmprincipal.h"
 #include "app/core/ModfuncBasicas.h"
 #include "app/core/credentials.h"
 #include "app/core/frmlogin.h"
+#include "app/mainwindow/frmprincipal.h"
 #include "platform/controls/button.h"
 #include "platform/forms.h"
 #include "tests/support/windowtest.h"

@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include "app/core/startup.h"
+#include "app/mainwindow/frmprincipal.h"
 #include "tests/support/recordingshell.h"
 #include "tests/support/scripted.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   prepareApplication(app);
+  installMainWindowLink();
   // A box or dialog that a test did not script never blocks the run: it takes the safe answer;
   // and no test opens a browser or starts a desktop program unless it asks for the real one.
   ScriptedMessageBoxes unscriptedBoxes;

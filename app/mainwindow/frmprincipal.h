@@ -57,6 +57,8 @@ class frmprincipal : public QMainWindow, public forms::Form {
   void salvartudopagar();
   // Lays the tabs' controls out for the window's current size.
   void AjustarTela();
+  // Gives "Iniciar com o windows" the tick `on`, as the settings window asks.
+  void showStartWithSession(bool on);
   // Refills the account box with every account and "Todos".
   void CarregarBancos();
   // Paints the rows of the entries list by the sign of their running balance.
@@ -149,3 +151,7 @@ class frmprincipal : public QMainWindow, public forms::Form {
 
   std::unique_ptr<Ui::frmprincipal> ui;
 };
+
+// Lets the core's windows show the main window and tick its items (MainWindowLink). Called once
+// when the program starts.
+void installMainWindowLink();

@@ -1,15 +1,15 @@
-#include "app/cashbook/frmmenuspop.h"
+#include "app/mainwindow/frmmenuspop.h"
 
 #include <QCursor>
 #include <QMenu>
 #include <exception>
 
-#include "app/cashbook/frmprincipal.h"
 #include "app/cashbook/listcommands.h"
 #include "app/core/ModfuncBasicas.h"
 #include "app/core/config.h"
 #include "app/core/errors.h"
 #include "app/core/frmconfigsoft.h"
+#include "app/mainwindow/frmprincipal.h"
 #include "platform/msgbox.h"
 #include "ui_frmmenuspop.h"
 

@@ -5,16 +5,16 @@
 
 #include "app/cashbook/frmjurosdesconto.h"
 #include "app/cashbook/frmjurosparcelado.h"
-#include "app/cashbook/tools.h"
 #include "app/core/ModfuncBasicas.h"
 #include "app/core/config.h"
 #include "app/core/frmcalendario.h"
 #include "app/core/frmgerenciarlogin.h"
 #include "app/core/frmloginsoft.h"
 #include "app/core/frmrede.h"
+#include "app/mainwindow/tools.h"
 #include "platform/paths.h"
-#include "tests/cashbook/cashbookfixture.h"
 #include "tests/core/autostart_entry.h"
+#include "tests/support/cashbookfixture.h"
 #include "tests/support/recordingshell.h"
 
 namespace {

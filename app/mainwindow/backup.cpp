@@ -1,4 +1,4 @@
-#include "app/cashbook/backup.h"
+#include "app/mainwindow/backup.h"
 
 #include <QDir>
 #include <QFile>

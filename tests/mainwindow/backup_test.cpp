@@ -4,12 +4,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/cashbook/backup.h"
 #include "app/core/ModfuncBasicas.h"
 #include "app/core/config.h"
 #include "app/core/datafile.h"
+#include "app/mainwindow/backup.h"
 #include "platform/ado/connection.h"
-#include "tests/cashbook/cashbookfixture.h"
+#include "tests/support/cashbookfixture.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include <tuple>
 #include <vector>
 
-#include "app/cashbook/frmprincipal.h"
 #include "app/core/config.h"
 #include "app/core/controlregistration.h"
 #include "app/core/frmlogin.h"
+#include "app/mainwindow/frmprincipal.h"
 #include "platform/clock.h"
 #include "platform/controls/button.h"
 #include "platform/controls/imagelist.h"

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QDateTime>
 
-#include "app/cashbook/frmprincipal.h"
 #include "app/core/controlregistration.h"
+#include "app/mainwindow/frmprincipal.h"
 #include "platform/clock.h"
 #include "platform/controls/listview.h"
 #include "tests/support/windowtest.h"

@@ -10,7 +10,7 @@
 #include "app/cashbook/frmeditarbanco.h"
 #include "app/core/frmconfigsoft.h"
 #include "platform/controls/button.h"
-#include "tests/cashbook/cashbookfixture.h"
+#include "tests/support/cashbookfixture.h"
 
 namespace {
 

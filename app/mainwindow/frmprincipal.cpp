@@ -1,4 +1,4 @@
-#include "app/cashbook/frmprincipal.h"
+#include "app/mainwindow/frmprincipal.h"
 
 #include <QResizeEvent>
 #include <stdexcept>
@@ -6,6 +6,7 @@
 #include "app/core/ModfuncBasicas.h"
 #include "app/core/config.h"
 #include "app/core/frmlogin.h"
+#include "app/core/mainwindowlink.h"
 #include "platform/clock.h"
 #include "platform/colors.h"
 #include "platform/controls/commondialog.h"
@@ -55,7 +56,22 @@ void setTopOnStrip(QWidget* control, int twips) {
   control->move(control->x(), units::twipsToPixels(twips - kTabHeaderTwips));
 }
 
+// The main window as the core's windows reach it.
+class Link : public MainWindowLink {
+ public:
+  void showMainWindow() override { forms::showModeless(&forms::shared<frmprincipal>()); }
+  void showStartWithSession(bool on) override {
+    if (frmprincipal* window = forms::loadedInstance<frmprincipal>())
+      window->showStartWithSession(on);
+  }
+};
+
 }  // namespace
+
+void installMainWindowLink() {
+  static Link link;
+  setMainWindowLink(&link);
+}
 
 frmprincipal::frmprincipal() : ui(std::make_unique<Ui::frmprincipal>()) {
   ui->setupUi(this);
@@ -170,6 +186,8 @@ void frmprincipal::showLoginAtStartCheck() {
   });
   mnulogininiciar->setChecked(exigir);
 }
+
+void frmprincipal::showStartWithSession(bool on) { mnuiniciar->setChecked(on); }
 
 void frmprincipal::CarregarConfigSoft() {
   using config::read;

@@ -1,13 +1,13 @@
 // The main window's commands: what each button, list click, menu item and toolbar key runs.
 #include <QAction>
 
-#include "app/cashbook/backup.h"
-#include "app/cashbook/frmmenuspop.h"
-#include "app/cashbook/frmprincipal.h"
 #include "app/cashbook/listcommands.h"
-#include "app/cashbook/tools.h"
 #include "app/core/frmconfigsoft.h"
 #include "app/core/frmlogin.h"
+#include "app/mainwindow/backup.h"
+#include "app/mainwindow/frmmenuspop.h"
+#include "app/mainwindow/frmprincipal.h"
+#include "app/mainwindow/tools.h"
 #include "platform/controls/button.h"
 #include "platform/controls/listview.h"
 #include "platform/controls/toolbar.h"

@@ -6,10 +6,10 @@
 #include <QKeySequence>
 #include <QLineEdit>
 
-#include "app/cashbook/frmprincipal.h"
 #include "app/cashbook/modgeral.h"
 #include "app/core/ModfuncBasicas.h"
 #include "app/core/config.h"
+#include "app/mainwindow/frmprincipal.h"
 #include "platform/controls/listview.h"
 #include "platform/forms.h"
 #include "platform/steps.h"

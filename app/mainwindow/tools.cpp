@@ -1,4 +1,4 @@
-#include "app/cashbook/tools.h"
+#include "app/mainwindow/tools.h"
 
 #include <QStringList>
 #include <stdexcept>

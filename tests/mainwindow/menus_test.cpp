@@ -12,7 +12,6 @@
 #include "app/cashbook/frmeditarbanco.h"
 #include "app/cashbook/frmjurosdesconto.h"
 #include "app/cashbook/frmjurosparcelado.h"
-#include "app/cashbook/frmmenuspop.h"
 #include "app/core/ModfuncBasicas.h"
 #include "app/core/config.h"
 #include "app/core/frmcalendario.h"
@@ -20,10 +19,11 @@
 #include "app/core/frmgerenciarlogin.h"
 #include "app/core/frmloginsoft.h"
 #include "app/core/frmrede.h"
+#include "app/mainwindow/frmmenuspop.h"
 #include "platform/controls/toolbar.h"
 #include "platform/paths.h"
-#include "tests/cashbook/cashbookfixture.h"
 #include "tests/core/autostart_entry.h"
+#include "tests/support/cashbookfixture.h"
 #include "tests/support/recordingshell.h"
 
 namespace {
