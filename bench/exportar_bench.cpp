@@ -16,7 +16,7 @@
 #include "app/core/startup.h"
 #include "app/reports/reportsave.h"
 #include "bench/benchsupport.h"
-#include "bench/cashbookdata.h"
+#include "bench/largecashbook.h"
 #include "platform/controls/commondialog.h"
 #include "platform/controls/listview.h"
 #include "platform/controls/progressbar.h"
@@ -36,13 +36,14 @@ struct MovementWindow {
     lstpagar->setColumns({"ID|0", "DATA|2293", "DESCRIÇÃO|8802", "DÉBITO|2540", "CRÉDITO|2540",
                           "SALDO|2540"});
     std::mt19937 random(20240517);
-    std::vector<ListRow> rows;
+    std::vector<controls::ListRow> rows;
     rows.reserve(benchdata::kEntries);
     for (int i = 0; i < benchdata::kEntries; ++i) {
       const QString debito = benchdata::amountText(random);
       const QString credito = benchdata::amountText(random);
-      const Currency saldo = Currency::parseBrazilian(credito).value_or(Currency()) -
-                             Currency::parseBrazilian(debito).value_or(Currency());
+      const currency::Currency saldo =
+          currency::Currency::parseBrazilian(credito).value_or(currency::Currency()) -
+          currency::Currency::parseBrazilian(debito).value_or(currency::Currency());
       rows.push_back(
           {{QString::number(i + 1),
             format::shownDate(benchdata::kFirstDay.addDays(static_cast<int>(random() % 3652))),
@@ -66,9 +67,9 @@ struct MovementWindow {
   }
 
   QWidget window;
-  ListView* lstpagar = new ListView(&window);
-  ProgressBar* barraprogresso = new ProgressBar(&window);
-  CommonDialog dialogo{&window};
+  controls::ListView* lstpagar = new controls::ListView(&window);
+  controls::ProgressBar* barraprogresso = new controls::ProgressBar(&window);
+  controls::CommonDialog dialogo{&window};
   c_relatorios exportador;
   ScriptedFileDialogs dialogs;
 };

@@ -11,13 +11,13 @@
 
 #include <memory>
 
-#include "app/cashbook/frmprincipal.h"
 #include "app/cashbook/modgeral.h"
 #include "app/core/ModfuncBasicas.h"
 #include "app/core/controlregistration.h"
 #include "app/core/startup.h"
+#include "app/mainwindow/frmprincipal.h"
 #include "bench/benchsupport.h"
-#include "bench/cashbookdata.h"
+#include "bench/largecashbook.h"
 #include "platform/clock.h"
 #include "platform/controls/listview.h"
 #include "platform/format.h"
@@ -66,7 +66,7 @@ void BM_BareReadWithAmountsParsed(benchmark::State& state) {
   for (auto _ : state) {
     const ado::Recordset rows = conexao->query(
         QStringLiteral("SELECT \"código\", data, descricao, debito, credito FROM pagar"));
-    Currency sum;
+    currency::Currency sum;
     for (int i = 0; i < rows.recordCount(); ++i) {
       sum += modgeral::storedAmount(rows.textAt(i, QStringLiteral("debito")));
       sum += modgeral::storedAmount(rows.textAt(i, QStringLiteral("credito")));

@@ -6,13 +6,13 @@
 
 #include <QApplication>
 
-#include "app/cashbook/edicao.h"
-#include "app/cashbook/frmprincipal.h"
+#include "app/cashbook/listcommands.h"
 #include "app/cashbook/modgeral.h"
 #include "app/core/ModfuncBasicas.h"
 #include "app/core/controlregistration.h"
 #include "app/core/startup.h"
-#include "bench/cashbookdata.h"
+#include "app/mainwindow/frmprincipal.h"
+#include "bench/largecashbook.h"
 #include "platform/controls/listview.h"
 #include "platform/forms.h"
 #include "tests/support/datafixture.h"
@@ -30,7 +30,7 @@ void BM_RemoveSelectedEntries(benchmark::State& state) {
   benchdata::fillDataFile();
   frmprincipal& main = forms::shared<frmprincipal>();
   forms::showModeless(&main);
-  ListView* list = main.lstpagar;
+  controls::ListView* list = main.lstpagar;
 
   for (auto _ : state) {
     state.PauseTiming();
@@ -51,7 +51,7 @@ void BM_RemoveSelectedEntries(benchmark::State& state) {
     }
     const QStringList fields =
         conexao->query(QStringLiteral("SELECT * FROM pagar LIMIT 1")).fields();
-    boxes.answer(vbYes);
+    boxes.answer(msgbox::vbYes);
     state.ResumeTiming();
 
     modgeral::removerpagar();

@@ -5,6 +5,8 @@
 
 #include <iterator>
 
+namespace colors {
+
 namespace {
 
 struct SystemColour {
@@ -73,3 +75,5 @@ QColor colorFromNumber(qint64 number) {
 qint64 numberFromColor(const QColor& color) {
   return qint64(color.red()) | (qint64(color.green()) << 8) | (qint64(color.blue()) << 16);
 }
+
+}  // namespace colors

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QtGlobal>
 
+namespace colors {
+
 // Colour numbers, as the program stores and gives colours: &H00BBGGRR, red in the lowest byte
 // (12632319 = &HC0C0FF is light red, QColor(255, 192, 192)). A number &H800000nn (also read as
 // the negative 32-bit number it is, -2147483643 for &H80000005) names the system colour nn,
@@ -28,3 +30,5 @@ QColor colorFromNumber(qint64 number);
 
 // The colour number of a plain colour (its red, green and blue; alpha is not kept).
 qint64 numberFromColor(const QColor& color);
+
+}  // namespace colors

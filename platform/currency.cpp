@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace currency {
+
 namespace {
 
 using Wide = __int128;
@@ -151,3 +153,5 @@ Currency operator/(Currency a, qint64 divisor) {
   if (divisor == 0) throw CurrencyRangeError();
   return checked(divideHalfEven(a.units_, divisor));
 }
+
+}  // namespace currency

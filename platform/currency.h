@@ -9,6 +9,8 @@
 #include <optional>
 #include <stdexcept>
 
+namespace currency {
+
 // Thrown when a currency result leaves the range of the type (about ±922 trillion), when a
 // floating-point number to convert is not a number or infinite, and on a division by zero.
 class CurrencyRangeError : public std::range_error {
@@ -88,3 +90,5 @@ class Currency {
   constexpr explicit Currency(qint64 units) noexcept : units_(units) {}
   qint64 units_ = 0;
 };
+
+}  // namespace currency

@@ -19,7 +19,7 @@ quint64 magnitude(qint64 value) {
 
 }  // namespace
 
-QString formatAmount(Currency value, QStringView picture) {
+QString formatAmount(currency::Currency value, QStringView picture) {
   const bool currencySign = hasCurrencySign(picture);
   const qint64 cents = value.roundedToCents().units() / 100;
   quint64 absolute = magnitude(cents);
@@ -74,16 +74,16 @@ bool isFormattedAmount(QStringView text) {
 
 QString formatAmountText(const QString& text, QStringView picture) {
   (void)hasCurrencySign(picture);  // an unknown picture fails whatever the text
-  const std::optional<Currency> amount = Currency::parseBrazilian(text);
+  const std::optional<currency::Currency> amount = currency::Currency::parseBrazilian(text);
   return amount ? formatAmount(*amount, picture) : text;
 }
 
-QString currencyText(Currency value) {
+QString currencyText(currency::Currency value) {
   const quint64 absolute = magnitude(value.units());
   QString text;
   if (value.isNegative()) text += u'-';
-  text += QString::number(absolute / Currency::kUnitsPerWhole);
-  if (const quint64 decimals = absolute % Currency::kUnitsPerWhole; decimals != 0) {
+  text += QString::number(absolute / currency::Currency::kUnitsPerWhole);
+  if (const quint64 decimals = absolute % currency::Currency::kUnitsPerWhole; decimals != 0) {
     QString fraction = QString::number(decimals).rightJustified(4, u'0');
     while (fraction.endsWith(u'0')) fraction.chop(1);
     text += u',' + fraction;

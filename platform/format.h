@@ -21,7 +21,7 @@ inline constexpr QStringView kTotalAmount = u"R$ ##,##0.00";
 
 // `value` written with one of the four pictures above, rounded to cents by
 // Currency::roundedToCents (never "-0,00"). Any other picture throws std::invalid_argument.
-QString formatAmount(Currency value, QStringView picture);
+QString formatAmount(currency::Currency value, QStringView picture);
 
 // A text rewritten with a picture: a text that reads as an amount (Currency::parseBrazilian)
 // becomes that amount in the picture; any other text, the empty one included, is returned
@@ -35,7 +35,7 @@ bool isFormattedAmount(QStringView text);
 // The plain number form of an amount, as the calculators show it: a minus when negative, the
 // whole digits without separators, and a comma followed by up to four decimals with trailing
 // zeros dropped (20; 0,1234; 366,6667; -3,25).
-QString currencyText(Currency value);
+QString currencyText(currency::Currency value);
 
 // Stored date form "yyyy/mm/dd" (2024/05/07): fixed width, so text order is date order.
 QString storedDate(const QDate& date);      // empty for an invalid date

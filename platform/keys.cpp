@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+namespace keys {
+
 int virtualKeyCode(const QKeyEvent* event) {
   if (!event) return 0;
   const int key = event->key();
@@ -51,3 +53,5 @@ int virtualKeyCode(const QKeyEvent* event) {
   if (!event->text().isEmpty() && event->text().at(0).isPrint()) return 186;
   return 0;
 }
+
+}  // namespace keys

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+namespace msgbox {
+
 namespace {
 
 MessageBoxPresenter*& installedPresenter() {
@@ -85,3 +87,5 @@ int MsgBox(const QString& prompt, int style, const QString& title) {
   static RealPresenter real;
   return real.present(request);
 }
+
+}  // namespace msgbox

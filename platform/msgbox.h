@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace msgbox {
+
 // Message boxes as the program asks for them: a prompt, a style made of one button set, one
 // icon and the default button, and a title (the application's title when none is given).
 enum MsgBoxStyle : int {
@@ -57,3 +59,5 @@ class MessageBoxPresenter {
 // Installs `presenter` (not owned); nullptr returns to the real message boxes.
 void setMessageBoxPresenter(MessageBoxPresenter* presenter);
 MessageBoxPresenter* messageBoxPresenter();
+
+}  // namespace msgbox

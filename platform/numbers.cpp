@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+namespace numbers {
+
 namespace {
 
 bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
@@ -105,3 +107,5 @@ double numberPrefix(QStringView text) {
   }
   return decimalToDouble(number);
 }
+
+}  // namespace numbers

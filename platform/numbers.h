@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace numbers {
+
 // Reading numbers out of texts that are not amounts.
 
 // The conversion of a stored setting to a number. Accepted, with blanks around ignored:
@@ -28,3 +30,5 @@ std::optional<qint32> textToLong(QStringView text);
 // "1.234,56" -> 1.234, "abc" -> 0. A number too large for a double reads as an infinity, which
 // the conversion to Currency then refuses.
 double numberPrefix(QStringView text);
+
+}  // namespace numbers

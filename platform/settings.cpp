@@ -4,6 +4,8 @@
 
 #include "platform/paths.h"
 
+namespace settings {
+
 QString settingsFilePath(const QString& appName) {
   return paths::configFolder() + QLatin1Char('/') + appName + QStringLiteral(".ini");
 }
@@ -25,3 +27,5 @@ void SaveSetting(const QString& appName, const QString& section, const QString& 
   store.endGroup();
   store.sync();
 }
+
+}  // namespace settings

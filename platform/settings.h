@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace settings {
+
 // The per-user application settings store: text values addressed by application name, section
 // and key. Nothing is cached: every read asks the store, every save is written at once.
 // The values of one application live in one INI file in the configuration folder.
@@ -16,3 +18,5 @@ void SaveSetting(const QString& appName, const QString& section, const QString& 
 
 // The INI file that holds an application's settings.
 QString settingsFilePath(const QString& appName);
+
+}  // namespace settings

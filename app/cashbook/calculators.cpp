@@ -23,7 +23,7 @@ void useBoxFont(QWidget* box, bool bold) {
   box->setFont(font);
 }
 
-QColor windowColour() { return colorFromNumber(0x80000005); }
+QColor windowColour() { return colors::colorFromNumber(0x80000005); }
 
 void paintBackground(QPainter& painter, const QRect& area) {
   QLinearGradient background(area.topLeft(), area.bottomLeft());
@@ -57,7 +57,7 @@ bool typesText(const QKeyEvent* key) {
   return !text.isEmpty() && text.at(0) != QChar(0x7f);
 }
 
-QString currencyCell(Currency amount) {
+QString currencyCell(currency::Currency amount) {
   return QStringLiteral("R$ ") + format::currencyText(amount);
 }
 

@@ -37,7 +37,7 @@ bool leavesTheField(const QFocusEvent* event);
 bool typesText(const QKeyEvent* key);
 
 // "R$ " followed by the plain number form of the amount ("R$ 220", "R$ 0,1234").
-QString currencyCell(Currency amount);
+QString currencyCell(currency::Currency amount);
 
 // The day `offsetDays` after `start` (a fraction is a time of day, taken to the nearest
 // second), as the instalment list shows it: "dd/mm/yyyy", followed by " hh:mm:ss" when the

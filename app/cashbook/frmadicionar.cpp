@@ -4,12 +4,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "app/cashbook/edicao.h"
-#include "app/core/appearance.h"
+#include "app/cashbook/listcommands.h"
 #include "app/cashbook/modgeral.h"
 #include "app/cashbook/moneylineedit.h"
 #include "app/core/ModfuncBasicas.h"
-#include "app/core/configuracoes.h"
+#include "app/core/appearance.h"
+#include "app/core/config.h"
 #include "app/core/errors.h"
 #include "platform/clock.h"
 #include "platform/controls/button.h"
@@ -25,7 +25,7 @@ using ModfuncBasicas::janelanotopo;
 namespace {
 
 void conectar() {
-  ModfuncBasicas::conectarbd(ModfuncBasicas::kArquivoDados, configuracoes::senhaBancoDeDados());
+  ModfuncBasicas::conectarbd(ModfuncBasicas::kDataFileName, config::databasePassword());
 }
 
 }  // namespace
@@ -59,15 +59,15 @@ frmadicionar::frmadicionar() : ui(std::make_unique<Ui::frmadicionar>()) {
   appearance::dataField(txtdescricao);
 
   // While the date is being picked the window is not kept on top, so that the calendar shows.
-  connect(txtdata, &DateField::focusGained, this, [this] {
+  connect(txtdata, &controls::DateField::focusGained, this, [this] {
     txtdata->setBackColor(forms::focusYellow());
     janelanotopo(this, QStringLiteral("desativo"));
   });
-  connect(txtdata, &DateField::focusLost, this, [this] {
+  connect(txtdata, &controls::DateField::focusLost, this, [this] {
     txtdata->setBackColor(appearance::windowColour());
     janelanotopo(this, QStringLiteral("ativo"));
   });
-  connect(txtdata, &DateField::keyPressed, this, [this](int& tecla) {
+  connect(txtdata, &controls::DateField::keyPressed, this, [this](int& tecla) {
     if (tecla == 13) focusNextChild();
   });
 
@@ -114,12 +114,13 @@ void frmadicionar::carregarbanco() {
 bool frmadicionar::eventFilter(QObject* watched, QEvent* event) {
   if ((watched == txtdescricao || watched == txtdescricao->lineEdit()) &&
       event->type() == QEvent::KeyRelease) {
-    ModfuncBasicas::autocompletar(virtualKeyCode(static_cast<QKeyEvent*>(event)), txtdescricao);
+    ModfuncBasicas::autocompletar(keys::virtualKeyCode(static_cast<QKeyEvent*>(event)),
+                                  txtdescricao);
   }
   return QWidget::eventFilter(watched, event);
 }
 
-QString frmadicionar::dadosEmBranco() const {
+QString frmadicionar::blankRequiredData() const {
   QString faltam;
   // A date typed only in part, or one that does not exist, is no date.
   if (txtdata->value().trimmed().isEmpty() || !txtdata->date().isValid())
@@ -129,10 +130,10 @@ QString frmadicionar::dadosEmBranco() const {
 }
 
 void frmadicionar::cmdinserir_Click() {
-  const QString faltam = dadosEmBranco();
+  const QString faltam = blankRequiredData();
   if (!faltam.isEmpty()) {
-    appearance::showError(this, QStringLiteral("Os seguintes dados estão em branco: ") + QStringLiteral("\n") +
-             faltam);
+    appearance::showError(this, QStringLiteral("Os seguintes dados estão em branco: ") +
+                                    QStringLiteral("\n") + faltam);
     return;
   }
   const bool adicionando = cmdinserir->caption().toLower() == QStringLiteral("adicionar");
@@ -155,8 +156,9 @@ void frmadicionar::cmdinserir_Click() {
     modgeral::carregarpagar();
     modgeral::carregarcaixabanco();
   } catch (const std::exception& erro) {
-    appearance::showError(this, QStringLiteral("Ocorreu o seguinte erro ao tentar cadastrar os dados: ") +
-             errorDescription(erro));
+    appearance::showError(this,
+                          QStringLiteral("Ocorreu o seguinte erro ao tentar cadastrar os dados: ") +
+                              errorDescription(erro));
     return;
   }
   forms::unload(this);

@@ -8,8 +8,10 @@
 namespace Ui {
 class frmadicionar;
 }
+namespace controls {
 class Button;
 class DateField;
+}  // namespace controls
 class MoneyLineEdit;
 class QComboBox;
 
@@ -31,12 +33,12 @@ class frmadicionar : public QWidget, public forms::Form {
   void carregarbanco();
 
   QComboBox* cboorigem;
-  DateField* txtdata;
+  controls::DateField* txtdata;
   QComboBox* txtdescricao;
   MoneyLineEdit* txtdebito;
   MoneyLineEdit* txtcredito;
-  Button* cmdinserir;
-  Button* cmdcancelar;
+  controls::Button* cmdinserir;
+  controls::Button* cmdcancelar;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,7 +48,7 @@ class frmadicionar : public QWidget, public forms::Form {
   void cmdinserir_Click();
   void cmdcancelar_Click();
   // The list of blank required data ("\nData", "\nDescrição"), empty when all are given.
-  QString dadosEmBranco() const;
+  QString blankRequiredData() const;
 
   std::unique_ptr<Ui::frmadicionar> ui;
 };

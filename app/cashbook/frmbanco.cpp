@@ -2,12 +2,12 @@
 
 #include <QComboBox>
 
-#include "app/cashbook/edicao.h"
-#include "app/core/appearance.h"
 #include "app/cashbook/frmadicionar.h"
+#include "app/cashbook/listcommands.h"
 #include "app/cashbook/modgeral.h"
 #include "app/core/ModfuncBasicas.h"
-#include "app/core/configuracoes.h"
+#include "app/core/appearance.h"
+#include "app/core/config.h"
 #include "app/core/errors.h"
 #include "platform/controls/button.h"
 #include "platform/format.h"
@@ -33,7 +33,7 @@ void frmbanco::paintEvent(QPaintEvent*) { appearance::paintBackground(this); }
 void frmbanco::formLoad() {
   skipOnError([this] { janelanotopo(this, QStringLiteral("ativo")); });
   skipOnError([] {
-    ModfuncBasicas::conectarbd(ModfuncBasicas::kArquivoDados, configuracoes::senhaBancoDeDados());
+    ModfuncBasicas::conectarbd(ModfuncBasicas::kDataFileName, config::databasePassword());
   });
 }
 

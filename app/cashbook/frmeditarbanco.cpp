@@ -1,11 +1,11 @@
 #include "app/cashbook/frmeditarbanco.h"
 
-#include "app/cashbook/edicao.h"
-#include "app/core/appearance.h"
+#include "app/cashbook/listcommands.h"
 #include "app/cashbook/modgeral.h"
 #include "app/cashbook/moneylineedit.h"
 #include "app/core/ModfuncBasicas.h"
-#include "app/core/configuracoes.h"
+#include "app/core/appearance.h"
+#include "app/core/config.h"
 #include "app/core/errors.h"
 #include "platform/controls/button.h"
 #include "platform/currency.h"
@@ -35,7 +35,7 @@ void frmeditarbanco::paintEvent(QPaintEvent*) { appearance::paintBackground(this
 
 void frmeditarbanco::formLoad() {
   skipOnError([] {
-    ModfuncBasicas::conectarbd(ModfuncBasicas::kArquivoDados, configuracoes::senhaBancoDeDados());
+    ModfuncBasicas::conectarbd(ModfuncBasicas::kDataFileName, config::databasePassword());
   });
 }
 
@@ -62,8 +62,10 @@ void frmeditarbanco::cmdinserir_Click() {
 
     // Left as shown, the available value keeps the stored opening balance; changed, the typed
     // value becomes the opening balance as typed.
-    const std::optional<Currency> digitado = Currency::parseBrazilian(txtvalor->text());
-    const std::optional<Currency> mostrado = Currency::parseBrazilian(modgeral::saldoeditado);
+    const std::optional<currency::Currency> digitado =
+        currency::Currency::parseBrazilian(txtvalor->text());
+    const std::optional<currency::Currency> mostrado =
+        currency::Currency::parseBrazilian(modgeral::saldoeditado);
     if (!digitado || !mostrado) throw ado::Error(13, QStringLiteral("Tipos incompatíveis"));
     ado::FieldValues campos = {{QStringLiteral("informacoes"), txtinfo->text().trimmed() + u' '}};
     if (*digitado != *mostrado)

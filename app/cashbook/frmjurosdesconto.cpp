@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString kJuros = QStringLiteral("Juros");
+const QString kInterest = QStringLiteral("Juros");
 
 }  // namespace
 
@@ -24,11 +24,11 @@ frmjurosdesconto::frmjurosdesconto() : ui(std::make_unique<Ui::frmjurosdesconto>
   forms::setFixedBorder(this, false, Qt::CustomizeWindowHint);
   setWindowIcon(QIcon(QStringLiteral(":/icons/tesmarin.svg")));
 
-  ui->cboorigem->setCurrentText(kJuros);
-  for (QWidget* box : {static_cast<QWidget*>(ui->cboorigem), static_cast<QWidget*>(ui->txttotal),
-                       static_cast<QWidget*>(ui->txtporcentagem),
-                       static_cast<QWidget*>(ui->txtresultado),
-                       static_cast<QWidget*>(ui->txtnovovalor)}) {
+  ui->cboorigem->setCurrentText(kInterest);
+  for (QWidget* box :
+       {static_cast<QWidget*>(ui->cboorigem), static_cast<QWidget*>(ui->txttotal),
+        static_cast<QWidget*>(ui->txtporcentagem), static_cast<QWidget*>(ui->txtresultado),
+        static_cast<QWidget*>(ui->txtnovovalor)}) {
     calculators::useBoxFont(box);
     forms::setFieldBackground(box, Qt::white);
   }
@@ -85,7 +85,7 @@ void frmjurosdesconto::paintInputs(QWidget* focused) {
 }
 
 void frmjurosdesconto::cboorigem_Click() {
-  if (ui->cboorigem->currentText() == kJuros) {
+  if (ui->cboorigem->currentText() == kInterest) {
     ui->lbltipo->setText(QStringLiteral("Juros:"));
     ui->lblporcentagem->setText(QStringLiteral("Total de juros:"));
   } else {
@@ -96,18 +96,21 @@ void frmjurosdesconto::cboorigem_Click() {
 
 void frmjurosdesconto::cmdcalcular_Click() {
   try {
-    const Currency total = Currency::fromDouble(numberPrefix(ui->txttotal->text()));
-    const Currency taxa = Currency::fromDouble(numberPrefix(ui->txtporcentagem->text()));
-    const Currency parte = Currency::fromDouble((total * taxa).toDouble() / 100);
+    const currency::Currency total =
+        currency::Currency::fromDouble(numbers::numberPrefix(ui->txttotal->text()));
+    const currency::Currency taxa =
+        currency::Currency::fromDouble(numbers::numberPrefix(ui->txtporcentagem->text()));
+    const currency::Currency parte =
+        currency::Currency::fromDouble((total * taxa).toDouble() / 100);
     ui->txtresultado->setText(calculators::currencyCell(parte));
     // The operation is the combo's text, whatever the labels show.
-    if (ui->cboorigem->currentText() == kJuros)
+    if (ui->cboorigem->currentText() == kInterest)
       ui->txtnovovalor->setText(calculators::currencyCell(parte + total));
     else
       ui->txtnovovalor->setText(calculators::currencyCell(
-          Currency::fromDouble(numberPrefix(ui->txttotal->text())) - parte));
+          currency::Currency::fromDouble(numbers::numberPrefix(ui->txttotal->text())) - parte));
   } catch (const std::exception&) {
-    MsgBox(QStringLiteral("Valores muito autos para serem calculados!"), vbExclamation,
-           QStringLiteral("Erro"));
+    msgbox::MsgBox(QStringLiteral("Valores muito autos para serem calculados!"),
+                   msgbox::vbExclamation, QStringLiteral("Erro"));
   }
 }

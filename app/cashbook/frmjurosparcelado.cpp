@@ -50,8 +50,9 @@ frmjurosparcelado::frmjurosparcelado() : ui(std::make_unique<Ui::frmjurosparcela
     forms::enterMovesFocus(box, false);
   }
   forms::enterMovesFocus(ui->txtdata, false);
-  connect(ui->txtdata, &DateField::focusGained, this, [this] { paintInputs(ui->txtdata); });
-  connect(ui->txtdata, &DateField::focusLost, this, [this] { paintInputs(nullptr); });
+  connect(ui->txtdata, &controls::DateField::focusGained, this,
+          [this] { paintInputs(ui->txtdata); });
+  connect(ui->txtdata, &controls::DateField::focusLost, this, [this] { paintInputs(nullptr); });
   for (QLineEdit* total : {ui->txttotaljuros, ui->txtvalorjuros})
     forms::setFieldBackground(total, Qt::white);
   paintInputs(nullptr);
@@ -89,10 +90,10 @@ void frmjurosparcelado::paintInputs(QWidget* focused) {
 
 void frmjurosparcelado::cmdcalcular_Click() {
   try {
-    const double n = numberPrefix(ui->txtparcelas->text());
-    const double V = numberPrefix(ui->txtvalor->text());
-    const double d = numberPrefix(ui->txtdias->text());
-    const double t = numberPrefix(ui->txtjurosmes->text());
+    const double n = numbers::numberPrefix(ui->txtparcelas->text());
+    const double V = numbers::numberPrefix(ui->txtvalor->text());
+    const double d = numbers::numberPrefix(ui->txtdias->text());
+    const double t = numbers::numberPrefix(ui->txtjurosmes->text());
     const QDate inicio = ui->txtdata->date();
     if (!inicio.isValid()) throw PlanError();
     // Refused before anything changes: a larger count would fill the list without end.
@@ -107,30 +108,31 @@ void frmjurosparcelado::cmdcalcular_Click() {
 
     ui->lstmeses->clear();
     {
-      ListUpdate batch(*ui->lstmeses);
+      controls::ListUpdate batch(*ui->lstmeses);
       double vencimento = 0;  // days after the start date, added up one step at a time
       for (double k = 1; k <= n; k += 1) {
         vencimento += d;
         const std::optional<QString> data = calculators::dueDateText(inicio, vencimento);
         if (!data) throw PlanError();
         QString valor;
-        if (fixo) valor = calculators::currencyCell(Currency::fromDouble(J / n));
-        if (mes) valor = calculators::currencyCell(Currency::fromDouble(O / n));
+        if (fixo) valor = calculators::currencyCell(currency::Currency::fromDouble(J / n));
+        if (mes) valor = calculators::currencyCell(currency::Currency::fromDouble(O / n));
         ui->lstmeses->addRow(
             {QString::number(static_cast<qint64>(k)) + QStringLiteral("ª"), *data, valor});
       }
     }
 
     if (fixo) {
-      ui->txttotaljuros->setText(format::currencyText(Currency::fromDouble(J)));
-      ui->txtvalorjuros->setText(format::currencyText(Currency::fromDouble(I)));
+      ui->txttotaljuros->setText(format::currencyText(currency::Currency::fromDouble(J)));
+      ui->txtvalorjuros->setText(format::currencyText(currency::Currency::fromDouble(I)));
     }
     if (mes) {
-      ui->txttotaljuros->setText(format::currencyText(Currency::fromDouble(O)));
-      ui->txtvalorjuros->setText(format::currencyText(Currency::fromDouble(M)));
+      ui->txttotaljuros->setText(format::currencyText(currency::Currency::fromDouble(O)));
+      ui->txtvalorjuros->setText(format::currencyText(currency::Currency::fromDouble(M)));
     }
   } catch (const std::exception&) {
-    MsgBox(QStringLiteral("A data digitada é invalida!"), vbExclamation, QStringLiteral("Erro"));
+    msgbox::MsgBox(QStringLiteral("A data digitada é invalida!"), msgbox::vbExclamation,
+                   QStringLiteral("Erro"));
     ui->txtdata->setFocus();
   }
 }

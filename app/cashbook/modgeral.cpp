@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/cashbook/frmprincipal.h"
 #include "app/core/ModfuncBasicas.h"
-#include "app/core/configuracoes.h"
+#include "app/core/config.h"
 #include "app/core/frmcarregando.h"
+#include "app/mainwindow/frmprincipal.h"
 #include "platform/ado/connection.h"
 #include "platform/clock.h"
 #include "platform/colors.h"
@@ -31,15 +31,15 @@ QString saldoeditado;
 
 // ---- Stored amounts ----
 
-Currency storedAmount(const QString& text) {
-  return Currency::parseBrazilian(text).value_or(Currency());
+currency::Currency storedAmount(const QString& text) {
+  return currency::Currency::parseBrazilian(text).value_or(currency::Currency());
 }
 
 QString amountCell(const QString& text) {
   return format::formatAmountText(text, format::kListAmount);
 }
 
-QString balanceCell(Currency balance) {
+QString balanceCell(currency::Currency balance) {
   return QStringLiteral("R$ ") + format::formatAmount(balance, format::kListAmount);
 }
 
@@ -47,14 +47,14 @@ QString openingBalanceCell(const QString& storedSaldo) {
   return QStringLiteral("R$ ") + amountCell(storedSaldo);
 }
 
-QString runningBalanceCell(Currency balance) {
+QString runningBalanceCell(currency::Currency balance) {
   return format::formatAmount(balance, format::kListAmount) +
          (balance.isNegative() ? QStringLiteral(" D") : QStringLiteral(" C"));
 }
 
 bool runningBalanceIsNegative(const QString& cell) { return cell.endsWith(QStringLiteral(" D")); }
 
-QString totalsLine(int rows, Currency debits, Currency credits) {
+QString totalsLine(int rows, currency::Currency debits, currency::Currency credits) {
   return QString::number(rows) + QStringLiteral(" cadastros  -  DÉBITO: ") +
          format::formatAmount(debits, format::kTotalAmount) + QStringLiteral(" - CRÉDITO: ") +
          format::formatAmount(credits, format::kTotalAmount) + QStringLiteral("  -  SALDO: ") +
@@ -66,15 +66,16 @@ QString noRowsTotalsLine() {
       "0 cadastros  -  DÉBITO: R$ 00,00  -  CRÉDITO: R$ 00,00  -  SALDO: R$ 00,00");
 }
 
-Currency currentBalance(const QString& storedSaldo, Currency debits, Currency credits) {
+currency::Currency currentBalance(const QString& storedSaldo, currency::Currency debits,
+                                  currency::Currency credits) {
   return (storedAmount(storedSaldo) + credits - debits).roundedToCents();
 }
 
 // ---- Row colours ----
 
-QColor settingColour(const configuracoes::Chave& key) {
-  const std::optional<qint32> number = textToLong(configuracoes::ler(key));
-  return number ? colorFromNumber(*number) : QColor();
+QColor settingColour(const config::Key& key) {
+  const std::optional<qint32> number = numbers::textToLong(config::read(key));
+  return number ? colors::colorFromNumber(*number) : QColor();
 }
 
 // ---- The entries list's selection ----
@@ -169,12 +170,12 @@ ado::Recordset readEntries(const EntrySelection& selection) {
 
 namespace {
 
-void addTo(EntryTotals& totals, Currency debit, Currency credit) {
+void addTo(EntryTotals& totals, currency::Currency debit, currency::Currency credit) {
   if (totals.overflowed) return;
   try {
     totals.debits += debit;
     totals.credits += credit;
-  } catch (const CurrencyRangeError&) {
+  } catch (const currency::CurrencyRangeError&) {
     totals.overflowed = true;
   }
 }
@@ -255,29 +256,29 @@ class LoadProgress {
  private:
   static constexpr qint64 kUpdateEveryMs = 100;
   int rows_;
-  QPointer<ProgressBar> bar_;
+  QPointer<controls::ProgressBar> bar_;
   QElapsedTimer sinceUpdate_;
   bool open_ = true;
 };
 
 // A step of a sum that leaves the range of the currency type is skipped: the sum keeps its
 // value and the load goes on. The running balance's steps are skipped the same way.
-void addSkippingOverflow(Currency& sum, Currency value) {
+void addSkippingOverflow(currency::Currency& sum, currency::Currency value) {
   try {
     sum += value;
-  } catch (const CurrencyRangeError&) {
+  } catch (const currency::CurrencyRangeError&) {
   }
 }
 
 struct EntryRows {
-  std::vector<ListRow> rows;
-  Currency debits;
-  Currency credits;
+  std::vector<controls::ListRow> rows;
+  currency::Currency debits;
+  currency::Currency credits;
 };
 
 // An amount's list cell: a stored text already in the cell's form is shared rather than
 // written anew.
-QString amountCellOf(const std::optional<Currency>& amount, const QString& stored) {
+QString amountCellOf(const std::optional<currency::Currency>& amount, const QString& stored) {
   if (!amount || format::isFormattedAmount(stored)) return stored;
   return format::formatAmount(*amount, format::kListAmount);
 }
@@ -293,7 +294,7 @@ EntryRows entryRows(const ado::Recordset& entries, LoadProgress& progress) {
   const int count = entries.recordCount();
   EntryRows result;
   result.rows.reserve(static_cast<size_t>(count));
-  Currency running;
+  currency::Currency running;
   // Entries come in date order, so each date text is converted once for its run of rows.
   QString lastDate, lastShownDate;
   for (int i = 0; i < count; ++i) {
@@ -305,17 +306,18 @@ EntryRows entryRows(const ado::Recordset& entries, LoadProgress& progress) {
     }
     const QString debitText = entries.textAt(i, debito);
     const QString creditText = entries.textAt(i, credito);
-    const std::optional<Currency> debit = Currency::parseBrazilian(debitText);
-    const std::optional<Currency> credit = Currency::parseBrazilian(creditText);
+    const std::optional<currency::Currency> debit = currency::Currency::parseBrazilian(debitText);
+    const std::optional<currency::Currency> credit = currency::Currency::parseBrazilian(creditText);
 
     try {
-      running = running + credit.value_or(Currency()) - debit.value_or(Currency());
-    } catch (const CurrencyRangeError&) {
+      running =
+          running + credit.value_or(currency::Currency()) - debit.value_or(currency::Currency());
+    } catch (const currency::CurrencyRangeError&) {
     }
     if (debit) addSkippingOverflow(result.debits, debit->roundedToCents());
     if (credit) addSkippingOverflow(result.credits, credit->roundedToCents());
 
-    result.rows.push_back(ListRow{
+    result.rows.push_back(controls::ListRow{
         QStringList{entries.textAt(i, codigo), lastShownDate, entries.textAt(i, descricao),
                     amountCellOf(debit, debitText), amountCellOf(credit, creditText),
                     runningBalanceCell(running)},
@@ -379,19 +381,18 @@ void carregarcaixabanco() {
                      "do tamanho do banco de dados."),
       count);
   const TotalsByAccount totals = TotalsByAccount::read();
-  std::vector<ListRow> rows;
+  std::vector<controls::ListRow> rows;
   rows.reserve(static_cast<size_t>(count));
   for (int k = 0; k < count; ++k) {
     const QString name = accounts.textAt(k, 0);
     const QString saldo = accounts.textAt(k, 1);
     const EntryTotals entries = totals.of(name);
-    if (entries.overflowed) throw CurrencyRangeError();
-    const Currency balance = currentBalance(saldo, entries.debits, entries.credits);
+    if (entries.overflowed) throw currency::CurrencyRangeError();
+    const currency::Currency balance = currentBalance(saldo, entries.debits, entries.credits);
     progress.rowDone(k + 1);
-    rows.push_back(ListRow{QStringList{name, balanceCell(balance),
-                                       accounts.textAt(k, 2),
-                                       openingBalanceCell(saldo)},
-                           QColor()});
+    rows.push_back(controls::ListRow{
+        QStringList{name, balanceCell(balance), accounts.textAt(k, 2), openingBalanceCell(saldo)},
+        QColor()});
   }
   progress.close();
   janela.lstcaixabanco->setRows(std::move(rows));

@@ -11,8 +11,8 @@
 #include "platform/ado/recordset.h"
 #include "platform/currency.h"
 
-namespace configuracoes {
-struct Chave;
+namespace config {
+struct Key;
 }
 
 // The cash book's shared routines and state: the stored forms of amounts and dates as the lists
@@ -30,14 +30,14 @@ namespace modgeral {
 // A stored amount as every sum and balance counts it: the text read the Brazilian way
 // (1.234,56 -> 1234,56; -5,00 -> -5); an empty text or one that does not read as an amount
 // counts as zero.
-Currency storedAmount(const QString& text);
+currency::Currency storedAmount(const QString& text);
 
 // A stored amount in a list cell: "##,##0.00" when it reads as an amount, otherwise the stored
 // text unchanged (so an empty debit shows an empty cell).
 QString amountCell(const QString& text);
 
 // The accounts list's current-balance cell: "R$ " followed by "##,##0.00" (R$ 70,00, R$ -5,00).
-QString balanceCell(Currency balance);
+QString balanceCell(currency::Currency balance);
 
 // The accounts list's opening-balance cell: "R$ " followed by the stored amount's cell text, so
 // an unreadable `saldo` shows "R$ " and its text, and an empty one just "R$ ".
@@ -45,7 +45,7 @@ QString openingBalanceCell(const QString& storedSaldo);
 
 // The entries list's SALDO cell: the running balance with "##,##0.00", then " D" when it is
 // below zero and " C" otherwise (-80,00 D; 0,00 C).
-QString runningBalanceCell(Currency balance);
+QString runningBalanceCell(currency::Currency balance);
 
 // Whether a SALDO cell stands for a balance below zero. Its suffix carries the sign of the
 // exact running balance, which the figure rounded to cents may hide.
@@ -53,21 +53,22 @@ bool runningBalanceIsNegative(const QString& cell);
 
 // The totals line under the entries list after a load of `rows` (>= 1) rows, with the debit
 // and credit totals of the shown cells.
-QString totalsLine(int rows, Currency debits, Currency credits);
+QString totalsLine(int rows, currency::Currency debits, currency::Currency credits);
 
 // The totals line after a load that listed no row.
 QString noRowsTotalsLine();
 
 // The current balance of an account: its opening balance (stored text) plus its credits minus
 // its debits, rounded to cents. Throws CurrencyRangeError when the sum leaves the range.
-Currency currentBalance(const QString& storedSaldo, Currency debits, Currency credits);
+currency::Currency currentBalance(const QString& storedSaldo, currency::Currency debits,
+                                  currency::Currency credits);
 
 // ---- Row colours ----
 
 // The colour a colour setting names (&H00BBGGRR, written "&H..." or in decimal), or an invalid
 // colour when the stored text does not read as a colour number; a row given an invalid colour
 // keeps the list's own background.
-QColor settingColour(const configuracoes::Chave& key);
+QColor settingColour(const config::Key& key);
 
 // ---- The entries list's selection ----
 
@@ -110,8 +111,8 @@ ado::Recordset readEntries(const EntrySelection& selection);
 
 // The debit and credit totals of the entries of one account name.
 struct EntryTotals {
-  Currency debits;
-  Currency credits;
+  currency::Currency debits;
+  currency::Currency credits;
   bool overflowed = false;  // a sum left the range of the currency type
 };
 

@@ -12,11 +12,11 @@ class QWidget;
 namespace ModfuncBasicas {
 
 // The name every caller passes for the data file.
-inline const QString kArquivoDados = QStringLiteral("\\dados.tesmobd");
+inline const QString kDataFileName = QStringLiteral("\\dados.tesmobd");
 
 // The data file's full path: the program's folder and the file name when network mode is off
 // (`RedeLocal` "SemRede"), otherwise the path stored in `RedeLocal`.
-QString caminhoDoBanco(const QString& arquivo);
+QString dataFilePath(const QString& arquivo);
 
 // Replaces `conexao` with a newly opened connection to the data file. On failure it shows the
 // error, switches network mode off and leaves `conexao` holding an unopened connection.

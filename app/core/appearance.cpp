@@ -17,7 +17,7 @@ QFont formFont(bool bold) {
   return font;
 }
 
-QColor windowColour() { return colorFromNumber(0x80000005LL); }
+QColor windowColour() { return colors::colorFromNumber(0x80000005LL); }
 
 void dataField(QWidget* field) {
   forms::focusColours(field, forms::focusYellow(), windowColour());
@@ -56,7 +56,7 @@ void paintNetworkBackground(QWidget* window) {
 
 void showError(QWidget* window, const QString& text) {
   ModfuncBasicas::janelanotopo(window, QStringLiteral("desativo"));
-  MsgBox(text, vbExclamation, QStringLiteral("Erro"));
+  msgbox::MsgBox(text, msgbox::vbExclamation, QStringLiteral("Erro"));
   ModfuncBasicas::janelanotopo(window, QStringLiteral("ativo"));
 }
 

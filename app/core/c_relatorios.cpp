@@ -32,7 +32,9 @@ void c_relatorios::mLetraTXT(const QString& vnewval) {
   underline_ = vnewval.isEmpty() ? QLatin1Char(' ') : vnewval.at(0);
 }
 
-void c_relatorios::Progresbar(QObject* control) { bar_ = qobject_cast<ProgressBar*>(control); }
+void c_relatorios::Progresbar(QObject* control) {
+  bar_ = qobject_cast<controls::ProgressBar*>(control);
+}
 
 void c_relatorios::advance(double value) {
   if (bar_) bar_->setValue(value);
@@ -48,7 +50,7 @@ void c_relatorios::medir(const QString& texto, int coluna, int limite) {
 }
 
 bool c_relatorios::Exportar_listaparaTXT(OutputFile& saida, const QString& /*ArquivoTemp*/,
-                                         const ListView& ListView, bool Encabezado) {
+                                         const controls::ListView& ListView, bool Encabezado) {
   const int rows = ListView.count();
   if (rows == 0) return false;
   const int columns = ListView.columnCount();
@@ -56,7 +58,7 @@ bool c_relatorios::Exportar_listaparaTXT(OutputFile& saida, const QString& /*Arq
   widths_ = QVector<int>(columns + 1, 0);
   for (int c = 1; c <= columns; ++c) widths_[c] = static_cast<int>(ListView.columnText(c).size());
   for (int i = 1; i <= rows; ++i) {
-    const ListItem item = ListView.item(i);
+    const controls::ListItem item = ListView.item(i);
     medir(item.text(), 1, kFirstColumnCap);
     for (int j = 1; j < columns; ++j) medir(item.subItem(j), j + 1, subItemCap_);
   }
@@ -72,7 +74,7 @@ bool c_relatorios::Exportar_listaparaTXT(OutputFile& saida, const QString& /*Arq
   }
 
   for (int i = 1; i <= rows; ++i) {
-    const ListItem item = ListView.item(i);
+    const controls::ListItem item = ListView.item(i);
     line.clear();
     const QString text = item.text();
     appendPadded(line, QStringView(text).left(kFirstColumnCap), widths_[1]);
@@ -90,7 +92,7 @@ bool c_relatorios::Exportar_listaparaTXT(OutputFile& saida, const QString& /*Arq
   return true;
 }
 
-bool c_relatorios::Exportar_listaparaHTML(OutputFile& saida, const ListView& ListView,
+bool c_relatorios::Exportar_listaparaHTML(OutputFile& saida, const controls::ListView& ListView,
                                           const QString& /*TempFile*/, const QString& /*Title*/,
                                           const QString& /*HojaCSS*/) {
   const int rows = ListView.count();
@@ -108,10 +110,11 @@ bool c_relatorios::Exportar_listaparaHTML(OutputFile& saida, const ListView& Lis
   const QString cellStart = QStringLiteral("<td nowrap>");
   const QString cellEnd = QStringLiteral("&nbsp;</td>");
   for (int i = 1; i <= rows; ++i) {
-    const ListItem item = ListView.item(i);
+    const controls::ListItem item = ListView.item(i);
     saida.printLine(QStringLiteral("<tr>"));
     saida.printLine(cellStart % escaped(item.text()) % cellEnd);
-    for (int j = 1; j < columns; ++j) saida.printLine(cellStart % escaped(item.subItem(j)) % cellEnd);
+    for (int j = 1; j < columns; ++j)
+      saida.printLine(cellStart % escaped(item.subItem(j)) % cellEnd);
     saida.printLine(QStringLiteral("</tr>"));
     advance(static_cast<double>(i) / rows * 100);
   }

@@ -4,9 +4,13 @@
 #include <QString>
 #include <QVector>
 
+namespace controls {
 class ListView;
+}  // namespace controls
 class OutputFile;
+namespace controls {
 class ProgressBar;
+}  // namespace controls
 class QObject;
 
 // The list exporter: writes the rows of a list view as a column-aligned text table or as an
@@ -27,12 +31,12 @@ class c_relatorios {
   // written nothing, when the list has no rows. A failing write throws (atomicfile::FileError)
   // and ends the table where it happened.
   bool Exportar_listaparaTXT(OutputFile& saida, const QString& ArquivoTemp,
-                             const ListView& ListView, bool Encabezado);
+                             const controls::ListView& ListView, bool Encabezado);
 
   // The HTML table: one header cell per column and one row per list row, every header and cell
   // text HTML-escaped. `TempFile`, `Title` and `HojaCSS` are not used. Returns false, having
   // written nothing, when the list has no rows.
-  bool Exportar_listaparaHTML(OutputFile& saida, const ListView& ListView,
+  bool Exportar_listaparaHTML(OutputFile& saida, const controls::ListView& ListView,
                               const QString& TempFile, const QString& Title,
                               const QString& HojaCSS);
 
@@ -53,7 +57,7 @@ class c_relatorios {
   void advance(double value);
 
   QVector<int> widths_;
-  QPointer<ProgressBar> bar_;
+  QPointer<controls::ProgressBar> bar_;
   QChar underline_ = QLatin1Char('*');
   QString enclose_;
   QString separator_ = QStringLiteral(";");

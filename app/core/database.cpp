@@ -3,7 +3,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include "app/core/ModfuncBasicas.h"
-#include "app/core/configuracoes.h"
+#include "app/core/config.h"
 
 namespace database {
 
@@ -14,7 +14,7 @@ ado::Connection& connection() {
 }
 
 void reopen() {
-  ModfuncBasicas::conectarbd(ModfuncBasicas::kArquivoDados, configuracoes::senhaBancoDeDados());
+  ModfuncBasicas::conectarbd(ModfuncBasicas::kDataFileName, config::databasePassword());
 }
 
 }  // namespace database

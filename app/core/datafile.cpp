@@ -13,7 +13,7 @@
 #include <cerrno>
 #include <stdexcept>
 
-#include "app/core/configuracoes.h"
+#include "app/core/config.h"
 #include "platform/ado/connection.h"
 #include "platform/paths.h"
 #include "platform/steps.h"
@@ -169,7 +169,7 @@ bool ensureLocalDataFile() {
   const QString path = localPath();
   if (QFileInfo::exists(path)) return true;
   QString reason;
-  const bool made = create(path, configuracoes::senhaBancoDeDados(), &reason);
+  const bool made = create(path, config::databasePassword(), &reason);
   localFileFailure() = made ? LocalFileFailure{} : LocalFileFailure{QDir::cleanPath(path), reason};
   return made;
 }

@@ -8,7 +8,9 @@
 namespace Ui {
 class frmcarregando;
 }
+namespace controls {
 class ProgressBar;
+}  // namespace controls
 class QLabel;
 
 // The progress window that long loads show: its callers set the title, the text and the bar,
@@ -24,7 +26,7 @@ class frmcarregando : public QWidget, public forms::Form {
 
   QLabel* lbltitulo;
   QLabel* lbltexto;
-  ProgressBar* progressobarra;
+  controls::ProgressBar* progressobarra;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

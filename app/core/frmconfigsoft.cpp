@@ -8,7 +8,7 @@
 #include <QToolButton>
 
 #include "app/core/appearance.h"
-#include "app/cashbook/frmprincipal.h"
+#include "app/core/mainwindowlink.h"
 #include "app/core/modregistro.h"
 #include "platform/colors.h"
 #include "platform/numbers.h"
@@ -37,7 +37,7 @@ QButtonGroup* makeGroup(QWidget* window, const QString& prefix) {
   for (int i = 0; i < 12; ++i) {
     auto* swatch = window->findChild<QToolButton*>(prefix + QLatin1Char('_') + QString::number(i));
     if (!swatch) continue;
-    const QString colour = colorFromNumber(kSwatches[i].number).name();
+    const QString colour = colors::colorFromNumber(kSwatches[i].number).name();
     swatch->setStyleSheet(
         QStringLiteral("QToolButton { background-color: %1; border: 2px outset #a0a0a0; }"
                        "QToolButton:checked { border: 4px inset #303030; }"
@@ -63,12 +63,12 @@ frmconfigsoft::frmconfigsoft() : ui(std::make_unique<Ui::frmconfigsoft>()) {
   forms::setFixedBorder(this, false);
   setWindowIcon(QIcon(QStringLiteral(":/icons/tesmarin.svg")));
 
-  optcorfundo1 = {makeGroup(this, QStringLiteral("optcorfundo1")), configuracoes::Corescolhida,
-                  configuracoes::CorFundo1};
-  optcorfundo2 = {makeGroup(this, QStringLiteral("optcorfundo2")), configuracoes::Corescolhida2,
-                  configuracoes::CorFundo2};
-  optcorfonte = {makeGroup(this, QStringLiteral("optcorfonte")),
-                 configuracoes::Corescolhidafonte, configuracoes::Corfonte};
+  optcorfundo1 = {makeGroup(this, QStringLiteral("optcorfundo1")), config::Corescolhida,
+                  config::CorFundo1};
+  optcorfundo2 = {makeGroup(this, QStringLiteral("optcorfundo2")), config::Corescolhida2,
+                  config::CorFundo2};
+  optcorfonte = {makeGroup(this, QStringLiteral("optcorfonte")), config::Corescolhidafonte,
+                 config::Corfonte};
   for (const ColourGroup* group : {&optcorfundo1, &optcorfundo2, &optcorfonte})
     connect(group->swatches, &QButtonGroup::idClicked, this,
             [this, group](int index) { swatch_Click(*group, index); });
@@ -96,9 +96,9 @@ void frmconfigsoft::paintEvent(QPaintEvent*) {
 }
 
 void frmconfigsoft::formLoad() {
-  using namespace configuracoes;
+  using namespace config;
   skipOnError([this] {
-    if (ler(Iniciar) == QStringLiteral("1")) {
+    if (read(Iniciar) == QStringLiteral("1")) {
       ui->chkiniciar->setChecked(true);
       chkiniciar_Click();
     }
@@ -107,8 +107,8 @@ void frmconfigsoft::formLoad() {
   skipOnError([this] { selectStoredSwatch(optcorfundo2); });
   skipOnError([this] { pegarfontes(); });
   skipOnError([this] {
-    showInCombo(ui->cboftamanho, ler(TamanhoFonte));
-    showInCombo(ui->cboffonte, ler(Fontenome));
+    showInCombo(ui->cboftamanho, read(TamanhoFonte));
+    showInCombo(ui->cboffonte, read(Fontenome));
   });
   skipOnError([this] { selectStoredSwatch(optcorfonte); });
 }
@@ -127,7 +127,7 @@ void frmconfigsoft::showInCombo(QComboBox* combo, const QString& text) {
 }
 
 void frmconfigsoft::selectStoredSwatch(const ColourGroup& group) {
-  const std::optional<qint32> index = textToLong(configuracoes::ler(group.indexKey));
+  const std::optional<qint32> index = numbers::textToLong(config::read(group.indexKey));
   if (!index || *index < 0 || *index > 11) return;
   QAbstractButton* swatch = group.swatches->button(*index);
   if (!swatch) return;
@@ -138,15 +138,14 @@ void frmconfigsoft::selectStoredSwatch(const ColourGroup& group) {
 void frmconfigsoft::swatch_Click(const ColourGroup& group, int index) {
   const qint64 colour = swatchColour(index);
   if (colour < 0) return;
-  configuracoes::salvar(group.indexKey, QString::number(index));
-  configuracoes::salvar(group.colourKey, QString::number(colour));
+  config::save(group.indexKey, QString::number(index));
+  config::save(group.colourKey, QString::number(colour));
 }
 
 void frmconfigsoft::chkiniciar_Click() {
-  const bool ligado = ui->chkiniciar->isChecked();
-  if (frmprincipal* principal = forms::loadedInstance<frmprincipal>())
-    principal->mnuiniciar->setChecked(ligado);
-  modregistro::setStartWithSession(ligado);
+  const bool on = ui->chkiniciar->isChecked();
+  mainWindowLink().showStartWithSession(on);
+  modregistro::setStartWithSession(on);
 }
 
 void frmconfigsoft::cmdsair_Click() { forms::unload(this); }
@@ -156,9 +155,9 @@ bool frmconfigsoft::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusOut &&
       static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
     if (watched == ui->cboffonte)
-      configuracoes::salvar(configuracoes::Fontenome, ui->cboffonte->currentText());
+      config::save(config::Fontenome, ui->cboffonte->currentText());
     else if (watched == ui->cboftamanho)
-      configuracoes::salvar(configuracoes::TamanhoFonte, ui->cboftamanho->currentText());
+      config::save(config::TamanhoFonte, ui->cboftamanho->currentText());
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "app/core/configuracoes.h"
+#include "app/core/config.h"
 #include "platform/forms.h"
 
 class QButtonGroup;
@@ -39,8 +39,8 @@ class frmconfigsoft : public QWidget, public forms::Form {
   // One colour group: its swatches, the key of the chosen index and the key of the colour.
   struct ColourGroup {
     QButtonGroup* swatches = nullptr;
-    configuracoes::Chave indexKey;
-    configuracoes::Chave colourKey;
+    config::Key indexKey;
+    config::Key colourKey;
   };
 
   void chkiniciar_Click();

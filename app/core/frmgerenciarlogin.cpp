@@ -2,10 +2,10 @@
 
 #include <QSignalBlocker>
 
-#include "app/core/appearance.h"
 #include "app/core/ModfuncBasicas.h"
-#include "app/core/configuracoes.h"
-#include "app/core/credenciais.h"
+#include "app/core/appearance.h"
+#include "app/core/config.h"
+#include "app/core/credentials.h"
 #include "app/core/loginwindow.h"
 #include "platform/msgbox.h"
 #include "platform/steps.h"
@@ -13,17 +13,16 @@
 
 namespace {
 
-const QString kTituloLogin = QStringLiteral("Login");
-const QString kTituloErro = QStringLiteral("Erro");
-const QString kNomeExistente = QStringLiteral(
+const QString kLoginTitle = QStringLiteral("Login");
+const QString kErrorTitle = QStringLiteral("Erro");
+const QString kNameTaken = QStringLiteral(
     "O nome de usuário digitado já existe, por favor selecione outro nome de usuário!");
-const QString kCaracteresProibidos =
+const QString kForbiddenCharactersMessage =
     QStringLiteral("Os seguintes caractes não são permitidos: '=%-#;");
 
 void conectar() {
   skipOnError([] {
-    ModfuncBasicas::conectarbd(ModfuncBasicas::kArquivoDados,
-                               configuracoes::senhaBancoDeDados());
+    ModfuncBasicas::conectarbd(ModfuncBasicas::kDataFileName, config::databasePassword());
   });
 }
 
@@ -61,10 +60,10 @@ void frmgerenciarlogin::formLoad() {
     if (rs.text(QStringLiteral("exigirlogin")) == QStringLiteral("1"))
       ui->chkusuario->setChecked(true);
   });
-  carregarUsuarios();
+  loadUsers();
 }
 
-void frmgerenciarlogin::carregarUsuarios() {
+void frmgerenciarlogin::loadUsers() {
   const QSignalBlocker bloqueio(ui->lstusuarios);
   ui->lstusuarios->clear();
   skipOnError([this] {
@@ -75,16 +74,16 @@ void frmgerenciarlogin::carregarUsuarios() {
   });
 }
 
-void frmgerenciarlogin::esquecerUsuario() {
-  codigoCarregado_.reset();
+void frmgerenciarlogin::forgetLoadedUser() {
+  loadedCode_.reset();
   ui->cdmatualizar->setEnabled(false);
 }
 
-bool frmgerenciarlogin::nomeEmUso(const QString& nome, qint64 exceto) {
-  const ado::Recordset rs = conexao->query(
-      QStringLiteral("SELECT codigo FROM login WHERE nome = ?1 COLLATE CASELESS "
-                     "AND codigo <> ?2 LIMIT 1"),
-      {nome, exceto});
+bool frmgerenciarlogin::nameInUse(const QString& nome, qint64 exceto) {
+  const ado::Recordset rs =
+      conexao->query(QStringLiteral("SELECT codigo FROM login WHERE nome = ?1 COLLATE CASELESS "
+                                    "AND codigo <> ?2 LIMIT 1"),
+                     {nome, exceto});
   return !rs.eof();
 }
 
@@ -117,12 +116,12 @@ void frmgerenciarlogin::lstusuarios_Click() {
     // The name has no row any more (renamed, or removed elsewhere): nothing to edit.
     ui->txtcodigo->clear();
     ui->txtusuario->clear();
-    esquecerUsuario();
+    forgetLoadedUser();
     return;
   }
   ui->txtcodigo->setText(QString::number(*codigo));
   ui->txtusuario->setText(nomeArmazenado);
-  codigoCarregado_ = codigo;
+  loadedCode_ = codigo;
   ui->cdmatualizar->setEnabled(true);
 }
 
@@ -130,54 +129,53 @@ void frmgerenciarlogin::cmdadicionar_Click() {
   const QString nome = ui->txtusuario->text();
   const QString senha = ui->txtsenha->text();
   if (senha.isEmpty() || nome.isEmpty()) {
-    MsgBox(QStringLiteral("O campo nome de usuário e senha não podem estar vazios!"),
-           vbExclamation, kTituloLogin);
+    msgbox::MsgBox(QStringLiteral("O campo nome de usuário e senha não podem estar vazios!"),
+                   msgbox::vbExclamation, kLoginTitle);
     return;
   }
-  if (credenciais::telaCaracteres(senha, nome)) {
-    MsgBox(kCaracteresProibidos, vbCritical, kTituloLogin);
+  if (credentials::hasForbiddenCharacter(senha, nome)) {
+    msgbox::MsgBox(kForbiddenCharactersMessage, msgbox::vbCritical, kLoginTitle);
     return;
   }
 
-  const QString armazenada = credenciais::formaArmazenada(senha);
+  const QString armazenada = credentials::storedForm(senha);
   bool gravado = false;
   skipOnError([&] {
-    if (nomeEmUso(nome, -1)) return;
+    if (nameInUse(nome, -1)) return;
     conexao->insert(QStringLiteral("login"),
                     {{QStringLiteral("nome"), nome}, {QStringLiteral("senha"), armazenada}});
     gravado = true;
   });
   if (!gravado) {
-    MsgBox(kNomeExistente, vbExclamation, kTituloErro);
+    msgbox::MsgBox(kNameTaken, msgbox::vbExclamation, kErrorTitle);
     return;
   }
 
   ui->txtcodigo->clear();
   ui->txtusuario->clear();
   ui->txtsenha->clear();
-  esquecerUsuario();
-  carregarUsuarios();
+  forgetLoadedUser();
+  loadUsers();
 }
 
 void frmgerenciarlogin::cdmatualizar_Click() {
-  if (!codigoCarregado_) return;
-  const qint64 codigo = *codigoCarregado_;
+  if (!loadedCode_) return;
+  const qint64 codigo = *loadedCode_;
   const QString nome = ui->txtusuario->text();
   const QString senha = ui->txtsenha->text();
-  if (credenciais::telaCaracteres(senha, nome)) {
-    MsgBox(kCaracteresProibidos, vbCritical, kTituloLogin);
+  if (credentials::hasForbiddenCharacter(senha, nome)) {
+    msgbox::MsgBox(kForbiddenCharactersMessage, msgbox::vbCritical, kLoginTitle);
     return;
   }
 
   ado::FieldValues campos{{QStringLiteral("nome"), nome}};
-  if (!senha.isEmpty())
-    campos.append({QStringLiteral("senha"), credenciais::formaArmazenada(senha)});
+  if (!senha.isEmpty()) campos.append({QStringLiteral("senha"), credentials::storedForm(senha)});
   bool gravado = false;
   bool linhaSumiu = false;
   QString descricao;
   try {
     // A user needs a name; an empty one is refused as a name that cannot be stored.
-    if (!nome.isEmpty() && !nomeEmUso(nome, codigo)) {
+    if (!nome.isEmpty() && !nameInUse(nome, codigo)) {
       conexao->update(QStringLiteral("login"), campos, QStringLiteral("codigo = ?"), {codigo});
       gravado = true;
     }
@@ -189,42 +187,45 @@ void frmgerenciarlogin::cdmatualizar_Click() {
 
   if (linhaSumiu) {
     // The loaded user no longer exists: nothing was written, and there is nothing to update.
-    MsgBox(QStringLiteral("Ocorreu o seguinte erro: ") + descricao, vbCritical, kTituloErro);
-    esquecerUsuario();
+    msgbox::MsgBox(QStringLiteral("Ocorreu o seguinte erro: ") + descricao, msgbox::vbCritical,
+                   kErrorTitle);
+    forgetLoadedUser();
     return;
   }
   if (!gravado) {
-    MsgBox(kNomeExistente, vbCritical, kTituloErro);
+    msgbox::MsgBox(kNameTaken, msgbox::vbCritical, kErrorTitle);
     return;
   }
-  MsgBox(QStringLiteral("Dados atualizados com sucesso!"), vbInformation, kTituloLogin);
+  msgbox::MsgBox(QStringLiteral("Dados atualizados com sucesso!"), msgbox::vbInformation,
+                 kLoginTitle);
 }
 
 void frmgerenciarlogin::cdmremover_Click() {
   if (ui->lstusuarios->count() <= 1) {
-    MsgBox(QStringLiteral("Não é possível remover este usuário, o sistema não pode ficar sem "
-                          "usuários!"),
-           vbCritical, kTituloErro);
+    msgbox::MsgBox(
+        QStringLiteral("Não é possível remover este usuário, o sistema não pode ficar sem "
+                       "usuários!"),
+        msgbox::vbCritical, kErrorTitle);
     return;
   }
   conectar();
   const QList<QListWidgetItem*> selecionados = ui->lstusuarios->selectedItems();
   const QString nome = selecionados.isEmpty() ? QString() : selecionados.first()->text();
-  if (MsgBox(QStringLiteral("tem certeza que deseja remover ") + nome +
-                 QStringLiteral(" e todos os seus produtos do banco de dados?"),
-             vbYesNo + vbQuestion) == vbYes) {
+  if (msgbox::MsgBox(QStringLiteral("tem certeza que deseja remover ") + nome +
+                         QStringLiteral(" e todos os seus produtos do banco de dados?"),
+                     msgbox::vbYesNo + msgbox::vbQuestion) == msgbox::vbYes) {
     if (!nome.isEmpty()) {
       try {
         conexao->execute(QStringLiteral("DELETE FROM login WHERE nome = ?1 COLLATE CASELESS"),
                          {nome});
       } catch (const ado::Error& erro) {
-        MsgBox(QStringLiteral("Ocorreu o seguinte erro: ") + erro.description(), vbCritical,
-               kTituloErro);
+        msgbox::MsgBox(QStringLiteral("Ocorreu o seguinte erro: ") + erro.description(),
+                       msgbox::vbCritical, kErrorTitle);
       }
     }
-    esquecerUsuario();
+    forgetLoadedUser();
   }
-  carregarUsuarios();
+  loadUsers();
 }
 
 void frmgerenciarlogin::cmdcancelar_Click() { forms::unload(this); }

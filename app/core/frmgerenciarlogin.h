@@ -33,14 +33,14 @@ class frmgerenciarlogin : public QWidget, public forms::Form {
   void cmdcancelar_Click();
 
   // Clears the list and fills it with every user's name in table order.
-  void carregarUsuarios();
+  void loadUsers();
   // Forgets the loaded user and disables "Atualizar dados".
-  void esquecerUsuario();
+  void forgetLoadedUser();
   // Whether a user other than `exceto` already has the name (ignoring letter case, accents
   // counting). Throws when the data file cannot be read.
-  static bool nomeEmUso(const QString& nome, qint64 exceto);
+  static bool nameInUse(const QString& nome, qint64 exceto);
 
   std::unique_ptr<Ui::frmgerenciarlogin> ui;
   // The `codigo` of the user loaded by the last selection in the list.
-  std::optional<qint64> codigoCarregado_;
+  std::optional<qint64> loadedCode_;
 };

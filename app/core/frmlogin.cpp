@@ -1,10 +1,10 @@
 #include "app/core/frmlogin.h"
 
-#include "app/cashbook/frmprincipal.h"
 #include "app/core/ModfuncBasicas.h"
-#include "app/core/configuracoes.h"
-#include "app/core/credenciais.h"
+#include "app/core/config.h"
+#include "app/core/credentials.h"
 #include "app/core/loginwindow.h"
+#include "app/core/mainwindowlink.h"
 #include "platform/steps.h"
 #include "ui_frmlogin.h"
 
@@ -24,8 +24,7 @@ void frmlogin::paintEvent(QPaintEvent*) { loginwindow::paintBackground(this); }
 
 void frmlogin::formLoad() {
   skipOnError([] {
-    ModfuncBasicas::conectarbd(ModfuncBasicas::kArquivoDados,
-                               configuracoes::senhaBancoDeDados());
+    ModfuncBasicas::conectarbd(ModfuncBasicas::kDataFileName, config::databasePassword());
   });
   skipOnError([this] { janelanotopo(this, QStringLiteral("ativo")); });
   QString exigirlogin;
@@ -37,29 +36,29 @@ void frmlogin::formLoad() {
   });
   if (lido && exigirlogin == QStringLiteral("0")) {
     hide();
-    iniciarSoftware();
+    showMainWindow();
     return;
   }
   forms::showModeless(this);
 }
 
-void frmlogin::iniciarSoftware() {
+void frmlogin::showMainWindow() {
   hide();
-  forms::showModeless(&forms::shared<frmprincipal>());
+  mainWindowLink().showMainWindow();
 }
 
 void frmlogin::cmdentrar_Click() {
   janelanotopo(this, QStringLiteral("desativo"));
-  switch (credenciais::attemptLogin(ui->txtusuario->text(), ui->txtsenha->text())) {
-    case credenciais::LoginAttempt::NoUsers:
-      iniciarSoftware();
+  switch (credentials::attemptLogin(ui->txtusuario->text(), ui->txtsenha->text())) {
+    case credentials::LoginAttempt::NoUsers:
+      showMainWindow();
       break;
-    case credenciais::LoginAttempt::Accepted:
+    case credentials::LoginAttempt::Accepted:
       // Nothing shows the password again; it does not stay in a hidden window.
       ui->txtsenha->clear();
-      iniciarSoftware();
+      showMainWindow();
       break;
-    case credenciais::LoginAttempt::Refused:
+    case credentials::LoginAttempt::Refused:
       break;
   }
   janelanotopo(this, QStringLiteral("ativo"));
@@ -72,7 +71,7 @@ void frmlogin::formUnload() {
   forms::endProgram();
 }
 
-void sairDoPrograma() {
+void exitProgram() {
   if (frmlogin* login = forms::loadedInstance<frmlogin>()) {
     forms::unload(login);
   } else {

@@ -28,11 +28,11 @@ class frmlogin : public QWidget, public forms::Form {
  private:
   void cmdentrar_Click();
   void cmdcancelar_Click();
-  void iniciarSoftware();
+  void showMainWindow();
 
   std::unique_ptr<Ui::frmlogin> ui;
 };
 
 // Ends the program: every loaded window is unloaded, the most recently loaded first, and the
 // start-up window last.
-void sairDoPrograma();
+void exitProgram();

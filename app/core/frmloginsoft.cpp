@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "app/core/ModfuncBasicas.h"
-#include "app/core/configuracoes.h"
-#include "app/core/credenciais.h"
+#include "app/core/config.h"
+#include "app/core/credentials.h"
 #include "app/core/frmlogin.h"
 #include "app/core/loginwindow.h"
 #include "platform/steps.h"
@@ -87,21 +87,20 @@ void frmloginsoft::showEvent(QShowEvent* event) {
 
 void frmloginsoft::formLoad() {
   skipOnError([] {
-    ModfuncBasicas::conectarbd(ModfuncBasicas::kArquivoDados,
-                               configuracoes::senhaBancoDeDados());
+    ModfuncBasicas::conectarbd(ModfuncBasicas::kDataFileName, config::databasePassword());
   });
 }
 
 void frmloginsoft::formUnload() {
   // Closed by the user: the program ends, as with "Cancelar".
-  if (!unloadingAfterUnlock_) sairDoPrograma();
+  if (!unloadingAfterUnlock_) exitProgram();
 }
 
 void frmloginsoft::cmdentrar_Click() {
   janelanotopo(this, QStringLiteral("desativo"));
-  const credenciais::LoginAttempt attempt =
-      credenciais::attemptLogin(ui->txtusuario->text(), ui->txtsenha->text());
-  if (attempt == credenciais::LoginAttempt::NoUsers) {
+  const credentials::LoginAttempt attempt =
+      credentials::attemptLogin(ui->txtusuario->text(), ui->txtsenha->text());
+  if (attempt == credentials::LoginAttempt::NoUsers) {
     // Nothing left to unlock with: the lock screen goes, and the program runs on.
     ui->txtsenha->clear();
     QWidget* active = showHiddenWindows();
@@ -110,7 +109,7 @@ void frmloginsoft::cmdentrar_Click() {
     if (active) forms::showModeless(active);
     return;
   }
-  if (attempt == credenciais::LoginAttempt::Accepted) {
+  if (attempt == credentials::LoginAttempt::Accepted) {
     ui->txtsenha->clear();
     QWidget* active = showHiddenWindows();
     hide();
@@ -119,4 +118,4 @@ void frmloginsoft::cmdentrar_Click() {
   janelanotopo(this, QStringLiteral("ativo"));
 }
 
-void frmloginsoft::cmdcancelar_Click() { sairDoPrograma(); }
+void frmloginsoft::cmdcancelar_Click() { exitProgram(); }

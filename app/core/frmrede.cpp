@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "app/core/appearance.h"
-#include "app/core/configuracoes.h"
+#include "app/core/config.h"
 #include "app/core/datafile.h"
 #include "platform/ado/connection.h"
 #include "platform/msgbox.h"
@@ -14,8 +14,8 @@
 
 namespace {
 
-const QString kTituloRede = QStringLiteral("TRABALHAR EM REDE");
-const QString kTituloLocal = QStringLiteral("LOCAL DO BANCO DE DADOS");
+const QString kNetworkCaption = QStringLiteral("TRABALHAR EM REDE");
+const QString kLocationCaption = QStringLiteral("LOCAL DO BANCO DE DADOS");
 
 }  // namespace
 
@@ -43,34 +43,33 @@ void frmrede::paintEvent(QPaintEvent*) {
   const QRect caixa = ui->chkrede->geometry();
   painter.drawText(
       QRect(caixa.right() + 8, caixa.top(), width() - caixa.right() - 28, caixa.height()),
-      Qt::AlignLeft | Qt::AlignVCenter, kTituloRede);
+      Qt::AlignLeft | Qt::AlignVCenter, kNetworkCaption);
   const QRect caminho = ui->txtbd->geometry();
   painter.drawText(QRect(caminho.left(), caminho.top() - 24, width() - 40, 20),
-                   Qt::AlignLeft | Qt::AlignBottom, kTituloLocal);
+                   Qt::AlignLeft | Qt::AlignBottom, kLocationCaption);
 }
 
 void frmrede::formLoad() {
   skipOnError([this] {
     bool numero = false;
-    const double emRede =
-        QLocale::c().toDouble(configuracoes::ler(configuracoes::EmRede).trimmed(), &numero);
+    const double emRede = QLocale::c().toDouble(config::read(config::EmRede).trimmed(), &numero);
     if (!numero) throw std::runtime_error("EmRede is not a number");
     const bool ligado = emRede == 1;
     ui->chkrede->setChecked(ligado);
     ui->txtbd->setEnabled(ligado);
     ui->cmdlocal->setEnabled(ligado);
   });
-  const QString local = configuracoes::ler(configuracoes::RedeLocal);
+  const QString local = config::read(config::RedeLocal);
   ui->txtbd->setText(local == QStringLiteral("SemRede") ? datafile::localPath() : local);
 }
 
 void frmrede::chkrede_Click(bool marcado) {
   if (marcado) {
-    configuracoes::salvar(configuracoes::EmRede, QStringLiteral("1"));
-    configuracoes::salvar(configuracoes::RedeLocal, ui->txtbd->text());
+    config::save(config::EmRede, QStringLiteral("1"));
+    config::save(config::RedeLocal, ui->txtbd->text());
   } else {
-    configuracoes::salvar(configuracoes::EmRede, QStringLiteral("0"));
-    configuracoes::salvar(configuracoes::RedeLocal, QStringLiteral("SemRede"));
+    config::save(config::EmRede, QStringLiteral("0"));
+    config::save(config::RedeLocal, QStringLiteral("SemRede"));
     ui->txtbd->setText(datafile::localPath());
   }
   ui->txtbd->setEnabled(marcado);
@@ -84,7 +83,7 @@ void frmrede::cmdlocal_Click() {
   dialogo.showOpen();
   if (dialogo.fileName().isEmpty()) return;
   ui->txtbd->setText(dialogo.fileName());
-  configuracoes::salvar(configuracoes::RedeLocal, dialogo.fileName());
+  config::save(config::RedeLocal, dialogo.fileName());
 }
 
 void frmrede::cmdtestabd_Click() {
@@ -93,13 +92,13 @@ void frmrede::cmdtestabd_Click() {
     // A connection of its own: `conexao` and the settings stay as they are.
     ado::Connection teste;
     conectou = skipOnError("open the chosen data file as a test", [&] {
-      datafile::open(teste, ui->txtbd->text(), configuracoes::senhaBancoDeDados());
+      datafile::open(teste, ui->txtbd->text(), config::databasePassword());
     });
   }
   if (conectou)
-    MsgBox(QStringLiteral("Teste relizado com sucesso!"), vbInformation,
-           QStringLiteral("Teste de banco de dados"));
+    msgbox::MsgBox(QStringLiteral("Teste relizado com sucesso!"), msgbox::vbInformation,
+                   QStringLiteral("Teste de banco de dados"));
   else
-    MsgBox(QStringLiteral("Não foi possível conectar-se ao banco de dados da rede!"), vbCritical,
-           QStringLiteral("Erro"));
+    msgbox::MsgBox(QStringLiteral("Não foi possível conectar-se ao banco de dados da rede!"),
+                   msgbox::vbCritical, QStringLiteral("Erro"));
 }

@@ -30,5 +30,5 @@ class frmrede : public QWidget, public forms::Form {
   void cmdtestabd_Click();
 
   std::unique_ptr<Ui::frmrede> ui;
-  CommonDialog dialogo;
+  controls::CommonDialog dialogo;
 };

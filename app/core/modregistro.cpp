@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "app/core/configuracoes.h"
+#include "app/core/config.h"
 #include "platform/autostart.h"
 #include "platform/msgbox.h"
 #include "platform/registry.h"
@@ -14,13 +14,13 @@ constexpr quint32 kHkeyCurrentUser = 0x80000001u;
 constexpr quint32 kHkeyLocalMachine = 0x80000002u;
 
 // The Run key below its root, where the programs that start with the session are named.
-const QString kCaminhoRun = QStringLiteral("SOFTWARE\\MICROSOFT\\WINDOWS\\CURRENTVERSION\\RUN");
+const QString kRunPath = QStringLiteral("SOFTWARE\\MICROSOFT\\WINDOWS\\CURRENTVERSION\\RUN");
 
 // Whether the key exists in the store: only the Run key under the machine's or the user's
 // root does. Any other key is never created, so a write to it does nothing.
-bool chaveExiste(quint32 raiz, const QString& caminho) {
+bool keyExists(quint32 raiz, const QString& caminho) {
   return (raiz == kHkeyLocalMachine || raiz == kHkeyCurrentUser) &&
-         caminho.compare(kCaminhoRun, Qt::CaseInsensitive) == 0;
+         caminho.compare(kRunPath, Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace
@@ -43,7 +43,8 @@ quint32 chaveraiz(const QString& nomeraiz) {
 void separarchave(QString& caminho, quint32& raiz) {
   raiz = 0;
   if (!caminho.startsWith(QStringLiteral("HKEY_")) || caminho.endsWith(QLatin1Char('\\'))) {
-    MsgBox(QStringLiteral("Incorrect Format:") + QStringLiteral("\n\n") + caminho, vbOKOnly);
+    msgbox::MsgBox(QStringLiteral("Incorrect Format:") + QStringLiteral("\n\n") + caminho,
+                   msgbox::vbOKOnly);
     return;
   }
   const qsizetype barra = caminho.indexOf(QLatin1Char('\\'));
@@ -60,18 +61,17 @@ void gravarregistro(const QString& chave, const QString& nomevalor, const QStrin
   QString caminho = chave;
   quint32 raiz = 0;
   separarchave(caminho, raiz);
-  if (raiz == 0 || !chaveExiste(raiz, caminho)) return;
+  if (raiz == 0 || !keyExists(raiz, caminho)) return;
 
   registry::Store store;
   store.write(chave, nomevalor, dados);
   store.save();
-  autostart::writeEntry(nomevalor, applicationTitle(), dados);
+  autostart::writeEntry(nomevalor, msgbox::applicationTitle(), dados);
 }
 
 void setStartWithSession(bool on) {
-  gravarregistro(kChaveRun, kValorIniciar,
-                 on ? QCoreApplication::applicationFilePath() : QString());
-  configuracoes::salvar(configuracoes::Iniciar, on ? QStringLiteral("1") : QStringLiteral("0"));
+  gravarregistro(kRunKey, kRunValueName, on ? QCoreApplication::applicationFilePath() : QString());
+  config::save(config::Iniciar, on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 }  // namespace modregistro

@@ -10,9 +10,9 @@
 namespace modregistro {
 
 // The Run key and the name of the program's value in it.
-inline const QString kChaveRun =
+inline const QString kRunKey =
     QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\MICROSOFT\\WINDOWS\\CURRENTVERSION\\RUN");
-inline const QString kValorIniciar = QStringLiteral("Quandelar");
+inline const QString kRunValueName = QStringLiteral("Quandelar");
 
 // The handle of a root key by its name (upper case, compared exactly), 0 for any other text.
 quint32 chaveraiz(const QString& nomeraiz);

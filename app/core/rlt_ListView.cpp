@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/core/configuracoes.h"
+#include "app/core/config.h"
 #include "platform/clock.h"
 #include "platform/controls/listview.h"
 #include "platform/locale.h"
@@ -97,11 +97,13 @@ report::Field label(const QString& name, int left, int top, int width, const QFo
 
 rlt_ListView::rlt_ListView() : lblfiltro_(kEstatusInicial), lblestatus_(kEstatusInicial) {}
 
-void rlt_ListView::setGrid(const ListView* Value) { grid_ = const_cast<ListView*>(Value); }
+void rlt_ListView::setGrid(const controls::ListView* Value) {
+  grid_ = const_cast<controls::ListView*>(Value);
+}
 
 void rlt_ListView::Executar() {
   if (!grid_) return;
-  const ListView* grid = grid_.data();
+  const controls::ListView* grid = grid_.data();
   const int gap = gapColunas_ == 0 ? kDefaultGap : gapColunas_;
 
   // The columns that take room, in list order.
@@ -163,7 +165,7 @@ void rlt_ListView::Executar() {
   cab.height = cabTop + (printed.isEmpty() ? 0 : cab.fields.last().height) + 60;
   relatorio.rowCount = grid->count();
   relatorio.value = [grid](const QString& dataField, int row) {
-    const ListItem item = grid->item(row);
+    const controls::ListItem item = grid->item(row);
     const int k = dataField.toInt();
     return k == 0 ? item.text() : item.subItem(k);
   };
@@ -175,9 +177,8 @@ void rlt_ListView::Executar() {
   const report::Field rights =
       label(QStringLiteral("rightsLine"), 0, lblestatus.top + lblestatus.height + 120, W,
             closingFont, QStringLiteral("Tesmarin Simples - todos os direitos reservados."));
-  const report::Field site =
-      label(QStringLiteral("siteLine"), 0, rights.top + rights.height, W, closingFont,
-            configuracoes::ler(configuracoes::SiteAddress));
+  const report::Field site = label(QStringLiteral("siteLine"), 0, rights.top + rights.height, W,
+                                   closingFont, config::read(config::SiteAddress));
   relatorio.reportFooter.canGrow = true;
   relatorio.reportFooter.fields << lblestatus << rights << site;
 
@@ -199,10 +200,10 @@ void rlt_ListView::Executar() {
 
 void rlt_ListView::erroRelatorio(const report::Error& erro) {
   if (!report::errorMessage(erro.code()).isEmpty()) {
-    MsgBox(erro.description(), vbInformation, QStringLiteral("Impressão"));
+    msgbox::MsgBox(erro.description(), msgbox::vbInformation, QStringLiteral("Impressão"));
     return;
   }
-  MsgBox(QStringLiteral("Erro não previsto:") + QString::number(erro.code()) +
-             QStringLiteral("\r\n") + erro.description(),
-         vbCritical, QStringLiteral("Impressão"));
+  msgbox::MsgBox(QStringLiteral("Erro não previsto:") + QString::number(erro.code()) +
+                     QStringLiteral("\r\n") + erro.description(),
+                 msgbox::vbCritical, QStringLiteral("Impressão"));
 }

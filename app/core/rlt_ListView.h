@@ -3,7 +3,9 @@
 #include <QPointer>
 #include <QString>
 
+namespace controls {
 class ListView;
+}  // namespace controls
 
 namespace report {
 class Error;
@@ -34,7 +36,7 @@ class rlt_ListView {
   void setGapColunas(qint16 valor) { gapColunas_ = valor; }
 
   // The list to print (not owned; a list destroyed meanwhile prints nothing).
-  void setGrid(const ListView* Value);
+  void setGrid(const controls::ListView* Value);
 
   // The captions of the two labels: the period text under the title, and the totals line of
   // the closing section. Both read " Estatus: Exibindo todos os dados" until set.
@@ -53,7 +55,7 @@ class rlt_ListView {
 
   QString titulo_;
   qint16 gapColunas_ = 0;
-  QPointer<ListView> grid_;
+  QPointer<controls::ListView> grid_;
   QString lblfiltro_;
   QString lblestatus_;
 };

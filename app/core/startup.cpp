@@ -32,7 +32,7 @@ void prepareApplication(QApplication& app) {
 }
 
 void prepareDataFile() {
-  datafile::removeLeftovers(ModfuncBasicas::caminhoDoBanco(ModfuncBasicas::kArquivoDados));
+  datafile::removeLeftovers(ModfuncBasicas::dataFilePath(ModfuncBasicas::kDataFileName));
   datafile::ensureLocalDataFile();
 }
 

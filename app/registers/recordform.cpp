@@ -40,7 +40,8 @@ RecordForm::RecordForm(const registers::Table& table, Texts texts, ListWindow li
 
 RecordForm::~RecordForm() = default;
 
-void RecordForm::setUpFields(const QList<QWidget*>& fields, Button* confirm, Button* cancel) {
+void RecordForm::setUpFields(const QList<QWidget*>& fields, controls::Button* confirm,
+                             controls::Button* cancel) {
   fields_ = fields;
   confirm_ = confirm;
   forms::setFixedBorder(this, false);
@@ -48,19 +49,19 @@ void RecordForm::setUpFields(const QList<QWidget*>& fields, Button* confirm, But
 
   QFont buttonFont = appearance::formFont(true);
   buttonFont.setPointSizeF(8.25);
-  for (Button* button : {confirm, cancel}) button->setFont(buttonFont);
+  for (controls::Button* button : {confirm, cancel}) button->setFont(buttonFont);
   // The captions beside the fields.
   for (QLabel* caption : findChildren<QLabel*>()) caption->setFont(appearance::formFont(true));
 
   for (QWidget* field : fields_) {
     field->setFont(appearance::formFont(false));
-    if (auto* date = qobject_cast<DateField*>(field)) {
-      connect(date, &DateField::focusGained, this,
+    if (auto* date = qobject_cast<controls::DateField*>(field)) {
+      connect(date, &controls::DateField::focusGained, this,
               [date] { date->setBackColor(forms::focusYellow()); });
-      connect(date, &DateField::focusLost, this,
+      connect(date, &controls::DateField::focusLost, this,
               [date] { date->setBackColor(appearance::windowColour()); });
       // Enter moves on to the next field and still reaches the date field.
-      connect(date, &DateField::keyPressed, this, [this](int& key) {
+      connect(date, &controls::DateField::keyPressed, this, [this](int& key) {
         if (key == 13) focusNextChild();
       });
       continue;
@@ -97,7 +98,7 @@ void RecordForm::openForEdit(qint64 rowid, const QStringList& cells) {
   setMode(texts_.editCaption);
   editedRow_ = rowid;
   for (int i = 0; i < fields_.size() && i < cells.size(); ++i) {
-    if (auto* date = qobject_cast<DateField*>(fields_[i]))
+    if (auto* date = qobject_cast<controls::DateField*>(fields_[i]))
       date->setValue(cells[i]);
     else
       setFieldText(fields_[i], registers::trimBlanks(cells[i]));
@@ -132,17 +133,17 @@ bool RecordForm::isAddMode() const {
 
 bool RecordForm::nameIsEmpty() const {
   if (!fieldText(fields_.first()).isEmpty()) return false;
-  MsgBox(texts_.emptyName, vbExclamation, texts_.emptyNameTitle);
+  msgbox::MsgBox(texts_.emptyName, msgbox::vbExclamation, texts_.emptyNameTitle);
   return true;
 }
 
 void RecordForm::confirm() {
   for (QWidget* field : fields_) {
-    auto* date = qobject_cast<DateField*>(field);
+    auto* date = qobject_cast<controls::DateField*>(field);
     // A day typed only in part, or one that does not exist, is no date either.
     if (date && !date->date().isValid()) {
-      MsgBox(QStringLiteral("A data de nascimento deve ser preenchida!"), vbExclamation,
-             QStringLiteral("Erro"));
+      msgbox::MsgBox(QStringLiteral("A data de nascimento deve ser preenchida!"),
+                     msgbox::vbExclamation, QStringLiteral("Erro"));
       return;
     }
   }
@@ -157,7 +158,7 @@ QStringList RecordForm::storedValues() const {
   for (int i = 0; i < fields_.size(); ++i) {
     if (i == 0)
       values << fieldText(fields_[i]);  // the name, exactly as typed
-    else if (auto* date = qobject_cast<const DateField*>(fields_[i]))
+    else if (auto* date = qobject_cast<const controls::DateField*>(fields_[i]))
       values << format::storedDate(date->date());
     else
       values << registers::storedText(fieldText(fields_[i]));
@@ -172,12 +173,13 @@ void RecordForm::save(Write&& write, const QString& message, const QString& titl
     database::reopen();
     write(storedValues());
   } catch (const std::exception& error) {
-    MsgBox(kSaveFailed + errorDescription(error), vbExclamation, QStringLiteral("Erro"));
+    msgbox::MsgBox(kSaveFailed + errorDescription(error), msgbox::vbExclamation,
+                   QStringLiteral("Erro"));
     return;
   }
   // The row is stored: the form closes whatever happens to the list, so that a second confirm
   // cannot store it twice. A list that cannot be read shows what it could.
-  MsgBox(message, vbInformation, title);
+  msgbox::MsgBox(message, msgbox::vbInformation, title);
   if (RegisterList* list = listWindow_(); list && (!onlyWhenShown || list->isVisible()))
     skipOnError("reload the register list after a save", [list] { list->carregar(); });
   forms::unload(this);

@@ -8,7 +8,9 @@
 
 #include "platform/forms.h"
 
+namespace controls {
 class Button;
+}  // namespace controls
 class QComboBox;
 class RegisterList;
 
@@ -55,7 +57,8 @@ class RecordForm : public QWidget, public forms::Form {
 
   // Wires the form's controls. `fields` holds one field per column of the table, in column
   // order: text boxes, combo boxes and, for the date column, a date field.
-  void setUpFields(const QList<QWidget*>& fields, Button* confirm, Button* cancel);
+  void setUpFields(const QList<QWidget*>& fields, controls::Button* confirm,
+                   controls::Button* cancel);
 
   // The add save and the edit save: the empty-name test, then the row written.
   void addSave();
@@ -78,6 +81,6 @@ class RecordForm : public QWidget, public forms::Form {
   Texts texts_;
   ListWindow listWindow_;
   QList<QWidget*> fields_;
-  Button* confirm_ = nullptr;
+  controls::Button* confirm_ = nullptr;
   std::optional<qint64> editedRow_;
 };

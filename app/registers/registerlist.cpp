@@ -16,12 +16,13 @@ RegisterList::RegisterList(const registers::Table& table, QString kind, FormWind
 
 RegisterList::~RegisterList() = default;
 
-void RegisterList::setUpControls(ListView* list, Button* add, Button* edit, Button* remove,
-                                 Button* close) {
+void RegisterList::setUpControls(controls::ListView* list, controls::Button* add,
+                                 controls::Button* edit, controls::Button* remove,
+                                 controls::Button* close) {
   list_ = list;
   connect(add, &QPushButton::clicked, this, &RegisterList::adicionar);
   connect(edit, &QPushButton::clicked, this, &RegisterList::editar);
-  connect(list, &ListView::doubleClicked, this, &RegisterList::editar);
+  connect(list, &controls::ListView::doubleClicked, this, &RegisterList::editar);
   connect(remove, &QPushButton::clicked, this, &RegisterList::remover);
   connect(close, &QPushButton::clicked, this, [this] { forms::unload(this); });
   forms::centerOnScreen(this);
@@ -40,11 +41,11 @@ void RegisterList::carregar() {
   const std::vector<registers::Row> rows = registers::readAll(table_);
   const qsizetype dateColumn =
       table_.dateColumn.isEmpty() ? -1 : table_.columns.indexOf(table_.dateColumn);
-  std::vector<ListRow> listRows;
+  std::vector<controls::ListRow> listRows;
   listRows.reserve(rows.size());
   rowids_.reserve(rows.size());
   for (const registers::Row& row : rows) {
-    ListRow listRow;
+    controls::ListRow listRow;
     for (qsizetype k = 0; k < row.values.size(); ++k) {
       const QString& value = row.values[k];
       if (k == 0 || value.isNull())
@@ -68,7 +69,7 @@ void RegisterList::adicionar() {
 
 void RegisterList::editar() {
   if (list_->count() == 0) return;
-  const ListItem selected = list_->selectedItem();
+  const controls::ListItem selected = list_->selectedItem();
   if (!selected) return;
   QStringList cells{selected.text()};
   for (int k = 1; k < list_->columnCount(); ++k) cells << selected.subItem(k);
@@ -87,16 +88,17 @@ void RegisterList::remover() {
     names << list_->item(row).text();
     rowids << rowids_.at(row - 1);
   }
-  if (MsgBox(QStringLiteral("Tem certeza que deseja remover ") + kind_ +
-                 names.join(QStringLiteral(", ")) + QStringLiteral(" do banco de dados?"),
-             vbYesNo + vbQuestion, QStringLiteral("Confirmar")) != vbYes)
+  if (msgbox::MsgBox(QStringLiteral("Tem certeza que deseja remover ") + kind_ +
+                         names.join(QStringLiteral(", ")) + QStringLiteral(" do banco de dados?"),
+                     msgbox::vbYesNo + msgbox::vbQuestion,
+                     QStringLiteral("Confirmar")) != msgbox::vbYes)
     return;
   try {
     database::reopen();
     registers::remove(table_, rowids);
     carregar();
   } catch (const std::exception& error) {
-    MsgBox(QStringLiteral("Ocorreu o seguinte erro: ") + errorDescription(error), vbCritical,
-           QStringLiteral("Erro"));
+    msgbox::MsgBox(QStringLiteral("Ocorreu o seguinte erro: ") + errorDescription(error),
+                   msgbox::vbCritical, QStringLiteral("Erro"));
   }
 }

@@ -6,8 +6,10 @@
 
 #include "platform/forms.h"
 
+namespace controls {
 class Button;
 class ListView;
+}  // namespace controls
 class RecordForm;
 
 namespace registers {
@@ -38,7 +40,8 @@ class RegisterList : public QWidget, public forms::Form {
   // loading it on first use.
   RegisterList(const registers::Table& table, QString kind, FormWindow form);
 
-  void setUpControls(ListView* list, Button* add, Button* edit, Button* remove, Button* close);
+  void setUpControls(controls::ListView* list, controls::Button* add, controls::Button* edit,
+                     controls::Button* remove, controls::Button* close);
 
   void paintEvent(QPaintEvent* event) override;
 
@@ -50,6 +53,6 @@ class RegisterList : public QWidget, public forms::Form {
   const registers::Table& table_;
   QString kind_;
   FormWindow form_;
-  ListView* list_ = nullptr;
+  controls::ListView* list_ = nullptr;
   std::vector<qint64> rowids_;  // the stored row of each list row, in list order
 };

@@ -11,15 +11,16 @@
 namespace reports {
 
 PrintValues viewerPrintValues(const QString& lbltipo, const QString& lblsubtitulo,
-                              const QString& lblgeral, const ListView* lstpagar,
-                              const ListView* lstclientes, const ListView* lstfornecedores) {
-  const ListView* shown = firstShown({lstpagar, lstclientes});
+                              const QString& lblgeral, const controls::ListView* lstpagar,
+                              const controls::ListView* lstclientes,
+                              const controls::ListView* lstfornecedores) {
+  const controls::ListView* shown = firstShown({lstpagar, lstclientes});
   return {shown ? shown : lstfornecedores, lbltipo, lblsubtitulo, lblgeral,
           FailureOrder::MessageFirst};
 }
 
 PrintValues movementPrintValues(const QString& caption, const QString& lblpagarest,
-                                const ListView* lstpagar) {
+                                const controls::ListView* lstpagar) {
   return {lstpagar, caption, QString(), lblpagarest, FailureOrder::ProgressWindowFirst};
 }
 
@@ -35,9 +36,10 @@ void printList(const PrintValues& values) {
   } catch (const std::exception& error) {
     qCWarning(lcTesmarin, "the list was not printed: %s", error.what());
     auto message = [] {
-      MsgBox(QStringLiteral("Ocorreu um erro ao tentar imprimir, verifique se a impressora está "
-                            "ligada e conectada ao computador"),
-             vbCritical, QStringLiteral("Erro"));
+      msgbox::MsgBox(
+          QStringLiteral("Ocorreu um erro ao tentar imprimir, verifique se a impressora está "
+                         "ligada e conectada ao computador"),
+          msgbox::vbCritical, QStringLiteral("Erro"));
     };
     if (values.order == FailureOrder::MessageFirst) message();
     forms::unload<frmcarregando>();

@@ -2,7 +2,9 @@
 
 #include <QString>
 
+namespace controls {
 class ListView;
+}  // namespace controls
 
 // Printing what the report viewer and the movement window show: their list, with a title, a
 // period text and a totals line, through a new list print (rlt_ListView) for each print.
@@ -13,7 +15,7 @@ enum class FailureOrder { MessageFirst, ProgressWindowFirst };
 
 // One window's print, as its values give it. Build it with one of the functions below.
 struct PrintValues {
-  const ListView* list = nullptr;
+  const controls::ListView* list = nullptr;
   QString titulo;
   QString filtro;   // the caption of the print's `lblfiltro`
   QString estatus;  // the caption of the print's `lblestatus`
@@ -24,13 +26,14 @@ struct PrintValues {
 // is shown, else `lstfornecedores` shown or not; titled with the caption of `lbltipo`, with
 // the captions of `lblsubtitulo` and `lblgeral`.
 PrintValues viewerPrintValues(const QString& lbltipo, const QString& lblsubtitulo,
-                              const QString& lblgeral, const ListView* lstpagar,
-                              const ListView* lstclientes, const ListView* lstfornecedores);
+                              const QString& lblgeral, const controls::ListView* lstpagar,
+                              const controls::ListView* lstclientes,
+                              const controls::ListView* lstfornecedores);
 
 // The movement window `frmmovimento`: `lstpagar` shown or not, titled with the window's
 // caption, no period text and the caption of `lblpagarest`.
 PrintValues movementPrintValues(const QString& caption, const QString& lblpagarest,
-                                const ListView* lstpagar);
+                                const controls::ListView* lstpagar);
 
 // The list print. A list without rows prints nothing and shows nothing. Any failure on the
 // way ends in "Ocorreu um erro ao tentar imprimir, verifique se a impressora está ligada e

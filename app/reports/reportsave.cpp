@@ -6,7 +6,7 @@
 
 #include "app/core/ModfuncBasicas.h"
 #include "app/core/c_relatorios.h"
-#include "app/core/configuracoes.h"
+#include "app/core/config.h"
 #include "app/core/errors.h"
 #include "app/core/outputfile.h"
 #include "platform/clock.h"
@@ -82,13 +82,14 @@ void writeText(const SaveValues& values, OutputFile& out, const QString& fileNam
   out.printLine(values.product);
   out.printLine();
   out.printLine(kRights);
-  out.printLine(configuracoes::ler(configuracoes::SiteAddress));
+  out.printLine(config::read(config::SiteAddress));
 }
 
 // The maker's address as a link; an address that is no web page is written as plain text.
 QString siteParagraph() {
-  const QString address = configuracoes::ler(configuracoes::SiteAddress).trimmed();
-  if (!shell::isWebAddress(address)) return QStringLiteral("<p>") + esc(address) + QStringLiteral("</p><br>");
+  const QString address = config::read(config::SiteAddress).trimmed();
+  if (!shell::isWebAddress(address))
+    return QStringLiteral("<p>") + esc(address) + QStringLiteral("</p><br>");
   return QStringLiteral("<p><a href=\"") + esc(address) + QStringLiteral("\">") + esc(address) +
          QStringLiteral("</a></p><br>");
 }
@@ -150,18 +151,18 @@ SaveValues framed(SaveLayout layout, const QString& title, const QString& produc
 
 }  // namespace
 
-bool isShown(const ListView* list) { return list && !list->isHidden(); }
+bool isShown(const controls::ListView* list) { return list && !list->isHidden(); }
 
-const ListView* firstShown(std::initializer_list<const ListView*> lists) {
-  for (const ListView* list : lists)
+const controls::ListView* firstShown(std::initializer_list<const controls::ListView*> lists) {
+  for (const controls::ListView* list : lists)
     if (isShown(list)) return list;
   return nullptr;
 }
 
-SaveValues viewerValues(const QString& caption, const QString& lbltipo,
-                        const QString& lblsubtitulo, const QString& lblgeral,
-                        const ListView* lstpagar, const ListView* lstclientes,
-                        const ListView* lstfornecedores) {
+SaveValues viewerValues(const QString& caption, const QString& lbltipo, const QString& lblsubtitulo,
+                        const QString& lblgeral, const controls::ListView* lstpagar,
+                        const controls::ListView* lstclientes,
+                        const controls::ListView* lstfornecedores) {
   SaveValues values = framed(SaveLayout::Viewer, caption.toUpper() + " - " + lbltipo.toUpper(),
                              kProduct,
                              {"Salvar relatório em txt", "Arquivos de Texto(*.txt)|*.txt",
@@ -173,7 +174,7 @@ SaveValues viewerValues(const QString& caption, const QString& lbltipo,
 }
 
 SaveValues movementValues(const QString& caption, const QString& lblpagarest,
-                          const ListView* lstpagar) {
+                          const controls::ListView* lstpagar) {
   SaveValues values = framed(SaveLayout::Movement, caption.toUpper(), kProduct,
                              {"Salvar relatório em txt", "Arquivo de texto(*.txt)|*.txt",
                               "Salvar relatório em html", "Arquivos HTML(*.html)|*.html"});
@@ -183,7 +184,8 @@ SaveValues movementValues(const QString& caption, const QString& lblpagarest,
 }
 
 SaveValues statisticsValues(const QString& caption, const QString& lblgeral,
-                            const ListView* lstcliente, const ListView* lstfornecedor) {
+                            const controls::ListView* lstcliente,
+                            const controls::ListView* lstfornecedor) {
   SaveValues values = framed(SaveLayout::Statistics, caption, kProduct,
                              {"Salvar estatísticas em txt", "Arquivos de texto (*.txt)|*.txt",
                               "Salvar estatísticas em html", "Arquivos HTML (*.html)|*.html"});
@@ -193,7 +195,7 @@ SaveValues statisticsValues(const QString& caption, const QString& lblgeral,
   return values;
 }
 
-SaveValues agendaValues(const QString& lbltopo, const ListView* lstcompromisso) {
+SaveValues agendaValues(const QString& lbltopo, const controls::ListView* lstcompromisso) {
   SaveValues values =
       framed(SaveLayout::Agenda, "LISTA DE COMPROMISSO", "VELMORANTE",
              {"Salvar lista de compromissos em txt", "Arquivos de Texto(*.txt)|*.txt",
@@ -203,8 +205,9 @@ SaveValues agendaValues(const QString& lbltopo, const ListView* lstcompromisso) 
   return values;
 }
 
-void saveList(SaveFormat format, const SaveValues& values, QWidget* window, CommonDialog& dialogo,
-              ProgressBar* barraprogresso, c_relatorios* exportador) {
+void saveList(SaveFormat format, const SaveValues& values, QWidget* window,
+              controls::CommonDialog& dialogo, controls::ProgressBar* barraprogresso,
+              c_relatorios* exportador) {
   const bool text = format == SaveFormat::Text;
   dialogo.setDialogTitle(text ? values.textDialogTitle : values.htmlDialogTitle);
   dialogo.setFilter(text ? values.textFilter : values.htmlFilter);
@@ -228,11 +231,13 @@ void saveList(SaveFormat format, const SaveValues& values, QWidget* window, Comm
   if (barraprogresso) barraprogresso->setVisible(false);
 
   if (failure)
-    MsgBox(QStringLiteral("Ocorreu o seguinte erro ao tentar salvar o arquivo: ") + *failure,
-           vbCritical, QStringLiteral("Erro"));
-  else if (MsgBox(QStringLiteral("Os dados foram salvos com sucesso para arquivo, deseja abrir o "
-                                 "arquivo agora?"),
-                  vbQuestion | vbYesNo, QStringLiteral("Visualizar")) == vbYes)
+    msgbox::MsgBox(
+        QStringLiteral("Ocorreu o seguinte erro ao tentar salvar o arquivo: ") + *failure,
+        msgbox::vbCritical, QStringLiteral("Erro"));
+  else if (msgbox::MsgBox(
+               QStringLiteral("Os dados foram salvos com sucesso para arquivo, deseja abrir o "
+                              "arquivo agora?"),
+               msgbox::vbQuestion | msgbox::vbYesNo, QStringLiteral("Visualizar")) == msgbox::vbYes)
     ModfuncBasicas::abrirarquivo(fileName, window);
   dialogo.setFileName(QString());
 }

@@ -3,9 +3,11 @@
 #include <QString>
 #include <initializer_list>
 
+namespace controls {
 class CommonDialog;
 class ListView;
 class ProgressBar;
+}  // namespace controls
 class QWidget;
 class c_relatorios;
 
@@ -33,7 +35,7 @@ struct SaveValues {
   QString textTitle;               // first line of the text file
   QString htmlTitle;               // title of the HTML file
   QString sub;                     // written by the viewer and the agenda windows
-  const ListView* list = nullptr;  // the list written as the table; none writes no table
+  const controls::ListView* list = nullptr;  // the list written as the table; none writes no table
   QString stats;                   // the statistics line (not by the agenda windows)
   QString product;
   QString textDialogTitle;
@@ -43,39 +45,41 @@ struct SaveValues {
 };
 
 // Whether the list's own visibility is on, whether or not its window is on screen.
-bool isShown(const ListView* list);
+bool isShown(const controls::ListView* list);
 
 // The first of `lists` that is shown; nullptr when none is.
-const ListView* firstShown(std::initializer_list<const ListView*> lists);
+const controls::ListView* firstShown(std::initializer_list<const controls::ListView*> lists);
 
 // The report viewer `frmrelatorio`: its caption, the captions of `lbltipo`, `lblsubtitulo` and
 // `lblgeral`, and its lists `lstpagar`, `lstclientes`, `lstfornecedores` (the first shown one
 // is written).
-SaveValues viewerValues(const QString& caption, const QString& lbltipo,
-                        const QString& lblsubtitulo, const QString& lblgeral,
-                        const ListView* lstpagar, const ListView* lstclientes,
-                        const ListView* lstfornecedores);
+SaveValues viewerValues(const QString& caption, const QString& lbltipo, const QString& lblsubtitulo,
+                        const QString& lblgeral, const controls::ListView* lstpagar,
+                        const controls::ListView* lstclientes,
+                        const controls::ListView* lstfornecedores);
 
 // The movement window `frmmovimento`: its caption, the caption of `lblpagarest` and its list
 // `lstpagar` (written when shown).
 SaveValues movementValues(const QString& caption, const QString& lblpagarest,
-                          const ListView* lstpagar);
+                          const controls::ListView* lstpagar);
 
 // The statistics window `frmestforncli`: its caption, the caption of `lblgeral` and its lists
 // `lstcliente`, `lstfornecedor` (the first shown one is written).
 SaveValues statisticsValues(const QString& caption, const QString& lblgeral,
-                            const ListView* lstcliente, const ListView* lstfornecedor);
+                            const controls::ListView* lstcliente,
+                            const controls::ListView* lstfornecedor);
 
 // The agenda window `frmcompromisso` and the appointments report view `frmretcompromisso`: the
 // caption of `lbltopo` and the list `lstcompromisso` (always written).
-SaveValues agendaValues(const QString& lbltopo, const ListView* lstcompromisso);
+SaveValues agendaValues(const QString& lbltopo, const controls::ListView* lstcompromisso);
 
 // The save frame. `window` owns the dialog and is the owner of the opened file; `exportador`
 // (none: no table) writes the table and advances `barraprogresso`, which is shown while the
 // file is written. Cancelling the dialog does nothing. A save that fails shows "Ocorreu o
 // seguinte erro ao tentar salvar o arquivo: " and the reason, asks no question and leaves an
 // older file of that name as it was. Afterwards the dialog's file name is empty.
-void saveList(SaveFormat format, const SaveValues& values, QWidget* window, CommonDialog& dialogo,
-              ProgressBar* barraprogresso, c_relatorios* exportador);
+void saveList(SaveFormat format, const SaveValues& values, QWidget* window,
+              controls::CommonDialog& dialogo, controls::ProgressBar* barraprogresso,
+              c_relatorios* exportador);
 
 }  // namespace reports

@@ -80,8 +80,8 @@ QString indexedName(const char* name, int index) {
 
 void setColours(QWidget* part, qint64 background, qint64 text) {
   QPalette palette = part->palette();
-  palette.setColor(QPalette::Window, colorFromNumber(background));
-  palette.setColor(QPalette::WindowText, colorFromNumber(text));
+  palette.setColor(QPalette::Window, colors::colorFromNumber(background));
+  palette.setColor(QPalette::WindowText, colors::colorFromNumber(text));
   part->setPalette(palette);
 }
 
@@ -156,7 +156,7 @@ const TypeInfo& DialuneCalendar::info() { return kInfo; }
 
 DialuneCalendar::DialuneCalendar(ServerUsage& usage)
     : ControlWidget(usage, kInfo), extent_(dialune::kDesignWidth, dialune::kDesignHeight) {
-  resize(twipsToPixels(extent_.width()), twipsToPixels(extent_.height()));
+  resize(units::twipsToPixels(extent_.width()), units::twipsToPixels(extent_.height()));
 
   // The parts, in the layout's order. The arrow buttons show only a picture; their font is
   // given all the same, as its size is scaled with the rest.
@@ -333,9 +333,9 @@ void DialuneCalendar::DrawMonth() {
 
 void DialuneCalendar::paintCell(int cell, Shade shade) {
   QPalette palette = Casa[cell]->palette();
-  palette.setColor(QPalette::Window, colorFromNumber(shade == Shade::Today      ? kYellow
-                                                     : shade == Shade::Selected ? kSilver
-                                                                                : kWhite));
+  palette.setColor(QPalette::Window, colors::colorFromNumber(shade == Shade::Today      ? kYellow
+                                                             : shade == Shade::Selected ? kSilver
+                                                                                        : kWhite));
   Casa[cell]->setPalette(palette);
 }
 
@@ -358,8 +358,9 @@ void DialuneCalendar::NextMonth() {
 }
 
 void DialuneCalendar::WarnYearRange() {
-  MsgBox(QStringLiteral("Ano inválido. O Ano deve estar no\r\nintervalo de 1753 a 2078, inclusive."),
-         vbOKOnly | vbExclamation, QString::fromUtf8(dialune::kTitle));
+  msgbox::MsgBox(
+      QStringLiteral("Ano inválido. O Ano deve estar no\r\nintervalo de 1753 a 2078, inclusive."),
+      msgbox::vbOKOnly | msgbox::vbExclamation, QString::fromUtf8(dialune::kTitle));
 }
 
 // The previously clicked cell is repainted for the day it shows now, the clicked one turns
@@ -387,7 +388,7 @@ void DialuneCalendar::dayDoubleClicked(int cell) {
 
 void DialuneCalendar::setExtent(int widthTwips, int heightTwips) noexcept {
   extent_ = QSize(widthTwips, heightTwips);
-  resize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
+  resize(units::twipsToPixels(widthTwips), units::twipsToPixels(heightTwips));
   if (!KeepSize) return ResizeControls();
   // A new instance keeps its size until it is first shown.
   if (extent_ != QSize(PlacedWidth, PlacedHeight) && site())

@@ -52,7 +52,7 @@ class LinkLabel final : public QLabel {
     setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, colorFromNumber(0x00FF0000));
+    palette.setColor(QPalette::WindowText, colors::colorFromNumber(0x00FF0000));
     setPalette(palette);
   }
 
@@ -116,7 +116,8 @@ frmAbout::frmAbout() {
     line->setGeometry(8, index == 1 ? 180 : 181, 366, 1);
     line->setAutoFillBackground(true);
     QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, colorFromNumber(index == 1 ? 0x00808080 : 0x00FFFFFF));
+    palette.setColor(QPalette::Window,
+                     colors::colorFromNumber(index == 1 ? 0x00808080 : 0x00FFFFFF));
     line->setPalette(palette);
     Line1[index] = line;
   }
@@ -165,8 +166,8 @@ void frmAbout::StartSysInfo() {
       path = folder + QStringLiteral("/MSINFO32.EXE");
   }
   if (path.isEmpty() || !QProcess::startDetached(path, {}))
-    MsgBox(QStringLiteral("System Information Is Unavailable At This Time"), vbOKOnly,
-           QString::fromUtf8(dialune::kTitle));
+    msgbox::MsgBox(QStringLiteral("System Information Is Unavailable At This Time"),
+                   msgbox::vbOKOnly, QString::fromUtf8(dialune::kTitle));
 }
 
 bool frmAbout::GetKeyValue(std::int32_t root, const QString& keyPath, const QString& valueName,

@@ -127,7 +127,7 @@ void CenteloXpSB::layoutParts() {
     if (site()) site()->onPosRectChange(extent_.width(), kHeight);
   }
   const int width = extent_.width();
-  resize(twipsToPixels(width), twipsToPixels(kHeight));
+  resize(units::twipsToPixels(width), units::twipsToPixels(kHeight));
   place(Image1, QRect(0, 0, width, 420));
   place(Label1, QRect(480, 90, width, 195));
   place(Image2, QRect(width - 185, 180, 165, 165));

@@ -2,6 +2,8 @@
 
 #include "platform/units.h"
 
+namespace controls {
+
 Button::Button(QWidget* parent) : QPushButton(parent) {
   setAutoDefault(false);
   setDefault(false);
@@ -14,7 +16,9 @@ void Button::setCaption(const QString& caption) {
   setText(caption);
 }
 
-int Button::left() const { return pixelsToTwips(x()); }
-int Button::top() const { return pixelsToTwips(y()); }
-void Button::setLeft(int twips) { move(twipsToPixels(twips), y()); }
-void Button::setTop(int twips) { move(x(), twipsToPixels(twips)); }
+int Button::left() const { return units::pixelsToTwips(x()); }
+int Button::top() const { return units::pixelsToTwips(y()); }
+void Button::setLeft(int twips) { move(units::twipsToPixels(twips), y()); }
+void Button::setTop(int twips) { move(x(), units::twipsToPixels(twips)); }
+
+}  // namespace controls

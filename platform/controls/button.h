@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+namespace controls {
+
 // The command button of every window. Its caption is kept as written, so that a caption
 // written by one routine reads back unchanged in another (a platform theme may add "&"
 // accelerators to the text it shows). A disabled button raises no click, by mouse or keyboard.
@@ -26,3 +28,5 @@ class Button : public QPushButton {
  private:
   QString caption_;
 };
+
+}  // namespace controls

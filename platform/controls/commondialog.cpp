@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 
+namespace controls {
+
 namespace {
 
 FileDialogPresenter*& installedPresenter() {
@@ -61,3 +63,5 @@ QString CommonDialog::qtFilter(const QString& filter) {
   }
   return filters.join(QStringLiteral(";;"));
 }
+
+}  // namespace controls

@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace controls {
+
 // The common file dialog: FileName, DialogTitle and Filter ("description|pattern", pairs
 // joined by "|"), shown as an open or a save dialog. Cancelling raises no error and leaves
 // FileName empty. The save dialog asks before replacing an existing file only when told to
@@ -59,3 +61,5 @@ class FileDialogPresenter {
 // Installs `presenter` (not owned); nullptr returns to the real dialogs.
 void setFileDialogPresenter(FileDialogPresenter* presenter);
 FileDialogPresenter* fileDialogPresenter();
+
+}  // namespace controls

@@ -13,6 +13,8 @@
 
 #include "platform/clock.h"
 
+namespace controls {
+
 namespace {
 
 const QString kShownForm = QStringLiteral("dd/MM/yyyy");
@@ -229,3 +231,5 @@ bool DateField::eventFilter(QObject* watched, QEvent* event) {
       return false;
   }
 }
+
+}  // namespace controls

@@ -10,6 +10,8 @@ class QFrame;
 class QLineEdit;
 class QToolButton;
 
+namespace controls {
+
 // The date field of the windows: a day typed as "dd/mm/aaaa" into a masked box, or picked from
 // a calendar that drops down from the button beside it (or with Alt+Down or F4). It may be
 // blank.
@@ -77,3 +79,5 @@ class DateField : public QWidget {
   bool focused_ = false;     // the focus is in the field, as focusGained/focusLost told
   bool forwarding_ = false;  // a key replaced by a keyPressed handler is on its way
 };
+
+}  // namespace controls

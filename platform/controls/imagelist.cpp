@@ -1,5 +1,7 @@
 #include "platform/controls/imagelist.h"
 
+namespace controls {
+
 ImageList::ImageList(QWidget* parent) : QWidget(parent) {
   setVisible(false);
   setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -28,3 +30,5 @@ void ImageList::setImages(const QStringList& files) {
   for (const QString& file : files) icons_.append(QIcon(file));
   emit changed();
 }
+
+}  // namespace controls

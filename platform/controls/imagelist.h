@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QWidget>
 
+namespace controls {
+
 // The pictures a toolbar refers to by number, counted from 1 (0 is no picture). It is never
 // shown. In a window definition its "images" property lists the picture files in order.
 class ImageList : public QWidget {
@@ -31,3 +33,5 @@ class ImageList : public QWidget {
   QList<QIcon> icons_;
   QStringList files_;
 };
+
+}  // namespace controls

@@ -11,6 +11,8 @@
 
 #include "platform/units.h"
 
+namespace controls {
+
 namespace listview_detail {
 
 struct Column {
@@ -162,7 +164,8 @@ class RowView : public QTreeView {
     if (event->modifiers() & Qt::ControlModifier) shift |= 2;
     if (event->modifiers() & Qt::AltModifier) shift |= 4;
     const QPoint at = viewport()->mapTo(owner_, event->position().toPoint());
-    emit(owner_->*signal)(button, shift, pixelsToTwips(at.x()), pixelsToTwips(at.y()));
+    emit(owner_->*signal)(button, shift, units::pixelsToTwips(at.x()),
+                          units::pixelsToTwips(at.y()));
   }
 
   ListView* owner_;
@@ -260,12 +263,11 @@ ListView::ListView(QWidget* parent)
   view_->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
   // A column the user widens or narrows by hand reads back its new width.
-  connect(view_->header(), &QHeaderView::sectionResized, this,
-          [this](int column, int, int pixels) {
-            if (resizingColumns_ || column < 0 || column >= model_->columns.size()) return;
-            if (view_->isColumnHidden(column)) return;
-            model_->columns[column].widthTwips = pixelsToTwips(pixels);
-          });
+  connect(view_->header(), &QHeaderView::sectionResized, this, [this](int column, int, int pixels) {
+    if (resizingColumns_ || column < 0 || column >= model_->columns.size()) return;
+    if (view_->isColumnHidden(column)) return;
+    model_->columns[column].widthTwips = units::pixelsToTwips(pixels);
+  });
 }
 
 ListView::~ListView() = default;
@@ -339,7 +341,7 @@ void ListView::applyColumnLayout(int column) {
     view_->setColumnHidden(column, true);
   } else {
     view_->setColumnHidden(column, false);
-    view_->setColumnWidth(column, twipsToPixels(twips));
+    view_->setColumnWidth(column, units::twipsToPixels(twips));
   }
   resizingColumns_ = false;
 }
@@ -493,7 +495,7 @@ void ListView::setSelectedItem(int index) {
 int ListView::rowHeightTwips() const {
   const_cast<ListView*>(this)->publishPendingRows();
   if (model_->published == 0) return 0;
-  return pixelsToTwips(view_->sizeHintForRow(0));
+  return units::pixelsToTwips(view_->sizeHintForRow(0));
 }
 
 QRect ListView::rowRect(int index) const {
@@ -542,3 +544,5 @@ void ListView::setBackColor(const QColor& colour) {
   palette.setColor(QPalette::Base, colour);
   view_->setPalette(palette);
 }
+
+}  // namespace controls

@@ -10,6 +10,8 @@
 #include <vector>
 
 class QTreeView;
+
+namespace controls {
 class ListView;
 
 namespace listview_detail {
@@ -184,3 +186,5 @@ class ListUpdate {
  private:
   ListView& list_;
 };
+
+}  // namespace controls

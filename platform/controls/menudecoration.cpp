@@ -10,6 +10,8 @@
 #include <QProxyStyle>
 #include <QTimer>
 
+namespace controls {
+
 namespace {
 
 // Menus draw their pictures at the small-icon size of their style.
@@ -154,3 +156,5 @@ bool MenuDecoration::eventFilter(QObject* watched, QEvent* event) {
   if (watched == watchedWindow_ && event->type() == QEvent::Show) apply();
   return QWidget::eventFilter(watched, event);
 }
+
+}  // namespace controls

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QWidget>
 
+namespace controls {
+
 // Pictures beside menu items. Given the names of menu items (a QAction's object name, or a
 // QMenu's name for the item that opens it) and a picture for each, it sets each named item's
 // picture and makes the menus of its window draw pictures `pictureSize` pixels square. Names
@@ -47,3 +49,5 @@ class MenuDecoration : public QWidget {
   bool scheduled_ = false;
   QWidget* watchedWindow_ = nullptr;
 };
+
+}  // namespace controls

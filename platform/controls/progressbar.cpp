@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace controls {
+
 ProgressBar::ProgressBar(QWidget* parent) : QProgressBar(parent) {
   QProgressBar::setRange(0, 100);
   QProgressBar::setValue(0);
@@ -29,3 +31,5 @@ bool ProgressBar::setValue(double value) {
   QProgressBar::setValue(static_cast<int>(value));
   return true;
 }
+
+}  // namespace controls

@@ -2,6 +2,8 @@
 
 #include <QProgressBar>
 
+namespace controls {
+
 // A progress bar with the limits of the original control: a maximum that is not above the
 // minimum (or a minimum that is not below the maximum) is refused and the bar keeps its
 // state; a value outside the limits is ignored. Defaults: Min 0, Max 100, Value 0.
@@ -20,3 +22,5 @@ class ProgressBar : public QProgressBar {
   bool setMin(double min);
   bool setValue(double value);
 };
+
+}  // namespace controls

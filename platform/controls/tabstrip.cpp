@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QTabBar>
 
+namespace controls {
+
 // The strip's tab bar, telling the strip while it handles the user's input.
 class UserTabBar : public QTabBar {
  public:
@@ -53,3 +55,5 @@ void TabStrip::keyPressEvent(QKeyEvent* event) {
   QTabWidget::keyPressEvent(event);
   --userInput_;
 }
+
+}  // namespace controls

@@ -2,6 +2,8 @@
 
 #include <QTabWidget>
 
+namespace controls {
+
 // The tab strip: each tab is a page holding the controls it owns, shown only while that tab is
 // active; controls outside the strip are always shown. Tabs are counted from 0.
 //
@@ -28,3 +30,5 @@ class TabStrip : public QTabWidget {
   friend class UserTabBar;
   int userInput_ = 0;  // depth of user input being handled by the strip or its tab bar
 };
+
+}  // namespace controls

@@ -3,6 +3,8 @@
 #include <QMenu>
 #include <QToolButton>
 
+namespace controls {
+
 namespace {
 
 const char kImageProperty[] = "toolbarImage";
@@ -123,3 +125,5 @@ QAction* Toolbar::buttonByKey(const QString& key) const {
 QToolButton* Toolbar::buttonWidget(QAction* button) const {
   return qobject_cast<QToolButton*>(widgetForAction(button));
 }
+
+}  // namespace controls

@@ -9,6 +9,8 @@
 
 class QToolButton;
 
+namespace controls {
+
 // The toolbar of a window: buttons with a caption under a picture from an image list, each
 // with a key; separators; drop-down buttons whose menu items each have a caption and a key.
 //
@@ -63,3 +65,5 @@ class Toolbar : public QToolBar {
   QString imageListName_;
   QStringList entries_;
 };
+
+}  // namespace controls

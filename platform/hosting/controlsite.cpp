@@ -23,7 +23,7 @@ void* loadModule(const QString& path) {
 }
 
 QSize pixelsOf(QSize twips) {
-  return QSize(twipsToPixels(twips.width()), twipsToPixels(twips.height()));
+  return QSize(units::twipsToPixels(twips.width()), units::twipsToPixels(twips.height()));
 }
 
 }  // namespace
@@ -146,7 +146,7 @@ void ControlSite::resizeEvent(QResizeEvent* event) {
   // Only a size that differs in pixels is passed on, so that the extent in twips is not rounded
   // through pixels and back.
   if (size() != pixelsOf(extent_))
-    setExtentTwips(pixelsToTwips(width()), pixelsToTwips(height()));
+    setExtentTwips(units::pixelsToTwips(width()), units::pixelsToTwips(height()));
 }
 
 void ControlSite::showEvent(QShowEvent* event) {

@@ -84,8 +84,8 @@ void ControlWidget::notify(std::int32_t dispid) {
 }
 
 void ControlWidget::place(QWidget* part, const QRect& twips) {
-  part->setGeometry(twipsToPixels(twips.x()), twipsToPixels(twips.y()),
-                    twipsToPixels(twips.width()), twipsToPixels(twips.height()));
+  part->setGeometry(units::twipsToPixels(twips.x()), units::twipsToPixels(twips.y()),
+                    units::twipsToPixels(twips.width()), units::twipsToPixels(twips.height()));
   part->setProperty("twips", twips);
 }
 

@@ -202,7 +202,8 @@ class SystemPrintDialog : public PrintDialog {
 
 QString errorMessage(qint32 code) {
   switch (code) {
-    case NoPrinter: return QStringLiteral("É necessário existir uma impressora instalada no Windows");
+    case NoPrinter:
+      return QStringLiteral("É necessário existir uma impressora instalada no Windows");
     case NoRecords: return QStringLiteral("Não há registros a imprimir");
     case NoDetailSection: return QStringLiteral("Não foi definida a seção de detalhe do relatório");
     case BadGroupSections:

@@ -21,8 +21,8 @@ namespace report {
 Document layOut(const Definition& definition);
 
 // Paints the pages on `printer`, which is set to the document's paper first (margins
-// included: the pages are painted from the paper's corner). Throws Error when painting cannot start: NoPrinter for a printer,
-// the system's error for a PDF file that cannot be written.
+// included: the pages are painted from the paper's corner). Throws Error when painting cannot
+// start: NoPrinter for a printer, the system's error for a PDF file that cannot be written.
 void render(const Document& document, QPrinter& printer);
 
 // Writes the pages as a PDF file. Throws Error as render() does.

@@ -1,14 +1,14 @@
 #include <QDate>
 
 #include "app/cashbook/modgeral.h"
-#include "app/core/configuracoes.h"
+#include "app/core/config.h"
 #include "tests/support/windowtest.h"
 
 namespace {
 
 using modgeral::Period;
 
-Currency reais(qint64 cents) { return Currency::fromUnits(cents * 100); }
+currency::Currency reais(qint64 cents) { return currency::Currency::fromUnits(cents * 100); }
 
 TEST(StoredValues, AmountsReadAsSumsCountThemAndShowAsCells) {
   struct Case {
@@ -28,7 +28,7 @@ TEST(StoredValues, AmountsReadAsSumsCountThemAndShowAsCells) {
            Case{"-2,345", -23450, "-2,35"},  // halves away from zero
            Case{"1.000.000,00", 10000000000, "1.000.000,00"},
        }) {
-    EXPECT_EQ(modgeral::storedAmount(c.stored), Currency::fromUnits(c.units)) << c.stored;
+    EXPECT_EQ(modgeral::storedAmount(c.stored), currency::Currency::fromUnits(c.units)) << c.stored;
     EXPECT_EQ(modgeral::amountCell(c.stored), QString::fromUtf8(c.cell)) << c.stored;
   }
 }
@@ -41,16 +41,16 @@ TEST(StoredValues, BalanceCellsAndTotalsPlaceTheMinusDifferently) {
   EXPECT_EQ(modgeral::openingBalanceCell(""), "R$ ");
 
   EXPECT_EQ(modgeral::runningBalanceCell(reais(-8000)), "-80,00 D");
-  EXPECT_EQ(modgeral::runningBalanceCell(Currency()), "0,00 C");
+  EXPECT_EQ(modgeral::runningBalanceCell(currency::Currency()), "0,00 C");
   EXPECT_EQ(modgeral::runningBalanceCell(reais(123456)), "1.234,56 C");
   // Below zero by less than half a cent: the figure rounds to zero, the suffix keeps the sign.
-  EXPECT_EQ(modgeral::runningBalanceCell(Currency::fromUnits(-40)), "0,00 D");
+  EXPECT_EQ(modgeral::runningBalanceCell(currency::Currency::fromUnits(-40)), "0,00 D");
   EXPECT_TRUE(modgeral::runningBalanceIsNegative("0,00 D"));
   EXPECT_FALSE(modgeral::runningBalanceIsNegative("0,00 C"));
 
   EXPECT_EQ(modgeral::totalsLine(2, reais(10000), reais(3000)),
             "2 cadastros  -  DÉBITO: R$ 100,00 - CRÉDITO: R$ 30,00  -  SALDO: -R$ 70,00");
-  EXPECT_EQ(modgeral::totalsLine(1, Currency(), Currency()),
+  EXPECT_EQ(modgeral::totalsLine(1, currency::Currency(), currency::Currency()),
             "1 cadastros  -  DÉBITO: R$ 0,00 - CRÉDITO: R$ 0,00  -  SALDO: R$ 0,00");
   EXPECT_EQ(modgeral::noRowsTotalsLine(),
             "0 cadastros  -  DÉBITO: R$ 00,00  -  CRÉDITO: R$ 00,00  -  SALDO: R$ 00,00");
@@ -58,10 +58,12 @@ TEST(StoredValues, BalanceCellsAndTotalsPlaceTheMinusDifferently) {
 
 TEST(StoredValues, CurrentBalanceAddsCreditsTakesDebitsAndRoundsToCents) {
   EXPECT_EQ(modgeral::currentBalance("100,00", reais(8000), reais(5000)), reais(7000));
-  EXPECT_EQ(modgeral::currentBalance("", reais(500), Currency()), reais(-500));
-  EXPECT_EQ(modgeral::currentBalance("xyz", Currency(), Currency::fromUnits(12345)),
-            reais(123));  // 1,2345 -> 1,23
-  EXPECT_THROW(modgeral::currentBalance("1,00", Currency::min(), Currency()), CurrencyRangeError);
+  EXPECT_EQ(modgeral::currentBalance("", reais(500), currency::Currency()), reais(-500));
+  EXPECT_EQ(
+      modgeral::currentBalance("xyz", currency::Currency(), currency::Currency::fromUnits(12345)),
+      reais(123));  // 1,2345 -> 1,23
+  EXPECT_THROW(modgeral::currentBalance("1,00", currency::Currency::min(), currency::Currency()),
+               currency::CurrencyRangeError);
 }
 
 TEST(EntrySelection, PeriodTextsAreMatchedIgnoringLetterCaseOnly) {
@@ -196,7 +198,7 @@ TEST_F(CurrentBalances, EntriesOfEveryDateCountAndUnreadableAmountsCountZero) {
   EXPECT_EQ(modgeral::balanceCell(modgeral::currentBalance("100,00", caixa.debits,
                                                            caixa.credits)),
             "R$ 70,00");
-  EXPECT_EQ(totals.of("Nenhuma").debits, Currency());
+  EXPECT_EQ(totals.of("Nenhuma").debits, currency::Currency());
 }
 
 TEST_F(CurrentBalances, NamesDifferingInCaseShareTheirEntriesButAccentsCount) {
@@ -225,8 +227,8 @@ TEST_F(CurrentBalances, ASumOutOfRangeMarksOnlyItsOwnAccount) {
 class RowColours : public WindowTest {};
 
 TEST_F(RowColours, ColourSettingsReadAsHexOrDecimalNumbers) {
-  EXPECT_EQ(modgeral::settingColour(configuracoes::CorFundo1), QColor(255, 255, 255));
-  EXPECT_EQ(modgeral::settingColour(configuracoes::CorFundo2), QColor(255, 192, 192));
+  EXPECT_EQ(modgeral::settingColour(config::CorFundo1), QColor(255, 255, 255));
+  EXPECT_EQ(modgeral::settingColour(config::CorFundo2), QColor(255, 192, 192));
   struct Case {
     const char* stored;
     QColor expected;
@@ -238,8 +240,8 @@ TEST_F(RowColours, ColourSettingsReadAsHexOrDecimalNumbers) {
                         Case{"verde", QColor()},
                         Case{"", QColor()},
                         Case{"&HZZ", QColor()}}) {
-    configuracoes::salvar(configuracoes::CorFundo2, c.stored);
-    EXPECT_EQ(modgeral::settingColour(configuracoes::CorFundo2), c.expected) << c.stored;
+    config::save(config::CorFundo2, c.stored);
+    EXPECT_EQ(modgeral::settingColour(config::CorFundo2), c.expected) << c.stored;
   }
 }
 

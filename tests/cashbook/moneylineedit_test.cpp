@@ -33,21 +33,21 @@ class MoneyFieldTest : public ::testing::Test {
   }
 
   // The box takes the focus from another control, holding `text` (typed or pasted before).
-  void entrar(MoneyLineEdit* box, const QString& text) {
+  void enter(MoneyLineEdit* box, const QString& text) {
     antes->setFocus(Qt::OtherFocusReason);
     box->setText(text);
     box->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(box->hasFocus());
   }
-  void entrar(MoneyLineEdit* box) { entrar(box, box->text()); }
-  void sair(MoneyLineEdit* box) {
+  void enter(MoneyLineEdit* box) { enter(box, box->text()); }
+  void leave(MoneyLineEdit* box) {
     depois->setFocus(Qt::TabFocusReason);
     ASSERT_FALSE(box->hasFocus());
   }
   // Puts `text` into the plain box with the caret at `caret` (and `selected` characters
   // selected from there), then types `keys`.
-  QString digitar(const QString& text, int caret, int selected, const QString& keys) {
-    entrar(simples, "");
+  QString typeKeys(const QString& text, int caret, int selected, const QString& keys) {
+    enter(simples, "");
     simples->setText(text);
     if (selected > 0)
       simples->setSelection(caret, selected);
@@ -65,13 +65,13 @@ class MoneyFieldTest : public ::testing::Test {
 };
 
 TEST_F(MoneyFieldTest, RewritesItsTextWhenItGainsAndLosesTheFocus) {
-  struct Caso {
+  struct Case {
     QString antes;      // text put into the box (typed or pasted)
     QString aoEntrar;   // shown once it has the focus
     QString simples;    // shown after the focus left the plain box
     QString moeda;      // ... the currency box
   };
-  const Caso casos[] = {
+  const Case casos[] = {
       {"", "", "0,00", "R$ 0,00"},
       {"1234,5", "1.234,50", "1.234,50", "R$ 1.234,50"},
       {"1.2.3", "123,00", "123,00", "R$ 123,00"},
@@ -83,32 +83,32 @@ TEST_F(MoneyFieldTest, RewritesItsTextWhenItGainsAndLosesTheFocus) {
       {"R$ 1.234,56", "1.234,56", "1.234,56", "R$ 1.234,56"},
       {"R$ -5,00", "-5,00", "-5,00", "-R$ 5,00"},
   };
-  for (const Caso& caso : casos) {
+  for (const Case& caso : casos) {
     for (MoneyLineEdit* box : {simples, moeda}) {
-      entrar(box, caso.antes);
+      enter(box, caso.antes);
       EXPECT_EQ(box->text(), caso.aoEntrar) << caso.antes.toStdString();
-      sair(box);
+      leave(box);
       EXPECT_EQ(box->text(), box == simples ? caso.simples : caso.moeda)
           << caso.antes.toStdString();
     }
   }
   // Back in the box, the currency form edits the bare amount again.
-  entrar(moeda);
+  enter(moeda);
   EXPECT_EQ(moeda->text(), "-5,00");
 }
 
 TEST_F(MoneyFieldTest, IsYellowOnlyWhileItHasTheFocus) {
-  const QColor janela = colorFromNumber(0x80000005LL);
+  const QColor janela = colors::colorFromNumber(0x80000005LL);
   EXPECT_EQ(simples->palette().color(QPalette::Base), QColor(Qt::white));
-  entrar(simples);
+  enter(simples);
   EXPECT_EQ(simples->palette().color(QPalette::Base), QColor(255, 255, 192));
-  sair(simples);
+  leave(simples);
   EXPECT_EQ(simples->palette().color(QPalette::Base), janela);
   EXPECT_EQ(simples->toolTip(), "Digite o valor");
 }
 
 TEST_F(MoneyFieldTest, LeavingTheWindowIsNotLeavingTheBox) {
-  entrar(simples, "");
+  enter(simples, "");
   simples->setText("12");
   QWidget outra;
   outra.show();
@@ -119,34 +119,34 @@ TEST_F(MoneyFieldTest, LeavingTheWindowIsNotLeavingTheBox) {
 }
 
 TEST_F(MoneyFieldTest, LetsOnlyAnAmountBeTyped) {
-  struct Caso {
+  struct Case {
     QString texto;
     int cursor;
     int selecionados;
     QString teclas;
     QString resultado;
   };
-  const Caso casos[] = {
-      {"", 0, 0, "12a -+x3", "123"},         // letters, blank and signs refused
-      {"12,34", 5, 0, "5.", "12,34"},        // two decimals: digits and dots refused
-      {"12,34", 2, 0, "5", "125,34"},        // in front of the comma: accepted
-      {"12,34", 3, 0, "9", "12,34"},         // right after the comma counts as after it
-      {"12,3", 4, 0, "45", "12,34"},         // the second decimal, then no third
-      {"12,34", 3, 2, "9", "12,34"},         // replacing the decimals is refused too
-      {"12,34", 1, 3, "9", "194"},           // a selection counts from its start
-      {"12,34", 0, 0, ",", "12,34"},         // a second comma, wherever the caret stands
-      {"12,34", 2, 1, ",", "12,34"},         // even over the first one
-      {"", 0, 0, ",5", ",5"},                // the first comma anywhere, also first
-      {"1234", 1, 0, ",5", "1,5234"},        // three or more after the comma do not block
-      {"1.000", 5, 0, "..2", "1.000..2"},    // dots are neither counted nor placed
+  const Case casos[] = {
+      {"", 0, 0, "12a -+x3", "123"},       // letters, blank and signs refused
+      {"12,34", 5, 0, "5.", "12,34"},      // two decimals: digits and dots refused
+      {"12,34", 2, 0, "5", "125,34"},      // in front of the comma: accepted
+      {"12,34", 3, 0, "9", "12,34"},       // right after the comma counts as after it
+      {"12,3", 4, 0, "45", "12,34"},       // the second decimal, then no third
+      {"12,34", 3, 2, "9", "12,34"},       // replacing the decimals is refused too
+      {"12,34", 1, 3, "9", "194"},         // a selection counts from its start
+      {"12,34", 0, 0, ",", "12,34"},       // a second comma, wherever the caret stands
+      {"12,34", 2, 1, ",", "12,34"},       // even over the first one
+      {"", 0, 0, ",5", ",5"},              // the first comma anywhere, also first
+      {"1234", 1, 0, ",5", "1,5234"},      // three or more after the comma do not block
+      {"1.000", 5, 0, "..2", "1.000..2"},  // dots are neither counted nor placed
   };
-  for (const Caso& caso : casos)
-    EXPECT_EQ(digitar(caso.texto, caso.cursor, caso.selecionados, caso.teclas), caso.resultado)
+  for (const Case& caso : casos)
+    EXPECT_EQ(typeKeys(caso.texto, caso.cursor, caso.selecionados, caso.teclas), caso.resultado)
         << caso.texto.toStdString() << " + " << caso.teclas.toStdString();
 }
 
 TEST_F(MoneyFieldTest, BackspaceDeleteAndTheKeypadWork) {
-  digitar("12,34", 3, 2, "");
+  typeKeys("12,34", 3, 2, "");
   QTest::keyClick(simples, Qt::Key_Backspace);
   EXPECT_EQ(simples->text(), "12,");
   QTest::keyClick(simples, Qt::Key_7, Qt::KeypadModifier);
@@ -158,19 +158,19 @@ TEST_F(MoneyFieldTest, BackspaceDeleteAndTheKeypadWork) {
 
 TEST_F(MoneyFieldTest, ClipboardShortcutsDoNothingButShiftInsertPastes) {
   QApplication::clipboard()->setText("abc");
-  digitar("12", 2, 0, "");
+  typeKeys("12", 2, 0, "");
   QTest::keyClick(simples, Qt::Key_V, Qt::ControlModifier);
   QTest::keyClick(simples, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(simples, Qt::Key_Backspace, Qt::ControlModifier);
   EXPECT_EQ(simples->text(), "12");
   QTest::keyClick(simples, Qt::Key_Insert, Qt::ShiftModifier);
   EXPECT_EQ(simples->text(), "12abc");
-  sair(simples);
+  leave(simples);
   EXPECT_EQ(simples->text(), "12abc");  // unreadable text is left as it is
 }
 
 TEST_F(MoneyFieldTest, EnterMovesTheFocusOnAndTypesNothing) {
-  entrar(simples, "5");
+  enter(simples, "5");
   QTest::keyClick(simples, Qt::Key_Return);
   EXPECT_TRUE(moeda->hasFocus());
   EXPECT_EQ(simples->text(), "5,00");

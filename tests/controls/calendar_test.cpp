@@ -309,8 +309,8 @@ TEST_F(CalendarTest, ArrowsStepMonthsAndWarnAtTheEndsOfTheRange) {
       ASSERT_EQ(boxes.count(), 1);
       EXPECT_EQ(boxes.last().prompt,
                 "Ano inválido. O Ano deve estar no\r\nintervalo de 1753 a 2078, inclusive.");
-      EXPECT_EQ(boxes.last().icon(), vbExclamation);
-      EXPECT_EQ(boxes.last().buttons(), vbOKOnly);
+      EXPECT_EQ(boxes.last().icon(), msgbox::vbExclamation);
+      EXPECT_EQ(boxes.last().buttons(), msgbox::vbOKOnly);
       EXPECT_EQ(boxes.last().title, kTitle);
       EXPECT_EQ(title(calendar), before);
     }
@@ -957,7 +957,7 @@ TEST_F(CalendarTest, SystemInformationToolStartsOnlyWhenItIsRegistered) {
     } else {
       ASSERT_EQ(boxes.count(), 1);
       EXPECT_EQ(boxes.last().prompt, "System Information Is Unavailable At This Time");
-      EXPECT_EQ(boxes.last().style, vbOKOnly);
+      EXPECT_EQ(boxes.last().style, msgbox::vbOKOnly);
       EXPECT_EQ(boxes.last().title, kTitle);
     }
   }

@@ -25,7 +25,7 @@ QByteArray crlf(const QStringList& lines) {
 }
 
 // A list with the given columns ("header|width") and rows.
-void fill(ListView& list, const QStringList& columns, const QList<QStringList>& rows) {
+void fill(controls::ListView& list, const QStringList& columns, const QList<QStringList>& rows) {
   list.setColumns(columns);
   for (const QStringList& row : rows) list.addRow(row);
 }
@@ -35,7 +35,7 @@ class ExporterTest : public ::testing::Test {
   enum class Format { Text, TextWithoutHeading, Html };
 
   // What one export writes into a file of its own, and what it returned.
-  QByteArray exported(Format format, const ListView& list, bool* result = nullptr) {
+  QByteArray exported(Format format, const controls::ListView& list, bool* result = nullptr) {
     const QString path = dir.filePath(QStringLiteral("saida%1").arg(++files));
     OutputFile out(path);
     const bool written =
@@ -51,7 +51,7 @@ class ExporterTest : public ::testing::Test {
   QTemporaryDir dir;
   int files = 0;
   c_relatorios exportador;
-  ListView list;
+  controls::ListView list;
 };
 
 // Widths come from the headers and the longest texts: a first-column text of 40 characters is
@@ -105,7 +105,7 @@ TEST_F(ExporterTest, TextTableEdgeCases) {
        ""},
   };
   for (const Case& c : cases) {
-    ListView one;
+    controls::ListView one;
     fill(one, c.columns, c.rows);
     c_relatorios own;
     own.Max_LetraForFields(c.cap);
@@ -134,7 +134,8 @@ TEST_F(ExporterTest, AListWithoutRowsWritesNothingInEitherFormat) {
 // that nothing a user typed becomes markup.
 TEST_F(ExporterTest, HtmlTableWritesEveryCellEscaped) {
   fill(list, {"ID|0", "Nome & cia|900", "Obs|900"},
-       {{"7", "<b>X & Y</b>", ""}, {"8", "Maria \"Preta\"", "1234567890123456789012345678901234567890"}});
+       {{"7", "<b>X & Y</b>", ""},
+        {"8", "Maria \"Preta\"", "1234567890123456789012345678901234567890"}});
   bool result = false;
   EXPECT_EQ(exported(Format::Html, list, &result),
             crlf({"<table border='2' align='center'>", "", "<tr>",
@@ -155,7 +156,7 @@ TEST_F(ExporterTest, HtmlTableWritesEveryCellEscaped) {
 // each format leaves it; anything that is not a progress bar detaches the bar.
 TEST_F(ExporterTest, TheAttachedProgressBarFollowsTheRows) {
   fill(list, {"N|300"}, {{"a"}, {"b"}, {"c"}, {"d"}});
-  ProgressBar bar;
+  controls::ProgressBar bar;
   QList<int> values;
   QObject::connect(&bar, &QProgressBar::valueChanged, [&](int value) { values << value; });
   exportador.Progresbar(&bar);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/core/ModfuncBasicas.h"
-#include "app/core/configuracoes.h"
+#include "app/core/config.h"
 #include "app/core/datafile.h"
 #include "app/core/startup.h"
 #include "platform/ado/connection.h"
@@ -18,13 +18,13 @@
 #include "tests/support/folders.h"
 #include "tests/support/scripted.h"
 
-using ModfuncBasicas::caminhoDoBanco;
 using ModfuncBasicas::conectarbd;
-using ModfuncBasicas::kArquivoDados;
+using ModfuncBasicas::dataFilePath;
+using ModfuncBasicas::kDataFileName;
 
 namespace {
 
-QString senha() { return configuracoes::senhaBancoDeDados(); }
+QString password() { return config::databasePassword(); }
 
 QStringList columnsOf(const QString& table) {
   QStringList columns;
@@ -34,8 +34,8 @@ QStringList columnsOf(const QString& table) {
 }
 
 QString storedSetting(const char* key) {
-  return GetSetting(configuracoes::kAplicativo, configuracoes::kSecao, QString::fromLatin1(key),
-                    QStringLiteral("<unset>"));
+  return settings::GetSetting(config::kApplication, config::kSection, QString::fromLatin1(key),
+                              QStringLiteral("<unset>"));
 }
 
 TEST(DataFile, NewFileHasEveryTableAndTheLoginFlagAndNoUser) {
@@ -111,15 +111,15 @@ TEST(DataFile, MakingNeverReplacesAFileAndLeavesNothingBehind) {
   ASSERT_TRUE(QFile::exists(path));
   {
     ado::Connection db;
-    db.open(path, senha());
+    db.open(path, password());
     db.insert(QStringLiteral("banco"), {{QStringLiteral("banco"), QStringLiteral("Caixa")}});
   }
   EXPECT_TRUE(datafile::ensureLocalDataFile());
   QString error;
-  EXPECT_FALSE(datafile::create(path, senha(), &error));
+  EXPECT_FALSE(datafile::create(path, password(), &error));
   EXPECT_FALSE(error.isEmpty());
   ado::Connection db;
-  db.open(path, senha());
+  db.open(path, password());
   EXPECT_EQ(db.query(QStringLiteral("SELECT * FROM banco")).text(QStringLiteral("banco")),
             QStringLiteral("Caixa"));
   EXPECT_EQ(
@@ -141,15 +141,15 @@ TEST(Conexao, AFileWithoutTheProgramsTablesIsNoDataFile) {
   const QString other = data.folders().path(QStringLiteral("outro.tesmobd"));
   {
     ado::Connection db;
-    db.create(other, senha());
+    db.create(other, password());
     db.executeScript(QStringLiteral("CREATE TABLE contas (banco TEXT, saldo TEXT);"));
   }
   for (const QString& path : {empty, other}) {
     SCOPED_TRACE(path.toStdString());
     boxes.clear();
-    configuracoes::salvar(configuracoes::EmRede, QStringLiteral("1"));
-    configuracoes::salvar(configuracoes::RedeLocal, path);
-    conectarbd(kArquivoDados, senha());
+    config::save(config::EmRede, QStringLiteral("1"));
+    config::save(config::RedeLocal, path);
+    conectarbd(kDataFileName, password());
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().prompt,
               QStringLiteral("Ocorreu o seguinte erro ao tentar abrir o banco de dados: o arquivo "
@@ -191,7 +191,7 @@ TEST(DataFile, AFirstDataFileThatCannotBeMadeIsExplainedByTheConnection) {
     paths::overrideFolders(c.folder, folders.configFolder());
     prepareDataFile();
     EXPECT_EQ(boxes.count(), 0);
-    conectarbd(kArquivoDados, senha());
+    conectarbd(kDataFileName, password());
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().prompt,
               QStringLiteral("Ocorreu o seguinte erro ao tentar abrir o banco de dados: não foi "
@@ -210,8 +210,8 @@ TEST(DataFile, StartRemovesLeftOverTemporaryCopiesBesideTheDataFileInUse) {
   TempProgramFolders folders;
   const QString shared = folders.path(QStringLiteral("rede"));
   QDir().mkpath(shared);
-  ASSERT_TRUE(datafile::create(shared + QStringLiteral("/Comum.tesmobd"), senha()));
-  configuracoes::salvar(configuracoes::RedeLocal, shared + QStringLiteral("/Comum.tesmobd"));
+  ASSERT_TRUE(datafile::create(shared + QStringLiteral("/Comum.tesmobd"), password()));
+  config::save(config::RedeLocal, shared + QStringLiteral("/Comum.tesmobd"));
   const QStringList leftOvers = {".Comum.tesmobd.a1B2c3", ".Comum.tesmobd.a1B2c3-journal",
                                  ".Comum.tesmobd.anterior.Zz9Yy8"};
   const QStringList kept = {"Comum.tesmobd",          "Comum.tesmobd-journal",
@@ -242,7 +242,7 @@ TEST(DataFile, StartRemovesLeftOverTemporaryCopiesBesideTheDataFileInUse) {
 TEST(DataFile, OnlyTheLocalFileIsEverMade) {
   TempProgramFolders folders;
   const QString network = folders.path(QStringLiteral("rede/dados.tesmobd"));
-  configuracoes::salvar(configuracoes::RedeLocal, network);
+  config::save(config::RedeLocal, network);
   EXPECT_TRUE(datafile::ensureLocalDataFile());
   EXPECT_TRUE(QFile::exists(datafile::localPath()));
   EXPECT_FALSE(QFile::exists(network));
@@ -250,17 +250,17 @@ TEST(DataFile, OnlyTheLocalFileIsEverMade) {
 
 TEST(Conexao, PathComesFromTheNetworkSetting) {
   TempProgramFolders folders;
-  EXPECT_EQ(caminhoDoBanco(kArquivoDados),
+  EXPECT_EQ(dataFilePath(kDataFileName),
             folders.programFolder() + QStringLiteral("/dados.tesmobd"));
-  configuracoes::salvar(configuracoes::RedeLocal, QStringLiteral("/mnt/rede/Dados Comuns.tesmobd"));
-  EXPECT_EQ(caminhoDoBanco(kArquivoDados), QStringLiteral("/mnt/rede/Dados Comuns.tesmobd"));
+  config::save(config::RedeLocal, QStringLiteral("/mnt/rede/Dados Comuns.tesmobd"));
+  EXPECT_EQ(dataFilePath(kDataFileName), QStringLiteral("/mnt/rede/Dados Comuns.tesmobd"));
 }
 
 TEST(Conexao, EachCallReplacesTheConnectionWithANewOpenOne) {
   TestDataFile data;
   ScriptedMessageBoxes boxes;
   const auto before = conexao;
-  conectarbd(kArquivoDados, senha());
+  conectarbd(kDataFileName, password());
   EXPECT_NE(conexao, before);
   EXPECT_TRUE(conexao->isOpen());
   EXPECT_EQ(boxes.count(), 0);
@@ -271,18 +271,18 @@ TEST(Conexao, FailureShowsTheEngineTextSwitchesToLocalAndTheNextCallOpensLocal) 
   TestDataFile data;
   ScriptedMessageBoxes boxes;
   const QString missing = data.folders().path(QStringLiteral("rede/dados.tesmobd"));
-  configuracoes::salvar(configuracoes::EmRede, QStringLiteral("1"));
-  configuracoes::salvar(configuracoes::RedeLocal, missing);
-  configuracoes::salvar(configuracoes::BackupID, QStringLiteral("7"));
+  config::save(config::EmRede, QStringLiteral("1"));
+  config::save(config::RedeLocal, missing);
+  config::save(config::BackupID, QStringLiteral("7"));
 
-  conectarbd(kArquivoDados, senha());
+  conectarbd(kDataFileName, password());
 
   ASSERT_EQ(boxes.count(), 1);
   EXPECT_EQ(boxes.last().prompt,
             QStringLiteral("Ocorreu o seguinte erro ao tentar abrir o banco de dados: unable to "
                            "open database file o banco de dados foi definido como local, "
                            "reinicie o software."));
-  EXPECT_EQ(boxes.last().icon(), vbCritical);
+  EXPECT_EQ(boxes.last().icon(), msgbox::vbCritical);
   EXPECT_EQ(boxes.last().title, QStringLiteral("Erro"));
   EXPECT_EQ(storedSetting("EmRede"), QStringLiteral("0"));
   EXPECT_EQ(storedSetting("RedeLocal"), QStringLiteral("SemRede"));
@@ -293,7 +293,7 @@ TEST(Conexao, FailureShowsTheEngineTextSwitchesToLocalAndTheNextCallOpensLocal) 
   EXPECT_FALSE(conexao->isOpen());
   EXPECT_THROW(conexao->query(QStringLiteral("SELECT 1")), ado::Error);
 
-  conectarbd(kArquivoDados, senha());
+  conectarbd(kDataFileName, password());
   EXPECT_EQ(boxes.count(), 1);
   EXPECT_TRUE(conexao->isOpen());
 }
@@ -302,12 +302,12 @@ TEST(Conexao, AWrongPasswordFailsTheSameWayEvenOnTheLocalFileAndIsNeverShown) {
   TestDataFile data;
   ScriptedMessageBoxes boxes;
   const QString wrong = QStringLiteral("senha-errada-123");
-  conectarbd(kArquivoDados, wrong);
+  conectarbd(kDataFileName, wrong);
   ASSERT_EQ(boxes.count(), 1);
   EXPECT_TRUE(
       boxes.last().prompt.contains(QStringLiteral("file is encrypted or is not a database")));
   EXPECT_FALSE(boxes.last().prompt.contains(wrong));
-  EXPECT_FALSE(boxes.last().prompt.contains(senha()));
+  EXPECT_FALSE(boxes.last().prompt.contains(password()));
   EXPECT_EQ(storedSetting("RedeLocal"), QStringLiteral("SemRede"));
   EXPECT_FALSE(conexao->isOpen());
 }

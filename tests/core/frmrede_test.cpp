@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "app/core/ModfuncBasicas.h"
-#include "app/core/configuracoes.h"
+#include "app/core/config.h"
 #include "app/core/datafile.h"
 #include "platform/ado/connection.h"
 #include "platform/controls/button.h"
@@ -19,8 +19,8 @@
 namespace {
 
 QString storedSetting(const char* key) {
-  return GetSetting(configuracoes::kAplicativo, configuracoes::kSecao, QString::fromLatin1(key),
-                    QStringLiteral("<unset>"));
+  return settings::GetSetting(config::kApplication, config::kSection, QString::fromLatin1(key),
+                              QStringLiteral("<unset>"));
 }
 
 // The window as the program shows it, over a fresh data file; unloaded after each test.
@@ -35,8 +35,8 @@ class FrmRedeTest : public ::testing::Test {
   }
   QCheckBox* chkrede(frmrede& w) { return w.findChild<QCheckBox*>(QStringLiteral("chkrede")); }
   QLineEdit* txtbd(frmrede& w) { return w.findChild<QLineEdit*>(QStringLiteral("txtbd")); }
-  Button* button(frmrede& w, const char* name) {
-    return w.findChild<Button*>(QString::fromLatin1(name));
+  controls::Button* button(frmrede& w, const char* name) {
+    return w.findChild<controls::Button*>(QString::fromLatin1(name));
   }
   void click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
 
@@ -73,9 +73,8 @@ TEST_F(FrmRedeTest, LoadShowsTheStoredModeAndSavesNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.emRede ? c.emRede : "unset");
-    if (c.emRede) configuracoes::salvar(configuracoes::EmRede, QString::fromLatin1(c.emRede));
-    if (c.redeLocal)
-      configuracoes::salvar(configuracoes::RedeLocal, QString::fromLatin1(c.redeLocal));
+    if (c.emRede) config::save(config::EmRede, QString::fromLatin1(c.emRede));
+    if (c.redeLocal) config::save(config::RedeLocal, QString::fromLatin1(c.redeLocal));
     const QString emRedeBefore = storedSetting("EmRede");
     const QString redeLocalBefore = storedSetting("RedeLocal");
 
@@ -100,7 +99,7 @@ TEST_F(FrmRedeTest, TickingKeepsTheLocalFileAndUntickingReturnsToIt) {
   EXPECT_TRUE(txtbd(w)->isEnabled());
   EXPECT_TRUE(button(w, "cmdlocal")->isEnabled());
   // Network mode on the local file's full path still opens the same file.
-  ModfuncBasicas::conectarbd(ModfuncBasicas::kArquivoDados, configuracoes::senhaBancoDeDados());
+  ModfuncBasicas::conectarbd(ModfuncBasicas::kDataFileName, config::databasePassword());
   EXPECT_TRUE(conexao->isOpen());
   EXPECT_EQ(boxes.count(), 0);
 
@@ -116,8 +115,8 @@ TEST_F(FrmRedeTest, TickingKeepsTheLocalFileAndUntickingReturnsToIt) {
 }
 
 TEST_F(FrmRedeTest, BrowsingSavesAChosenFileAtOnceAndCancelChangesNothing) {
-  configuracoes::salvar(configuracoes::EmRede, QStringLiteral("1"));
-  configuracoes::salvar(configuracoes::RedeLocal, QStringLiteral("/mnt/a/dados.tesmobd"));
+  config::save(config::EmRede, QStringLiteral("1"));
+  config::save(config::RedeLocal, QStringLiteral("/mnt/a/dados.tesmobd"));
   frmrede& w = open();
 
   dialogs.cancel();
@@ -131,8 +130,8 @@ TEST_F(FrmRedeTest, BrowsingSavesAChosenFileAtOnceAndCancelChangesNothing) {
   EXPECT_EQ(storedSetting("RedeLocal"), QStringLiteral("/mnt/b/dados.tesmobd"));
 
   ASSERT_EQ(dialogs.requests().size(), 2u);
-  const FileDialogRequest& asked = dialogs.requests().back();
-  EXPECT_EQ(asked.kind, FileDialogRequest::Open);
+  const controls::FileDialogRequest& asked = dialogs.requests().back();
+  EXPECT_EQ(asked.kind, controls::FileDialogRequest::Open);
   EXPECT_EQ(asked.title, QStringLiteral("Abrir Banco de dados em rede"));
   EXPECT_EQ(asked.filter, QStringLiteral("Arquivos de Banco de dados do software|*.tesmobd"));
   EXPECT_TRUE(asked.fileName.isEmpty());
@@ -149,7 +148,7 @@ TEST_F(FrmRedeTest, TestButtonOpensItsOwnConnectionAndSavesNothing) {
   const QString noTables = data.folders().path(QStringLiteral("sem tabelas.tesmobd"));
   {
     ado::Connection other;
-    other.create(noTables, configuracoes::senhaBancoDeDados());
+    other.create(noTables, config::databasePassword());
   }
 
   struct Case {
@@ -158,21 +157,21 @@ TEST_F(FrmRedeTest, TestButtonOpensItsOwnConnectionAndSavesNothing) {
     int icon;
     QString title;
   } cases[] = {
-      {datafile::localPath(), QStringLiteral("Teste relizado com sucesso!"), vbInformation,
+      {datafile::localPath(), QStringLiteral("Teste relizado com sucesso!"), msgbox::vbInformation,
        QStringLiteral("Teste de banco de dados")},
       {junk.fileName(), QStringLiteral("Não foi possível conectar-se ao banco de dados da rede!"),
-       vbCritical, QStringLiteral("Erro")},
+       msgbox::vbCritical, QStringLiteral("Erro")},
       {missing, QStringLiteral("Não foi possível conectar-se ao banco de dados da rede!"),
-       vbCritical, QStringLiteral("Erro")},
+       msgbox::vbCritical, QStringLiteral("Erro")},
       {empty, QStringLiteral("Não foi possível conectar-se ao banco de dados da rede!"),
-       vbCritical, QStringLiteral("Erro")},
+       msgbox::vbCritical, QStringLiteral("Erro")},
       {noTables, QStringLiteral("Não foi possível conectar-se ao banco de dados da rede!"),
-       vbCritical, QStringLiteral("Erro")},
+       msgbox::vbCritical, QStringLiteral("Erro")},
   };
-  configuracoes::salvar(configuracoes::EmRede, QStringLiteral("1"));
+  config::save(config::EmRede, QStringLiteral("1"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path.toStdString());
-    configuracoes::salvar(configuracoes::RedeLocal, c.path);
+    config::save(config::RedeLocal, c.path);
     frmrede& w = open();
     const auto connection = conexao;
     boxes.clear();

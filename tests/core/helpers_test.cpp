@@ -33,7 +33,7 @@ class Autocompletar : public ::testing::Test {
     caixa.setCompleter(nullptr);
     caixa.addItems({"Abacate", "abóbora", "Banana", "Ab "});
   }
-  void digitado(const QString& texto) {
+  void typeText(const QString& texto) {
     caixa.setCurrentIndex(-1);
     caixa.setEditText(texto);
   }
@@ -41,23 +41,23 @@ class Autocompletar : public ::testing::Test {
 };
 
 TEST_F(Autocompletar, CompletesFromTheFirstMatchingItemSelectingTheRest) {
-  struct Caso {
+  struct Case {
     const char* texto;
     int tecla;
     const char* resultado;
     const char* selecionado;
   };
-  const Caso casos[] = {
-      {"ab", 66, "Abacate", "acate"},   // first match in list order, case ignored
-      {"abó", 79, "abóbora", "bora"},   // accents count
-      {"ab ", 32, "Ab ", ""},           // the space bar completes
-      {"ban", 112, "Banana", "ana"},    // function keys too
-      {"ab", 8, "ab", ""},              // backspace never completes
-      {"ab", 46, "ab", ""},             // nor delete
-      {"x", 88, "x", ""},               // no match: nothing changes
+  const Case casos[] = {
+      {"ab", 66, "Abacate", "acate"},  // first match in list order, case ignored
+      {"abó", 79, "abóbora", "bora"},  // accents count
+      {"ab ", 32, "Ab ", ""},          // the space bar completes
+      {"ban", 112, "Banana", "ana"},   // function keys too
+      {"ab", 8, "ab", ""},             // backspace never completes
+      {"ab", 46, "ab", ""},            // nor delete
+      {"x", 88, "x", ""},              // no match: nothing changes
   };
-  for (const Caso& caso : casos) {
-    digitado(caso.texto);
+  for (const Case& caso : casos) {
+    typeText(caso.texto);
     autocompletar(caso.tecla, &caixa);
     EXPECT_EQ(caixa.currentText(), caso.resultado) << caso.texto << " " << caso.tecla;
     EXPECT_EQ(caixa.lineEdit()->selectedText(), caso.selecionado) << caso.texto;
@@ -65,7 +65,7 @@ TEST_F(Autocompletar, CompletesFromTheFirstMatchingItemSelectingTheRest) {
 }
 
 TEST_F(Autocompletar, AnEmptyTextIsLeftAlone) {
-  digitado("");
+  typeText("");
   autocompletar(65, &caixa);
   EXPECT_EQ(caixa.currentText(), "");
   EXPECT_EQ(caixa.currentIndex(), -1);

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "app/core/configuracoes.h"
+#include "app/core/config.h"
 #include "app/core/modregistro.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
@@ -18,19 +18,19 @@ namespace {
 
 using modregistro::chaveraiz;
 using modregistro::gravarregistro;
-using modregistro::kChaveRun;
+using modregistro::kRunKey;
 using modregistro::separarchave;
 
 class ModregistroTest : public ::testing::Test {
  protected:
   static QString entryFile() { return paths::autostartFolder() + "/Quandelar.desktop"; }
-  static std::optional<QString> storedValue(const QString& key = kChaveRun) {
+  static std::optional<QString> storedValue(const QString& key = kRunKey) {
     QString value;
     if (!registry::Store().read(key, "Quandelar", &value)) return std::nullopt;
     return value;
   }
-  static QString setting(const configuracoes::Chave& key) {
-    return GetSetting("Tesmarin", "Configurações", key.nome, "(not saved)");
+  static QString setting(const config::Key& key) {
+    return settings::GetSetting("Tesmarin", "Configurações", key.name, "(not saved)");
   }
 
   TempProgramFolders folders;
@@ -76,7 +76,7 @@ TEST_F(ModregistroTest, SplittingAKeyPathChecksItsFormat) {
     if (c.refused) {
       ASSERT_EQ(boxes.count(), 1) << c.path.toStdString();
       EXPECT_EQ(boxes.last().prompt, "Incorrect Format:\n\n" + c.path);
-      EXPECT_EQ(boxes.last().style, vbOKOnly);
+      EXPECT_EQ(boxes.last().style, msgbox::vbOKOnly);
       EXPECT_EQ(boxes.last().title, "Tesmarin");
       EXPECT_EQ(path, c.path);
     } else {
@@ -119,7 +119,7 @@ TEST_F(ModregistroTest, SwitchingOnAndOffKeepsTheValueAndTheAutostartEntryInStep
   modregistro::setStartWithSession(true);
   const QString program = QCoreApplication::applicationFilePath();
   EXPECT_EQ(storedValue(), program);
-  EXPECT_EQ(setting(configuracoes::Iniciar), "1");
+  EXPECT_EQ(setting(config::Iniciar), "1");
   std::optional<AutostartEntry> entry = AutostartEntry::read(entryFile());
   ASSERT_TRUE(entry);
   EXPECT_EQ(entry->keys.value("Type"), "Application");
@@ -129,7 +129,7 @@ TEST_F(ModregistroTest, SwitchingOnAndOffKeepsTheValueAndTheAutostartEntryInStep
 
   modregistro::setStartWithSession(false);
   EXPECT_EQ(storedValue(), "");  // emptied, not deleted
-  EXPECT_EQ(setting(configuracoes::Iniciar), "0");
+  EXPECT_EQ(setting(config::Iniciar), "0");
   entry = AutostartEntry::read(entryFile());
   ASSERT_TRUE(entry);  // kept, switched off
   EXPECT_TRUE(entry->hidden());
@@ -147,7 +147,7 @@ TEST_F(ModregistroTest, NoCharacterOfThePathChangesTheCommand) {
       "/tmp/ponto;e vírgula|&>/tesmarin",
   };
   for (const QString& program : paths) {
-    gravarregistro(kChaveRun, "Quandelar", program);
+    gravarregistro(kRunKey, "Quandelar", program);
     const std::optional<AutostartEntry> entry = AutostartEntry::read(entryFile());
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->command(), QStringList{program}) << program.toStdString();
@@ -163,12 +163,12 @@ TEST_F(ModregistroTest, AFailedWriteIsSilentAndTheChoiceIsStillRecorded) {
 
   modregistro::setStartWithSession(true);
   EXPECT_EQ(boxes.count(), 0);
-  EXPECT_EQ(setting(configuracoes::Iniciar), "1");
+  EXPECT_EQ(setting(config::Iniciar), "1");
   EXPECT_TRUE(QFileInfo(paths::autostartFolder()).isFile());
 }
 
 TEST_F(ModregistroTest, AValueNameThatIsNoFileNameWritesNoEntry) {
-  gravarregistro(kChaveRun, "../escape", "/usr/bin/tesmarin");
+  gravarregistro(kRunKey, "../escape", "/usr/bin/tesmarin");
   EXPECT_FALSE(QFileInfo::exists(QFileInfo(folders.configFolder()).path() + "/escape.desktop"));
   EXPECT_FALSE(QFileInfo::exists(paths::autostartFolder() + "/../escape.desktop"));
 }

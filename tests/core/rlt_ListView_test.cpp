@@ -1,7 +1,7 @@
 // The list print: a list view laid out as a paged report.
 #include <QTemporaryDir>
 
-#include "app/core/configuracoes.h"
+#include "app/core/config.h"
 #include "app/core/rlt_ListView.h"
 #include "platform/clock.h"
 #include "platform/controls/listview.h"
@@ -23,7 +23,7 @@ class ListPrintTest : public WindowTest {
  protected:
   void SetUp() override {
     Clock::setFixedNow(QDateTime(QDate(2024, 5, 7), QTime(14, 5, 9)));
-    configuracoes::salvar(configuracoes::SiteAddress, "https://exemplo.com.br");
+    config::save(config::SiteAddress, "https://exemplo.com.br");
     lista.setFontName("Arial");
     lista.setFontSize(10);
   }
@@ -45,7 +45,8 @@ class ListPrintTest : public WindowTest {
   static QList<QList<int>> cells(const Document& document) {
     QList<QList<int>> result;
     for (int k = 0; k < 10; ++k) {
-      const QList<const TextBox*> boxes = document.pages[0].named(QStringLiteral("rpf_Det(%1)").arg(k));
+      const QList<const TextBox*> boxes =
+          document.pages[0].named(QStringLiteral("rpf_Det(%1)").arg(k));
       if (!boxes.isEmpty())
         result.append({k, boxes[0]->rect.left() - kLeftMargin, boxes[0]->rect.width()});
     }
@@ -53,7 +54,7 @@ class ListPrintTest : public WindowTest {
   }
 
   RecordingPreview preview;
-  ListView lista;
+  controls::ListView lista;
 };
 
 // Every page carries the heading and the footer with its page number out of the page count;
@@ -210,7 +211,7 @@ TEST_F(ListPrintTest, WithoutAListNothingHappens) {
   rlt_ListView semLista;
   semLista.Executar();
   {
-    auto* passageira = new ListView;
+    auto* passageira = new controls::ListView;
     passageira->setColumns({"Nome|3000"});
     passageira->addRow({"Ana"});
     rlt_ListView impressao;
@@ -240,12 +241,12 @@ TEST_F(ListPrintTest, TheEnginesFailuresAreShownTitledImpressao) {
   ASSERT_EQ(boxes.count(), 4);
   const auto& shown = boxes.shown();
   EXPECT_EQ(shown[0].prompt, "Não há registros a imprimir");
-  EXPECT_EQ(shown[0].style, vbInformation);
+  EXPECT_EQ(shown[0].style, msgbox::vbInformation);
   EXPECT_EQ(shown[1].prompt, "Não foi definida a seção de detalhe do relatório");
   EXPECT_EQ(shown[2].prompt, "Erro não previsto:2\r\no arquivo ou a pasta não existe");
-  EXPECT_EQ(shown[2].style, vbCritical);
+  EXPECT_EQ(shown[2].style, msgbox::vbCritical);
   EXPECT_EQ(shown[3].prompt, "Erro não previsto:-7\r\nfalhou");
-  for (const MessageBoxRequest& box : shown) EXPECT_EQ(box.title, "Impressão");
+  for (const msgbox::MessageBoxRequest& box : shown) EXPECT_EQ(box.title, "Impressão");
 }
 
 }  // namespace

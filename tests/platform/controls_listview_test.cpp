@@ -33,7 +33,7 @@ class EntriesList : public ::testing::Test {
     QTest::mouseClick(list.view()->viewport(), Qt::LeftButton, modifiers, rowPoint(index));
   }
 
-  ListView list;
+  controls::ListView list;
 };
 
 TEST_F(EntriesList, ColumnsReadBackAsDefinedWithTheZeroWidthColumnHidden) {
@@ -60,7 +60,7 @@ TEST_F(EntriesList, ColumnsReadBackAsDefinedWithTheZeroWidthColumnHidden) {
 
 TEST_F(EntriesList, CellsReadBackExactlyAndRowsKeepInsertionOrder) {
   const QString longText = QString("Pagamento & recebimento <b> ").repeated(40) + "  ";
-  ListItem first = list.addItem("30");
+  controls::ListItem first = list.addItem("30");
   first.setSubItem(1, "07/05/2024");
   first.setSubItem(2, longText);
   first.setSubItem(5, "-80,00 D");
@@ -97,7 +97,7 @@ TEST_F(EntriesList, OutOfRangeRowsAndSubItemsAreNullAndIgnored) {
   list.item(2).setText("x");  // no crash, nothing written
   EXPECT_EQ(list.count(), 1);
 
-  ListItem row = list.item(1);
+  controls::ListItem row = list.item(1);
   row.setSubItem(6, "beyond the last column");
   row.setSubItem(0, "not a sub-item");
   EXPECT_EQ(row.subItem(6), "");
@@ -108,7 +108,7 @@ TEST_F(EntriesList, ClearRemovesEveryRowAndStaleHandlesGoNull) {
   addEntry("1", "a");
   addEntry("2", "b");
   list.setSelectedItem(2);
-  ListItem old = list.item(1);
+  controls::ListItem old = list.item(1);
 
   list.clear();
   EXPECT_EQ(list.count(), 0);
@@ -160,7 +160,7 @@ TEST_F(EntriesList, EachRowIsDrawnOnItsOwnBackground) {
   const QColor debit(255, 192, 192);
   addEntry("1", "a", credit);
   addEntry("2", "b", debit);
-  ListItem third = list.addItem("3");
+  controls::ListItem third = list.addItem("3");
   third.setBackground(debit);
   list.item(1).setBackground(QColor(200, 255, 200));
 
@@ -173,7 +173,9 @@ TEST_F(EntriesList, EachRowIsDrawnOnItsOwnBackground) {
   const QImage image = list.view()->viewport()->grab().toImage();
   const int x = list.view()->header()->sectionViewportPosition(2) +
                 list.view()->columnWidth(2) - 4;
-  auto pixelOfRow = [&](int index) { return image.pixelColor(x, list.rowRect(index).center().y()); };
+  auto pixelOfRow = [&](int index) {
+    return image.pixelColor(x, list.rowRect(index).center().y());
+  };
   EXPECT_EQ(pixelOfRow(1), QColor(200, 255, 200));
   EXPECT_EQ(pixelOfRow(2), debit);
   EXPECT_EQ(pixelOfRow(3), debit);
@@ -201,9 +203,9 @@ TEST_F(EntriesList, EachRowIsDrawnOnItsOwnBackground) {
 TEST_F(EntriesList, MouseEventsCarryButtonShiftAndPositionInTwips) {
   addEntry("1", "a");
   addEntry("2", "b");
-  QSignalSpy pressed(&list, &ListView::mousePressed);
-  QSignalSpy released(&list, &ListView::mouseReleased);
-  QSignalSpy doubled(&list, &ListView::doubleClicked);
+  QSignalSpy pressed(&list, &controls::ListView::mousePressed);
+  QSignalSpy released(&list, &controls::ListView::mouseReleased);
+  QSignalSpy doubled(&list, &controls::ListView::doubleClicked);
 
   const QPoint at = rowPoint(2);
   QTest::mouseClick(list.view()->viewport(), Qt::RightButton, {}, at);
@@ -229,8 +231,8 @@ TEST_F(EntriesList, MouseEventsCarryButtonShiftAndPositionInTwips) {
 }
 
 TEST_F(EntriesList, DoubleClickOnAnEmptyListIsStillReported) {
-  QSignalSpy doubled(&list, &ListView::doubleClicked);
-  QSignalSpy released(&list, &ListView::mouseReleased);
+  QSignalSpy doubled(&list, &controls::ListView::doubleClicked);
+  QSignalSpy released(&list, &controls::ListView::mouseReleased);
   QTest::mouseDClick(list.view()->viewport(), Qt::LeftButton, {}, QPoint(40, 40));
   EXPECT_EQ(doubled.count(), 1);
   QTest::mouseClick(list.view()->viewport(), Qt::RightButton, {}, QPoint(40, 40));
@@ -244,9 +246,9 @@ TEST_F(EntriesList, BatchedRowsReachTheViewInOneInsertion) {
   addEntry("0", "before the batch");
   inserted.clear();
   {
-    ListUpdate batch(list);
+    controls::ListUpdate batch(list);
     for (int i = 1; i <= 1000; ++i) {
-      ListItem row = list.addItem(QString::number(i));
+      controls::ListItem row = list.addItem(QString::number(i));
       row.setSubItem(5, "0,00 C");
       row.setBackground(i % 2 ? Qt::white : Qt::red);
     }
@@ -273,8 +275,8 @@ TEST_F(EntriesList, BatchedRowsReachTheViewInOneInsertion) {
 
 TEST_F(EntriesList, SetRowsReplacesEveryRow) {
   addEntry("old", "x");
-  ListItem old = list.item(1);
-  std::vector<ListRow> rows;
+  controls::ListItem old = list.item(1);
+  std::vector<controls::ListRow> rows;
   rows.push_back({{"1", "01/01/2024"}, QColor(Qt::red)});
   rows.push_back({{"2"}, QColor()});
   list.setRows(std::move(rows));
@@ -287,7 +289,7 @@ TEST_F(EntriesList, SetRowsReplacesEveryRow) {
 }
 
 TEST(ListViewLook, FontAndColoursReadBack) {
-  ListView list;
+  controls::ListView list;
   list.setFontName("Arial");
   list.setFontSize(11.25);
   list.setForeColor(QColor(0, 0, 128));
@@ -301,9 +303,9 @@ TEST(ListViewLook, FontAndColoursReadBack) {
 }
 
 TEST(ListViewLoad, HundredThousandColouredRowsLoadQuickly) {
-  ListView list;
-  list.setColumns({"ID|0", "DATA|1300", "DESCRIÇÃO|3990", "DÉBITO|1440|right",
-                   "CRÉDITO|1440|right", "SALDO|1440|right"});
+  controls::ListView list;
+  list.setColumns({"ID|0", "DATA|1300", "DESCRIÇÃO|3990", "DÉBITO|1440|right", "CRÉDITO|1440|right",
+                   "SALDO|1440|right"});
   list.resize(800, 500);
   list.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
@@ -312,7 +314,7 @@ TEST(ListViewLoad, HundredThousandColouredRowsLoadQuickly) {
   timer.start();
   const int n = 100000;
   {
-    ListUpdate batch(list);
+    controls::ListUpdate batch(list);
     list.clear();
     list.reserve(n);
     for (int i = 1; i <= n; ++i)

@@ -45,7 +45,7 @@ void showActive(QWidget& window) {
 // ---- Button ----
 
 TEST(ButtonControl, CaptionReadsBackExactlyAsWritten) {
-  Button button;
+  controls::Button button;
   for (const QString caption : {"Adicionar", "Editar", "&Salvar", "Entrar ...", "A && B"}) {
     button.setCaption(caption);
     EXPECT_EQ(button.caption(), caption);
@@ -60,7 +60,7 @@ TEST(ButtonControl, DisabledButtonRaisesNoClickByMouseOrKeyboard) {
   QWidget window;
   auto* layout = new QVBoxLayout(&window);
   auto* other = new QLineEdit(&window);
-  auto* button = new Button("&Salvar", &window);
+  auto* button = new controls::Button("&Salvar", &window);
   layout->addWidget(other);
   layout->addWidget(button);
   showActive(window);
@@ -84,7 +84,7 @@ TEST(ButtonControl, DisabledButtonRaisesNoClickByMouseOrKeyboard) {
 }
 
 TEST(ButtonControl, EnterInAFieldDoesNotPressIt) {
-  Button button("Entrar ...");
+  controls::Button button("Entrar ...");
   EXPECT_FALSE(button.autoDefault());
   EXPECT_FALSE(button.isDefault());
 }
@@ -92,7 +92,7 @@ TEST(ButtonControl, EnterInAFieldDoesNotPressIt) {
 // ---- ProgressBar ----
 
 TEST(ProgressBarControl, ImpossibleLimitsAreRefusedAndTheStateKept) {
-  ProgressBar bar;
+  controls::ProgressBar bar;
   EXPECT_EQ(bar.min(), 0);
   EXPECT_EQ(bar.max(), 100);
   EXPECT_EQ(bar.value(), 0);
@@ -132,13 +132,14 @@ TEST(CommonDialogControl, FiltersBecomeQtFilters) {
       {"Arquivo de banco de dados(*.tesmobd)|*.tesmobd", "Arquivo de banco de dados(*.tesmobd)"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(CommonDialog::qtFilter(QString::fromUtf8(c.filter)), QString::fromUtf8(c.qt))
+    EXPECT_EQ(controls::CommonDialog::qtFilter(QString::fromUtf8(c.filter)),
+              QString::fromUtf8(c.qt))
         << c.filter;
 }
 
 TEST(CommonDialogControl, CancelLeavesTheFileNameEmpty) {
   ScriptedFileDialogs dialogs;
-  CommonDialog dialog;
+  controls::CommonDialog dialog;
   dialog.setFileName("antes.txt");
   dialogs.cancel();
   dialog.showOpen();
@@ -149,7 +150,7 @@ TEST(CommonDialogControl, CancelLeavesTheFileNameEmpty) {
 
 TEST(CommonDialogControl, SaveRequestCarriesTitleFilterAndKind) {
   ScriptedFileDialogs dialogs;
-  CommonDialog dialog;
+  controls::CommonDialog dialog;
   dialog.setFileName("");
   dialog.setDialogTitle("Realizar Backup");
   dialog.setFilter("Backup|*.tesmobd");
@@ -157,8 +158,8 @@ TEST(CommonDialogControl, SaveRequestCarriesTitleFilterAndKind) {
   dialog.showSave();
   EXPECT_EQ(dialog.fileName(), "/tmp/copia.tesmobd");
   ASSERT_EQ(dialogs.requests().size(), 1u);
-  const FileDialogRequest& request = dialogs.requests()[0];
-  EXPECT_EQ(request.kind, FileDialogRequest::Save);
+  const controls::FileDialogRequest& request = dialogs.requests()[0];
+  EXPECT_EQ(request.kind, controls::FileDialogRequest::Save);
   EXPECT_EQ(request.title, "Realizar Backup");
   EXPECT_EQ(request.filter, "Backup|*.tesmobd");
   EXPECT_EQ(request.fileName, "");
@@ -167,7 +168,7 @@ TEST(CommonDialogControl, SaveRequestCarriesTitleFilterAndKind) {
 // ---- DateField ----
 
 TEST(DateFieldControl, ValueIsWrittenAndReadAsText) {
-  DateField field;
+  controls::DateField field;
   EXPECT_EQ(field.value(), "");
 
   const struct {
@@ -194,7 +195,7 @@ TEST(DateFieldControl, ValueIsWrittenAndReadAsText) {
 }
 
 TEST(DateFieldControl, TypedDatesReadBackInTheStoredForm) {
-  DateField field;
+  controls::DateField field;
   field.show();
   const struct {
     const char* typed;
@@ -221,7 +222,7 @@ class DateFieldInWindow : public ::testing::Test {
   void SetUp() override {
     auto* layout = new QVBoxLayout(&window);
     before = new QLineEdit(&window);
-    field = new DateField(&window);
+    field = new controls::DateField(&window);
     after = new QLineEdit(&window);
     layout->addWidget(before);
     layout->addWidget(field);
@@ -232,13 +233,13 @@ class DateFieldInWindow : public ::testing::Test {
 
   QWidget window;
   QLineEdit* before;
-  DateField* field;
+  controls::DateField* field;
   QLineEdit* after;
 };
 
 TEST_F(DateFieldInWindow, FocusGainedAndLostOnlyWhenTheFocusReallyMoves) {
-  QSignalSpy gained(field, &DateField::focusGained);
-  QSignalSpy lost(field, &DateField::focusLost);
+  QSignalSpy gained(field, &controls::DateField::focusGained);
+  QSignalSpy lost(field, &controls::DateField::focusLost);
 
   QTest::keyClick(before, Qt::Key_Tab);
   EXPECT_TRUE(field->editor()->hasFocus());
@@ -265,7 +266,7 @@ TEST_F(DateFieldInWindow, FocusGainedAndLostOnlyWhenTheFocusReallyMoves) {
 }
 
 TEST_F(DateFieldInWindow, KeyPressHookMovesOnEnterAndSwallowsOrReplacesKeys) {
-  QObject::connect(field, &DateField::keyPressed, field, [this](int& key) {
+  QObject::connect(field, &controls::DateField::keyPressed, field, [this](int& key) {
     if (key == 13) {  // as Tab would
       QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
       QCoreApplication::sendEvent(field->editor(), &tab);
@@ -301,8 +302,8 @@ TEST_F(DateFieldInWindow, BackgroundColourReachesTheTypingBox) {
 class MainTabs : public ::testing::Test {
  protected:
   void SetUp() override {
-    strip = new TabStrip(&window);
-    spy = std::make_unique<QSignalSpy>(strip, &TabStrip::tabSwitched);
+    strip = new controls::TabStrip(&window);
+    spy = std::make_unique<QSignalSpy>(strip, &controls::TabStrip::tabSwitched);
     page0 = new QWidget;
     page1 = new QWidget;
     list0 = new QLineEdit(page0);
@@ -320,7 +321,7 @@ class MainTabs : public ::testing::Test {
   }
 
   QWidget window;
-  TabStrip* strip;
+  controls::TabStrip* strip;
   QWidget* page0;
   QWidget* page1;
   QLineEdit* list0;
@@ -365,19 +366,19 @@ TEST_F(MainTabs, ControlsOfATabShowOnlyWhileItIsActive) {
 class MainToolbar : public ::testing::Test {
  protected:
   void SetUp() override {
-    images = new ImageList(&window);
+    images = new controls::ImageList(&window);
     for (const QColor colour : {QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue)})
       images->add(squareIcon(colour));
     images->setObjectName("imglista");
-    toolbar = new Toolbar(&window);
+    toolbar = new controls::Toolbar(&window);
     window.addToolBar(toolbar);
     toolbar->setImageListName("imglista");
     toolbar->setButtons({"Clientes|clientes|1", "Fornecedores|fornecedores|2", "-",
                          "Relatório||3", ">Tesmarin|rettesmo", ">Clientes|retclientes", "-",
                          "Sem chave||", "Sair|sair|3"});
     showActive(window);
-    clicked = std::make_unique<QSignalSpy>(toolbar, &Toolbar::buttonClicked);
-    menuClicked = std::make_unique<QSignalSpy>(toolbar, &Toolbar::buttonMenuClicked);
+    clicked = std::make_unique<QSignalSpy>(toolbar, &controls::Toolbar::buttonClicked);
+    menuClicked = std::make_unique<QSignalSpy>(toolbar, &controls::Toolbar::buttonMenuClicked);
   }
 
   QAction* buttonCaptioned(const QString& caption) {
@@ -393,8 +394,8 @@ class MainToolbar : public ::testing::Test {
   }
 
   QMainWindow window;
-  ImageList* images;
-  Toolbar* toolbar;
+  controls::ImageList* images;
+  controls::Toolbar* toolbar;
   std::unique_ptr<QSignalSpy> clicked;
   std::unique_ptr<QSignalSpy> menuClicked;
 };
@@ -440,7 +441,7 @@ TEST_F(MainToolbar, DropDownButtonOpensItsMenuAndItsItemsRaiseTheirKeys) {
 }
 
 TEST(ImageListControl, PicturesCountFromOne) {
-  ImageList images;
+  controls::ImageList images;
   EXPECT_EQ(images.add(squareIcon(Qt::red)), 1);
   EXPECT_EQ(images.add(squareIcon(Qt::blue)), 2);
   EXPECT_TRUE(images.icon(0).isNull());
@@ -476,7 +477,7 @@ class DecoratedWindow : public ::testing::Test {
 
 TEST_F(DecoratedWindow, ACheckedItemWithAPictureShowsItsTick) {
   clientes->setCheckable(true);
-  new MenuDecoration(&window, {{"mnuclientes", squareIcon(Qt::red)}}, 24);
+  new controls::MenuDecoration(&window, {{"mnuclientes", squareIcon(Qt::red)}}, 24);
   const QImage off = clientes->icon().pixmap(24, 24, QIcon::Normal, QIcon::Off).toImage();
   const QImage on = clientes->icon().pixmap(24, 24, QIcon::Normal, QIcon::On).toImage();
   EXPECT_EQ(off.pixelColor(20, 20), QColor(Qt::red));
@@ -485,13 +486,13 @@ TEST_F(DecoratedWindow, ACheckedItemWithAPictureShowsItsTick) {
 }
 
 TEST_F(DecoratedWindow, NamedItemsGetPicturesDrawnAtTheGivenSize) {
-  new MenuDecoration(&window,
-                     {{"mnuclientes", squareIcon(Qt::red)},
-                      {"mnugenlogin", squareIcon(Qt::green)},
-                      {"mnubloquearsoft", squareIcon(Qt::blue)},
-                      {"mnuprincipal", squareIcon(Qt::gray)},
-                      {"mnunaoexiste", squareIcon(Qt::black)}},
-                     24);
+  new controls::MenuDecoration(&window,
+                               {{"mnuclientes", squareIcon(Qt::red)},
+                                {"mnugenlogin", squareIcon(Qt::green)},
+                                {"mnubloquearsoft", squareIcon(Qt::blue)},
+                                {"mnuprincipal", squareIcon(Qt::gray)},
+                                {"mnunaoexiste", squareIcon(Qt::black)}},
+                               24);
   EXPECT_FALSE(clientes->icon().isNull());
   EXPECT_TRUE(sair->icon().isNull());
   EXPECT_FALSE(genlogin->menuAction()->icon().isNull());
@@ -508,7 +509,7 @@ TEST_F(DecoratedWindow, NamedItemsGetPicturesDrawnAtTheGivenSize) {
   pop->setObjectName("poppagar");
   QAction* adicionar = pop->addAction("Adicionar");
   adicionar->setObjectName("popadicionarpagar");
-  new MenuDecoration(&holder, {{"popadicionarpagar", squareIcon(Qt::red)}}, 32);
+  new controls::MenuDecoration(&holder, {{"popadicionarpagar", squareIcon(Qt::red)}}, 32);
   EXPECT_EQ(pop->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, pop), 32);
   EXPECT_GE(pop->actionGeometry(adicionar).height(), 32);
   EXPECT_EQ(menu->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, menu), 24);
@@ -522,7 +523,8 @@ TEST_F(DecoratedWindow, WindowDefinitionFormAppliesOnceTheWindowIsBuilt) {
   ASSERT_TRUE(pixmap.save(picture));
 
   // As a window definition builds it: created, then its properties written.
-  auto* decoration = new MenuDecoration(window.centralWidget() ? window.centralWidget() : &window);
+  auto* decoration =
+      new controls::MenuDecoration(window.centralWidget() ? window.centralWidget() : &window);
   decoration->setPictureSize(24);
   decoration->setPictures({"mnuclientes|" + picture, "mnuoutro|" + picture, "semseparador"});
   EXPECT_EQ(decoration->pictureSize(), 24);

@@ -203,15 +203,17 @@ TEST_F(FormsTest, ActivationCountsOnlyWhenComingFromAnotherProgramWindow) {
 
 TEST(MsgBoxTest, ScriptedBoxesRecordPromptStyleAndTitle) {
   ScriptedMessageBoxes boxes;
-  boxes.answer(vbYes);
-  EXPECT_EQ(MsgBox("Remover?", vbYesNo + vbQuestion, "Remover"), vbYes);
-  EXPECT_EQ(MsgBox("Linha 1\r\nLinha 2"), vbOK);
-  EXPECT_EQ(MsgBox("Continuar?", vbYesNo), vbNo);  // unscripted questions take the safe answer
+  boxes.answer(msgbox::vbYes);
+  EXPECT_EQ(msgbox::MsgBox("Remover?", msgbox::vbYesNo + msgbox::vbQuestion, "Remover"),
+            msgbox::vbYes);
+  EXPECT_EQ(msgbox::MsgBox("Linha 1\r\nLinha 2"), msgbox::vbOK);
+  EXPECT_EQ(msgbox::MsgBox("Continuar?", msgbox::vbYesNo),
+            msgbox::vbNo);  // unscripted questions take the safe answer
   ASSERT_EQ(boxes.count(), 3);
-  EXPECT_EQ(boxes.shown()[0].icon(), vbQuestion);
+  EXPECT_EQ(boxes.shown()[0].icon(), msgbox::vbQuestion);
   EXPECT_EQ(boxes.shown()[0].title, "Remover");
   EXPECT_EQ(boxes.shown()[1].prompt, "Linha 1\r\nLinha 2");
-  EXPECT_EQ(boxes.shown()[1].title, applicationTitle());
+  EXPECT_EQ(boxes.shown()[1].title, msgbox::applicationTitle());
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ mode_t modeOf(const QString& path) {
 TEST(PrivateStores, SettingsAndRegistrationsAreReadableByTheirOwnerOnly) {
   TempProgramFolders folders;
   // A folder and files left readable by everyone by an earlier version are closed up too.
-  const QString settings = settingsFilePath(QStringLiteral("Tesmarin"));
+  const QString settings = settings::settingsFilePath(QStringLiteral("Tesmarin"));
   for (bool earlier : {false, true}) {
     SCOPED_TRACE(earlier ? "files already there" : "new files");
     QDir(folders.configFolder()).removeRecursively();
@@ -35,8 +35,8 @@ TEST(PrivateStores, SettingsAndRegistrationsAreReadableByTheirOwnerOnly) {
       }
     }
 
-    SaveSetting(QStringLiteral("Tesmarin"), QStringLiteral("BancoDeDados"),
-                QStringLiteral("Senha"), QStringLiteral("segredo"));
+    settings::SaveSetting(QStringLiteral("Tesmarin"), QStringLiteral("BancoDeDados"),
+                          QStringLiteral("Senha"), QStringLiteral("segredo"));
     registry::Store store;
     store.write(QStringLiteral("HKEY_CLASSES_ROOT\\CLSID\\{X}\\InprocServer32"), QString(),
                 QStringLiteral("/opt/x.ocx"));
@@ -45,8 +45,8 @@ TEST(PrivateStores, SettingsAndRegistrationsAreReadableByTheirOwnerOnly) {
     EXPECT_EQ(modeOf(paths::configFolder()), 0700u);
     EXPECT_EQ(modeOf(settings), 0600u);
     EXPECT_EQ(modeOf(registry::storeFile()), 0600u);
-    EXPECT_EQ(GetSetting(QStringLiteral("Tesmarin"), QStringLiteral("BancoDeDados"),
-                         QStringLiteral("Senha")),
+    EXPECT_EQ(settings::GetSetting(QStringLiteral("Tesmarin"), QStringLiteral("BancoDeDados"),
+                                   QStringLiteral("Senha")),
               QStringLiteral("segredo"));
   }
 }

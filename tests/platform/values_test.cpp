@@ -21,10 +21,10 @@ namespace {
 constexpr qint64 kMaxUnits = std::numeric_limits<qint64>::max();
 constexpr qint64 kMinUnits = std::numeric_limits<qint64>::min();
 
-Currency units(qint64 n) { return Currency::fromUnits(n); }
+currency::Currency units(qint64 n) { return currency::Currency::fromUnits(n); }
 
 std::optional<qint64> parsedUnits(const QString& text) {
-  const std::optional<Currency> amount = Currency::parseBrazilian(text);
+  const std::optional<currency::Currency> amount = currency::Currency::parseBrazilian(text);
   return amount ? std::optional<qint64>(amount->units()) : std::nullopt;
 }
 
@@ -95,7 +95,7 @@ TEST(CurrencyFromDouble, RoundsTheShownDecimalHalfToEven) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
-    EXPECT_EQ(Currency::fromDouble(c.value).units(), c.units);
+    EXPECT_EQ(currency::Currency::fromDouble(c.value).units(), c.units);
   }
 }
 
@@ -104,7 +104,7 @@ TEST(CurrencyFromDouble, RefusesWhatIsOutsideTheRange) {
                        -std::numeric_limits<double>::infinity(), 922337203685478.0,
                        -922337203685478.0, 1e15, 1e300}) {
     SCOPED_TRACE(value);
-    EXPECT_THROW(Currency::fromDouble(value), CurrencyRangeError);
+    EXPECT_THROW(currency::Currency::fromDouble(value), currency::CurrencyRangeError);
   }
 }
 
@@ -141,21 +141,22 @@ TEST(CurrencyArithmetic, IsExactAndRoundsProductsAndQuotientsHalfToEven) {
   }
 
   EXPECT_LT(units(-1), units(0));
-  EXPECT_EQ(Currency::parseBrazilian(u"R$ 70,00"), Currency::parseBrazilian(u"70"));
+  EXPECT_EQ(currency::Currency::parseBrazilian(u"R$ 70,00"),
+            currency::Currency::parseBrazilian(u"70"));
 }
 
 TEST(CurrencyArithmetic, LeavingTheRangeThrows) {
-  EXPECT_THROW(Currency::max() + units(1), CurrencyRangeError);
-  EXPECT_THROW(Currency::min() - units(1), CurrencyRangeError);
-  EXPECT_THROW(-Currency::min(), CurrencyRangeError);
-  EXPECT_THROW(Currency::max() * 2, CurrencyRangeError);
-  EXPECT_THROW(Currency::max() * units(20000), CurrencyRangeError);
-  EXPECT_THROW(Currency::min() / -1, CurrencyRangeError);
-  EXPECT_THROW(units(10000) / 0, CurrencyRangeError);
+  EXPECT_THROW(currency::Currency::max() + units(1), currency::CurrencyRangeError);
+  EXPECT_THROW(currency::Currency::min() - units(1), currency::CurrencyRangeError);
+  EXPECT_THROW(-currency::Currency::min(), currency::CurrencyRangeError);
+  EXPECT_THROW(currency::Currency::max() * 2, currency::CurrencyRangeError);
+  EXPECT_THROW(currency::Currency::max() * units(20000), currency::CurrencyRangeError);
+  EXPECT_THROW(currency::Currency::min() / -1, currency::CurrencyRangeError);
+  EXPECT_THROW(units(10000) / 0, currency::CurrencyRangeError);
 
-  Currency sum = Currency::max();
-  EXPECT_THROW(sum += units(1), CurrencyRangeError);
-  EXPECT_EQ(sum, Currency::max());  // a failed step leaves the value as it was
+  currency::Currency sum = currency::Currency::max();
+  EXPECT_THROW(sum += units(1), currency::CurrencyRangeError);
+  EXPECT_EQ(sum, currency::Currency::max());  // a failed step leaves the value as it was
 }
 
 TEST(CurrencyRounding, ToCentsHalvesAwayFromZero) {
@@ -211,7 +212,8 @@ TEST(AmountFormat, WrittenAmountsReadBackAsTheirCents) {
     SCOPED_TRACE(n);
     for (QStringView picture : {format::kAmount, format::kTotalAmount}) {
       const QString text = format::formatAmount(units(n), picture);
-      EXPECT_EQ(Currency::parseBrazilian(text), units(n).roundedToCents()) << text.toStdString();
+      EXPECT_EQ(currency::Currency::parseBrazilian(text), units(n).roundedToCents())
+          << text.toStdString();
     }
   }
 }
@@ -257,8 +259,8 @@ TEST(AmountFormat, CurrencyTextDropsTrailingZeros) {
     qint64 units;
     const char* text;
   } cases[] = {
-      {200000, "20"},      {1234, "0,1234"}, {3666667, "366,6667"}, {-32500, "-3,25"},
-      {0, "0"},            {-5000, "-0,5"},  {12345600, "1234,56"},  {kMinUnits, "-922337203685477,5808"},
+      {200000, "20"}, {1234, "0,1234"}, {3666667, "366,6667"}, {-32500, "-3,25"},
+      {0, "0"},       {-5000, "-0,5"},  {12345600, "1234,56"}, {kMinUnits, "-922337203685477,5808"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -269,9 +271,10 @@ TEST(AmountFormat, CurrencyTextDropsTrailingZeros) {
 // The interest calculator's worked example: the box texts "1.234,56" and "10,5" are read by
 // the number prefix (1.234 and 10), the interest is the product divided by 100.
 TEST(AmountFormat, InterestExampleOfTheCalculator) {
-  const Currency total = Currency::fromDouble(numberPrefix(u"1.234,56"));
-  const Currency rate = Currency::fromDouble(numberPrefix(u"10,5"));
-  const Currency part = Currency::fromDouble((total * rate).toDouble() / 100);
+  const currency::Currency total =
+      currency::Currency::fromDouble(numbers::numberPrefix(u"1.234,56"));
+  const currency::Currency rate = currency::Currency::fromDouble(numbers::numberPrefix(u"10,5"));
+  const currency::Currency part = currency::Currency::fromDouble((total * rate).toDouble() / 100);
   EXPECT_EQ(format::currencyText(part), QStringLiteral("0,1234"));
   EXPECT_EQ(format::currencyText(part + total), QStringLiteral("1,3574"));
 }
@@ -336,15 +339,16 @@ TEST(SettingNumbers, ReadDecimalAndHexadecimalText) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(textToNumber(QString::fromUtf8(c.text)), c.value);
+    EXPECT_EQ(numbers::textToNumber(QString::fromUtf8(c.text)), c.value);
   }
 }
 
 TEST(SettingNumbers, FailOnAnythingElse) {
-  for (const char* text : {"", " ", "abc", "&H", "&HFFFFFFFFF", "&H100000000", "&H0000000FF", "&HG1", "&H FF",
-                           "-&H10", "12,5", "1e3", "1 2", "0x10", ".", "-", "12a", "&O17"}) {
+  for (const char* text :
+       {"", " ", "abc", "&H", "&HFFFFFFFFF", "&H100000000", "&H0000000FF", "&HG1", "&H FF", "-&H10",
+        "12,5", "1e3", "1 2", "0x10", ".", "-", "12a", "&O17"}) {
     SCOPED_TRACE(text);
-    EXPECT_EQ(textToNumber(QString::fromUtf8(text)), std::nullopt);
+    EXPECT_EQ(numbers::textToNumber(QString::fromUtf8(text)), std::nullopt);
   }
 }
 
@@ -359,7 +363,7 @@ TEST(SettingNumbers, LongConversionRoundsHalfToEvenAndChecksTheRange) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(textToLong(QString::fromUtf8(c.text)), c.value);
+    EXPECT_EQ(numbers::textToLong(QString::fromUtf8(c.text)), c.value);
   }
 }
 
@@ -377,10 +381,11 @@ TEST(NumberPrefix, ReadsTheLeadingNumberAndStopsAtTheFirstOtherCharacter) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_DOUBLE_EQ(numberPrefix(QString::fromUtf8(c.text)), c.value);
+    EXPECT_DOUBLE_EQ(numbers::numberPrefix(QString::fromUtf8(c.text)), c.value);
   }
-  EXPECT_TRUE(std::isinf(numberPrefix(u"1e400")));
-  EXPECT_THROW(Currency::fromDouble(numberPrefix(u"1e400")), CurrencyRangeError);
+  EXPECT_TRUE(std::isinf(numbers::numberPrefix(u"1e400")));
+  EXPECT_THROW(currency::Currency::fromDouble(numbers::numberPrefix(u"1e400")),
+               currency::CurrencyRangeError);
 }
 
 TEST(ColourNumbers, AreBlueGreenRedWithRedInTheLowestByte) {
@@ -395,11 +400,12 @@ TEST(ColourNumbers, AreBlueGreenRedWithRedInTheLowestByte) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.number);
-    EXPECT_EQ(colorFromNumber(c.number), c.colour);
-    EXPECT_EQ(numberFromColor(c.colour), c.number);
+    EXPECT_EQ(colors::colorFromNumber(c.number), c.colour);
+    EXPECT_EQ(colors::numberFromColor(c.colour), c.number);
   }
   // A colour setting in either form gives the same colour.
-  EXPECT_EQ(colorFromNumber(*textToLong(u"&HFFFFFF")), colorFromNumber(*textToLong(u"16777215")));
+  EXPECT_EQ(colors::colorFromNumber(*numbers::textToLong(u"&HFFFFFF")),
+            colors::colorFromNumber(*numbers::textToLong(u"16777215")));
 }
 
 TEST(ColourNumbers, SystemColoursComeFromTheApplicationPalette) {
@@ -425,13 +431,13 @@ TEST(ColourNumbers, SystemColoursComeFromTheApplicationPalette) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.number);
-    EXPECT_EQ(colorFromNumber(c.number), palette.color(QPalette::Active, c.role));
+    EXPECT_EQ(colors::colorFromNumber(c.number), palette.color(QPalette::Active, c.role));
   }
   QGuiApplication::setPalette(previous);
 
   for (qint64 number : {qint64(0x01000000), qint64(0x80000019), qint64(0x800000FF),
                         qint64(0x80000100), qint64(0x100000000), qint64(-1)}) {
     SCOPED_TRACE(number);
-    EXPECT_FALSE(colorFromNumber(number).isValid());
+    EXPECT_FALSE(colors::colorFromNumber(number).isValid());
   }
 }

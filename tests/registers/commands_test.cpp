@@ -3,8 +3,8 @@
 #include <QToolButton>
 #include <functional>
 
-#include "app/cashbook/frmprincipal.h"
 #include "app/core/controlregistration.h"
+#include "app/mainwindow/frmprincipal.h"
 #include "platform/controls/toolbar.h"
 #include "tests/registers/registersfixture.h"
 
@@ -14,14 +14,14 @@ class RegisterCommandsTest : public RegistersTest {
  protected:
   void SetUp() override { ensureControlsRegistered(); }
 
-  frmprincipal& principal() {
+  frmprincipal& mainWindow() {
     frmprincipal& main = forms::shared<frmprincipal>();
     forms::showModeless(&main);
     activate(main);
     return main;
   }
   static void clickToolbar(frmprincipal& main, const QString& key) {
-    Toolbar* bar = control<Toolbar>(main, "tbrbarra");
+    controls::Toolbar* bar = control<controls::Toolbar>(main, "tbrbarra");
     QAction* button = bar->buttonByKey(key);
     ASSERT_NE(button, nullptr) << key.toStdString();
     QTest::mouseClick(bar->buttonWidget(button), Qt::LeftButton);
@@ -35,7 +35,7 @@ class RegisterCommandsTest : public RegistersTest {
 TEST_F(RegisterCommandsTest, MenuItemsAndToolbarKeysShowTheListWindows) {
   cliente("Ana");
   fornecedor("Acme");
-  frmprincipal& main = principal();
+  frmprincipal& main = mainWindow();
   const struct {
     const char* what;
     std::function<void()> run;

@@ -1,5 +1,5 @@
 // The customer and supplier list windows: what they list, and their edit and remove buttons.
-#include "app/core/configuracoes.h"
+#include "app/core/config.h"
 #include "app/core/database.h"
 #include "platform/ado/error.h"
 #include "platform/units.h"
@@ -10,7 +10,7 @@ namespace {
 class ListWindowTest : public RegistersTest {
  protected:
   static QStringList headers(const QWidget& window) {
-    const ListView* view = list(window);
+    const controls::ListView* view = list(window);
     QStringList result;
     for (int k = 1; k <= view->columnCount(); ++k)
       result << view->columnText(k) + "|" + QString::number(view->columnWidth(k));
@@ -18,10 +18,10 @@ class ListWindowTest : public RegistersTest {
   }
   // Points the data file at a file that does not exist, as a lost network share does.
   void loseTheDataFile() {
-    configuracoes::salvar(configuracoes::RedeLocal, data.folders().path("faltando.tesmobd"));
+    config::save(config::RedeLocal, data.folders().path("faltando.tesmobd"));
   }
   void findTheDataFile() {
-    configuracoes::salvar(configuracoes::RedeLocal, "SemRede");
+    config::save(config::RedeLocal, "SemRede");
     database::reopen();
   }
 };
@@ -88,21 +88,21 @@ TEST_F(ListWindowTest, RemovesExactlyTheSelectedRowsAfterTheQuestion) {
   frmclientes& clientes = listWindow<frmclientes>();
   select(clientes, {1});
   click(clientes, "cmdremover");  // answered No
-  expectOneBox("Tem certeza que deseja remover o cliente José do banco de dados?", vbQuestion,
-               "Confirmar");
-  EXPECT_EQ(boxes.last().buttons(), vbYesNo);
+  expectOneBox("Tem certeza que deseja remover o cliente José do banco de dados?",
+               msgbox::vbQuestion, "Confirmar");
+  EXPECT_EQ(boxes.last().buttons(), msgbox::vbYesNo);
   EXPECT_EQ(count("cliente"), 7);
 
-  boxes.answer(vbYes);
+  boxes.answer(msgbox::vbYes);
   click(clientes, "cmdremover");
   EXPECT_EQ(names("cliente"), QStringList({"JOSÉ", "Jose", "José", "A_a", "Aba", "A%"}));
 
   boxes.clear();
-  boxes.answer(vbYes);
+  boxes.answer(msgbox::vbYes);
   select(clientes, {3, 4, 6});
   click(clientes, "cmdremover");
   expectOneBox("Tem certeza que deseja remover o cliente José, A_a, A% do banco de dados?",
-               vbQuestion, "Confirmar");
+               msgbox::vbQuestion, "Confirmar");
   EXPECT_EQ(names("cliente"), QStringList({"JOSÉ", "Jose", "Aba"}));
   EXPECT_EQ(rows(clientes), QStringList({"JOSÉ||||||||||", "Jose||||||||||", "Aba||||||||||"}));
 
@@ -110,11 +110,11 @@ TEST_F(ListWindowTest, RemovesExactlyTheSelectedRowsAfterTheQuestion) {
   fornecedor("Acme");
   frmfornecedores& fornecedores = listWindow<frmfornecedores>();
   boxes.clear();
-  boxes.answer(vbYes);
+  boxes.answer(msgbox::vbYes);
   select(fornecedores, {1});
   click(fornecedores, "cmdremover");
   expectOneBox("Tem certeza que deseja remover o fornecedor   Acme   do banco de dados?",
-               vbQuestion, "Confirmar");
+               msgbox::vbQuestion, "Confirmar");
   EXPECT_EQ(names("fornecedor"), QStringList{"Acme"});
 }
 
@@ -124,14 +124,14 @@ TEST_F(ListWindowTest, ARemovalThatFailsSaysWhyAndKeepsTheRows) {
   frmclientes& clientes = listWindow<frmclientes>();
   select(clientes, {2});
   loseTheDataFile();
-  boxes.answer(vbYes);
+  boxes.answer(msgbox::vbYes);
   click(clientes, "cmdremover");
 
   ASSERT_EQ(boxes.count(), 3);  // the question, the connection's failure, the removal's
   EXPECT_TRUE(boxes.shown()[1].prompt.startsWith(
       "Ocorreu o seguinte erro ao tentar abrir o banco de dados: "));
   EXPECT_EQ(boxes.last().prompt, "Ocorreu o seguinte erro: " + ado::descriptions::objectClosed());
-  EXPECT_EQ(boxes.last().icon(), vbCritical);
+  EXPECT_EQ(boxes.last().icon(), msgbox::vbCritical);
   EXPECT_EQ(boxes.last().title, "Erro");
   EXPECT_EQ(rows(clientes), QStringList({"Ana||||||||||", "Bia||||||||||"}));
   findTheDataFile();

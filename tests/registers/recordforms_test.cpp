@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "app/core/appearance.h"
-#include "app/core/configuracoes.h"
+#include "app/core/config.h"
 #include "app/core/database.h"
 #include "app/registers/registers.h"
 #include "platform/ado/error.h"
@@ -35,7 +35,7 @@ TEST_F(RecordFormTest, AddsACustomerInTheStoredFormsAndTheListShowsIt) {
   type(*cad, "txtemail", "ana@x.com");
   click(*cad, "cmdadicionar");
 
-  expectOneBox("Dados salvos com sucesso!", vbInformation, "Salvar");
+  expectOneBox("Dados salvos com sucesso!", msgbox::vbInformation, "Salvar");
   EXPECT_EQ(forms::loadedInstance<frmcadcli>(), nullptr);
   EXPECT_EQ(stored("cliente", 1),
             QStringList({"  Ana Souza  ", "123.456 ", "2005/06/25", " ", "01000-000 ", "SP ",
@@ -54,7 +54,7 @@ TEST_F(RecordFormTest, AddsASupplierWithEveryOptionalFieldEmpty) {
   type(*cad, "txtinformacoes", " entrega às 2ª ");
   click(*cad, "cmdadicionar");
 
-  expectOneBox("Dados salvos com sucesso!", vbInformation, "Salvar");
+  expectOneBox("Dados salvos com sucesso!", msgbox::vbInformation, "Salvar");
   EXPECT_EQ(stored("fornecedor", 1),
             QStringList({"   ", " ", " ", " ", " ", " ", " ", " ", " ", " ", "entrega às 2ª "}));
   EXPECT_EQ(rows(fornecedores), QStringList{"   |  |  |  |  |  |  |  |  |  |entrega às 2ª  "});
@@ -124,7 +124,7 @@ TEST_F(RecordFormTest, ATestThatFailsShowsItsMessageAndStoresNothing) {
     type(*cad, "txtcpf", "123");
     click(*cad, "cmdadicionar");
 
-    expectOneBox(c.message, vbExclamation, c.title);
+    expectOneBox(c.message, msgbox::vbExclamation, c.title);
     EXPECT_TRUE(cad->isVisible());
     EXPECT_EQ(caption(*cad, "cmdadicionar"), mode);
     EXPECT_EQ(text(*cad, "txtnome"), c.name);
@@ -163,7 +163,7 @@ TEST_F(RecordFormTest, EditsTheCustomerChosenAndNoOtherOfItsName) {
   type(*cad, "txtcidade", "Guarujá");
   click(*cad, "cmdadicionar");
 
-  expectOneBox("Dados salvos com sucesso!", vbInformation, "Salvar");
+  expectOneBox("Dados salvos com sucesso!", msgbox::vbInformation, "Salvar");
   EXPECT_EQ(forms::loadedInstance<frmcadcli>(), nullptr);
   EXPECT_EQ(stored("cliente", chosen),
             QStringList({"Bia", "9 ", "1980/02/01", "5555 ", "01000 ", "SP ", "Guarujá ", "Centro ",
@@ -188,7 +188,7 @@ TEST_F(RecordFormTest, RenamesTheSupplierChosenAndNoOtherSpellingOfItsName) {
   type(*cad, "txtnome", "Acme Ltda");
   click(*cad, "cmdadicionar");
 
-  expectOneBox("Dados editados com sucesso!", vbInformation, "Editar");
+  expectOneBox("Dados editados com sucesso!", msgbox::vbInformation, "Editar");
   EXPECT_EQ(names("fornecedor"), QStringList({"Acme", "ACME", "Ácme", "Acme Ltda"}));
   EXPECT_EQ(stored("fornecedor", 4)[10], "nota ");
   EXPECT_EQ(list(fornecedores)->item(4).text(), "Acme Ltda");
@@ -206,7 +206,8 @@ TEST_F(RecordFormTest, AnEditOfARowRemovedMeanwhileFailsAndWritesNothing) {
   type(*cad, "txtnome", "Ana Maria");
   click(*cad, "cmdadicionar");
 
-  expectOneBox(kSaveFailed + ado::descriptions::rowNotFoundForUpdate(), vbExclamation, "Erro");
+  expectOneBox(kSaveFailed + ado::descriptions::rowNotFoundForUpdate(), msgbox::vbExclamation,
+               "Erro");
   EXPECT_TRUE(cad->isVisible());
   EXPECT_EQ(caption(*cad, "cmdadicionar"), "Editar cliente");
   EXPECT_EQ(text(*cad, "txtnome"), "Ana Maria");
@@ -223,9 +224,8 @@ TEST_F(RecordFormTest, AStoredRowClosesTheFormEvenWhenTheListCannotBeReloaded) {
   type(*cad, "txtnome", "Ana");
   type(*cad, "txtnascimento", "25062005");
   const QString missing = data.folders().path("faltando.tesmobd");
-  boxes.onShow = [missing](const MessageBoxRequest& box) {
-    if (box.prompt == "Dados salvos com sucesso!")
-      configuracoes::salvar(configuracoes::RedeLocal, missing);
+  boxes.onShow = [missing](const msgbox::MessageBoxRequest& box) {
+    if (box.prompt == "Dados salvos com sucesso!") config::save(config::RedeLocal, missing);
   };
   click(*cad, "cmdadicionar");
   boxes.onShow = nullptr;
@@ -235,7 +235,7 @@ TEST_F(RecordFormTest, AStoredRowClosesTheFormEvenWhenTheListCannotBeReloaded) {
   EXPECT_TRUE(boxes.shown()[1].prompt.startsWith(
       "Ocorreu o seguinte erro ao tentar abrir o banco de dados: "));
   EXPECT_EQ(forms::loadedInstance<frmcadcli>(), nullptr);
-  configuracoes::salvar(configuracoes::RedeLocal, "SemRede");
+  config::save(config::RedeLocal, "SemRede");
   database::reopen();
   EXPECT_EQ(names("cliente"), QStringList{"Ana"});
 }
@@ -344,11 +344,11 @@ TEST_F(RecordFormTest, EnterMovesThroughTheFieldsInTabOrder) {
       while (now && now->objectName().isEmpty()) now = now->parentWidget();
       visited << (now ? now->objectName() : "<none>");
       auto background = [](QWidget* field) {
-        if (auto* date = qobject_cast<DateField*>(field)) return date->backColor();
+        if (auto* date = qobject_cast<controls::DateField*>(field)) return date->backColor();
         return field->palette().color(QPalette::Base);
       };
       EXPECT_EQ(background(previous), appearance::windowColour()) << visited.last().toStdString();
-      if (now && !qobject_cast<Button*>(now)) {
+      if (now && !qobject_cast<controls::Button*>(now)) {
         EXPECT_EQ(background(now), forms::focusYellow());
       }
       previous = now;

@@ -93,17 +93,17 @@ class RegistersTest : public WindowTest {
     return found;
   }
   static void click(const QWidget& window, const char* button) {
-    QTest::mouseClick(control<Button>(window, button), Qt::LeftButton);
+    QTest::mouseClick(control<controls::Button>(window, button), Qt::LeftButton);
   }
   static QString caption(const QWidget& window, const char* button) {
-    return control<Button>(window, button)->caption();
+    return control<controls::Button>(window, button)->caption();
   }
   // Types into a text box, a combo box or a date field, after clearing it.
   static void type(const QWidget& window, const char* field, const QString& keys) {
     QWidget* target = control(window, field);
     QLineEdit* box = qobject_cast<QLineEdit*>(target);
     if (auto* combo = qobject_cast<QComboBox*>(target)) box = combo->lineEdit();
-    if (auto* date = qobject_cast<DateField*>(target)) box = date->editor();
+    if (auto* date = qobject_cast<controls::DateField*>(target)) box = date->editor();
     ASSERT_NE(box, nullptr) << field;
     box->setFocus(Qt::MouseFocusReason);
     box->selectAll();
@@ -122,7 +122,7 @@ class RegistersTest : public WindowTest {
     QWidget* target = control(window, field);
     if (auto* box = qobject_cast<QLineEdit*>(target)) return box->text();
     if (auto* combo = qobject_cast<QComboBox*>(target)) return combo->currentText();
-    if (auto* date = qobject_cast<DateField*>(target)) return date->value();
+    if (auto* date = qobject_cast<controls::DateField*>(target)) return date->value();
     return "<no field>";
   }
   static QStringList items(const QWidget& window, const char* combo) {
@@ -132,13 +132,15 @@ class RegistersTest : public WindowTest {
     return result;
   }
 
-  static ListView* list(const QWidget& window) { return control<ListView>(window, "lstrelatorio"); }
+  static controls::ListView* list(const QWidget& window) {
+    return control<controls::ListView>(window, "lstrelatorio");
+  }
   // The rows of a list, each as its cells joined by "|".
   static QStringList rows(const QWidget& window) {
-    const ListView* view = list(window);
+    const controls::ListView* view = list(window);
     QStringList result;
     for (int i = 1; i <= view->count(); ++i) {
-      const ListItem item = view->item(i);
+      const controls::ListItem item = view->item(i);
       QStringList cells{item.text()};
       for (int k = 1; k < view->columnCount(); ++k) cells << item.subItem(k);
       result << cells.join('|');
@@ -147,13 +149,13 @@ class RegistersTest : public WindowTest {
   }
   // Makes exactly the rows `selected` (from 1) the selected rows.
   static void select(const QWidget& window, std::initializer_list<int> selected) {
-    ListView* view = list(window);
+    controls::ListView* view = list(window);
     for (int i = 1; i <= view->count(); ++i) view->item(i).setSelected(false);
     for (int i : selected) view->item(i).setSelected(true);
   }
   // A double click on the row's first cell (the row is wider than the list).
   static void doubleClick(const QWidget& window, int row) {
-    ListView* view = list(window);
+    controls::ListView* view = list(window);
     QTest::mouseDClick(view->view()->viewport(), Qt::LeftButton, Qt::NoModifier,
                        QPoint(20, view->rowRect(row).center().y()));
   }

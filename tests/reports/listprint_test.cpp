@@ -19,9 +19,11 @@ using reports::PrintValues;
 class ListPrintRoutineTest : public WindowTest {
  protected:
   void SetUp() override {
-    for (ListView* list : {&lstpagar, &lstclientes, &lstfornecedores}) {
+    for (controls::ListView* list : {&lstpagar, &lstclientes, &lstfornecedores}) {
       list->setColumns({"ID|0", "Nome|3000"});
-      list->addRow({"1", list == &lstpagar ? "pagar" : list == &lstclientes ? "cliente" : "fornecedor"});
+      list->addRow({"1", list == &lstpagar      ? "pagar"
+                         : list == &lstclientes ? "cliente"
+                                                : "fornecedor"});
     }
   }
 
@@ -36,9 +38,9 @@ class ListPrintRoutineTest : public WindowTest {
 
   RecordingPreview preview;
   QWidget janela;
-  ListView lstpagar{&janela};
-  ListView lstclientes{&janela};
-  ListView lstfornecedores{&janela};
+  controls::ListView lstpagar{&janela};
+  controls::ListView lstclientes{&janela};
+  controls::ListView lstfornecedores{&janela};
 };
 
 // The viewer prints the first shown of its payables and customers lists, and else its
@@ -98,7 +100,7 @@ TEST_F(ListPrintRoutineTest, AFailedPrintSaysSoAndClosesTheProgressWindow) {
     throw std::runtime_error("the printer refused the report");
   };
   QList<bool> progressOpenAtMessage;
-  boxes.onShow = [&](const MessageBoxRequest&) {
+  boxes.onShow = [&](const msgbox::MessageBoxRequest&) {
     progressOpenAtMessage << (forms::loadedInstance<frmcarregando>() != nullptr);
   };
   for (const PrintValues& values :
@@ -109,10 +111,10 @@ TEST_F(ListPrintRoutineTest, AFailedPrintSaysSoAndClosesTheProgressWindow) {
     EXPECT_EQ(forms::loadedInstance<frmcarregando>(), nullptr);
   }
   ASSERT_EQ(boxes.count(), 2);
-  for (const MessageBoxRequest& box : boxes.shown()) {
+  for (const msgbox::MessageBoxRequest& box : boxes.shown()) {
     EXPECT_EQ(box.prompt, "Ocorreu um erro ao tentar imprimir, verifique se a impressora está "
                           "ligada e conectada ao computador");
-    EXPECT_EQ(box.style, vbCritical);
+    EXPECT_EQ(box.style, msgbox::vbCritical);
     EXPECT_EQ(box.title, "Erro");
   }
   EXPECT_EQ(progressOpenAtMessage, (QList<bool>{true, false}));

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "app/core/c_relatorios.h"
-#include "app/core/configuracoes.h"
+#include "app/core/config.h"
 #include "app/reports/reportsave.h"
 #include "platform/clock.h"
 #include "platform/controls/commondialog.h"
@@ -56,8 +56,8 @@ class ReportSaveTest : public WindowTest {
  protected:
   void SetUp() override {
     Clock::setFixedNow(QDateTime(QDate(2024, 5, 7), QTime(14, 5, 9)));
-    configuracoes::salvar(configuracoes::SiteAddress, kSite);
-    for (ListView* list : {&lista, &outra}) list->setColumns({"ID|0", "Nome|1500"});
+    config::save(config::SiteAddress, kSite);
+    for (controls::ListView* list : {&lista, &outra}) list->setColumns({"ID|0", "Nome|1500"});
     lista.addRow({"1", "Ana & Bia"});
     outra.addRow({"2", "Outra lista"});
     barra.setVisible(false);
@@ -74,10 +74,10 @@ class ReportSaveTest : public WindowTest {
 
   QTemporaryDir dir;
   QWidget janela;
-  ListView lista{&janela};
-  ListView outra{&janela};
-  ProgressBar barra{&janela};
-  CommonDialog dialogo{&janela};
+  controls::ListView lista{&janela};
+  controls::ListView outra{&janela};
+  controls::ProgressBar barra{&janela};
+  controls::CommonDialog dialogo{&janela};
   c_relatorios exportador;
   RecordingShell desktop;
 };
@@ -163,10 +163,10 @@ TEST_F(ReportSaveTest, EachWindowFramesItsTableWithItsOwnLines) {
               QString::fromUtf8(crlf(c.html, "\xEF\xBB\xBF")))
         << c.window;
     ASSERT_EQ(boxes.count(), 2) << c.window;
-    for (const MessageBoxRequest& box : boxes.shown()) {
+    for (const msgbox::MessageBoxRequest& box : boxes.shown()) {
       EXPECT_EQ(box.prompt,
                 "Os dados foram salvos com sucesso para arquivo, deseja abrir o arquivo agora?");
-      EXPECT_EQ(box.style, vbQuestion | vbYesNo);
+      EXPECT_EQ(box.style, msgbox::vbQuestion | msgbox::vbYesNo);
       EXPECT_EQ(box.title, "Visualizar");
     }
   }
@@ -199,10 +199,10 @@ TEST_F(ReportSaveTest, EachWindowAsksWithItsOwnDialogTitleAndFilter) {
   }
   ASSERT_EQ(dialogs.requests().size(), 8u);
   for (size_t i = 0; i < 8; ++i) {
-    const FileDialogRequest& asked = dialogs.requests()[i];
+    const controls::FileDialogRequest& asked = dialogs.requests()[i];
     const Case& c = cases[i / 2];
     const char* const* expected = i % 2 ? c.html : c.text;
-    EXPECT_EQ(asked.kind, FileDialogRequest::Save);
+    EXPECT_EQ(asked.kind, controls::FileDialogRequest::Save);
     EXPECT_EQ(asked.title, expected[0]);
     EXPECT_EQ(asked.filter, expected[1]);
     EXPECT_EQ(asked.fileName, "") << "each save starts with no name";
@@ -242,7 +242,7 @@ TEST_F(ReportSaveTest, OnlyAShownListWithRowsBecomesTheTable) {
   EXPECT_EQ(hidden, crlf({"MOVIMENTO", "", kTagline, "", "", "Estatísticas", "", "Estat", "",
                           kGenerated, "", "Tesmarin Simples", "", kRights, kSite}));
 
-  ListView vazia(&janela);
+  controls::ListView vazia(&janela);
   vazia.setColumns({"Data|1000"});
   EXPECT_EQ(save(SaveFormat::Html, reports::agendaValues("Topo", &vazia)).count("<table"), 0);
   EXPECT_EQ(boxes.count(), 4);
@@ -274,11 +274,11 @@ TEST_F(ReportSaveTest, AFailedSaveIsReportedAndKeepsTheOlderFile) {
                     dialogo, &barra, &exportador);
 
   ASSERT_EQ(boxes.count(), 2);
-  const MessageBoxRequest& full = boxes.shown()[0];
+  const msgbox::MessageBoxRequest& full = boxes.shown()[0];
   EXPECT_TRUE(full.prompt.startsWith("Ocorreu o seguinte erro ao tentar salvar o arquivo: "
                                      "não foi possível gravar \"" + older + "\" ("))
       << full.prompt.toStdString();
-  EXPECT_EQ(full.style, vbCritical);
+  EXPECT_EQ(full.style, msgbox::vbCritical);
   EXPECT_EQ(full.title, "Erro");
   EXPECT_EQ(boxes.last().prompt,
             "Ocorreu o seguinte erro ao tentar salvar o arquivo: não foi possível gravar \"" +
@@ -288,14 +288,15 @@ TEST_F(ReportSaveTest, AFailedSaveIsReportedAndKeepsTheOlderFile) {
 }
 
 TEST_F(ReportSaveTest, YesOpensTheSavedFileWithItsProgram) {
-  boxes.answer(vbYes);
+  boxes.answer(msgbox::vbYes);
   save(SaveFormat::Html, reports::agendaValues("Topo", &lista), "agenda.html");
-  EXPECT_EQ(desktop.opened, QStringList{QUrl::fromLocalFile(dir.filePath("agenda.html")).toString()});
+  EXPECT_EQ(desktop.opened,
+            QStringList{QUrl::fromLocalFile(dir.filePath("agenda.html")).toString()});
 }
 
 // An address in the settings that is no web page is written, but never as a link.
 TEST_F(ReportSaveTest, OnlyAWebAddressBecomesALink) {
-  configuracoes::salvar(configuracoes::SiteAddress, "javascript:alert(1)");
+  config::save(config::SiteAddress, "javascript:alert(1)");
   const QByteArray page = save(SaveFormat::Html, reports::agendaValues("Topo", &lista));
   EXPECT_TRUE(page.contains("\r\n<p>javascript:alert(1)</p><br>\r\n"));
   EXPECT_FALSE(page.contains("href"));

@@ -3,19 +3,19 @@
 #include <stdexcept>
 
 #include "app/core/ModfuncBasicas.h"
-#include "app/core/configuracoes.h"
+#include "app/core/config.h"
 #include "app/core/datafile.h"
 #include "platform/ado/connection.h"
 
 TestDataFile::TestDataFile() {
   QString error;
-  if (!datafile::create(path(), configuracoes::senhaBancoDeDados(), &error))
+  if (!datafile::create(path(), config::databasePassword(), &error))
     throw std::runtime_error("test data file not made: " + error.toStdString());
   // Proven on a connection of its own first, so that conectarbd never reaches its message box.
   ado::Connection check;
-  check.open(path(), configuracoes::senhaBancoDeDados());
+  check.open(path(), config::databasePassword());
   check.close();
-  ModfuncBasicas::conectarbd(ModfuncBasicas::kArquivoDados, configuracoes::senhaBancoDeDados());
+  ModfuncBasicas::conectarbd(ModfuncBasicas::kDataFileName, config::databasePassword());
   if (!conexao || !conexao->isOpen()) throw std::runtime_error("test data file not opened");
 }
 

@@ -1,12 +1,12 @@
 #include "tests/support/scripted.h"
 
-ScriptedMessageBoxes::ScriptedMessageBoxes() : previous_(messageBoxPresenter()) {
-  setMessageBoxPresenter(this);
+ScriptedMessageBoxes::ScriptedMessageBoxes() : previous_(msgbox::messageBoxPresenter()) {
+  msgbox::setMessageBoxPresenter(this);
 }
 
-ScriptedMessageBoxes::~ScriptedMessageBoxes() { setMessageBoxPresenter(previous_); }
+ScriptedMessageBoxes::~ScriptedMessageBoxes() { msgbox::setMessageBoxPresenter(previous_); }
 
-int ScriptedMessageBoxes::present(const MessageBoxRequest& request) {
+int ScriptedMessageBoxes::present(const msgbox::MessageBoxRequest& request) {
   shown_.push_back(request);
   if (onShow) onShow(request);
   if (!answers_.empty()) {
@@ -15,22 +15,26 @@ int ScriptedMessageBoxes::present(const MessageBoxRequest& request) {
     return result;
   }
   switch (request.buttons()) {
-    case vbOKCancel:
-    case vbRetryCancel:
-    case vbYesNoCancel: return vbCancel;
-    case vbYesNo: return vbNo;
-    case vbAbortRetryIgnore: return vbAbort;
-    default: return vbOK;
+    case msgbox::vbOKCancel:
+    case msgbox::vbRetryCancel:
+    case msgbox::vbYesNoCancel:
+      return msgbox::vbCancel;
+    case msgbox::vbYesNo:
+      return msgbox::vbNo;
+    case msgbox::vbAbortRetryIgnore:
+      return msgbox::vbAbort;
+    default:
+      return msgbox::vbOK;
   }
 }
 
-ScriptedFileDialogs::ScriptedFileDialogs() : previous_(fileDialogPresenter()) {
-  setFileDialogPresenter(this);
+ScriptedFileDialogs::ScriptedFileDialogs() : previous_(controls::fileDialogPresenter()) {
+  controls::setFileDialogPresenter(this);
 }
 
-ScriptedFileDialogs::~ScriptedFileDialogs() { setFileDialogPresenter(previous_); }
+ScriptedFileDialogs::~ScriptedFileDialogs() { controls::setFileDialogPresenter(previous_); }
 
-QString ScriptedFileDialogs::present(const FileDialogRequest& request, QWidget*) {
+QString ScriptedFileDialogs::present(const controls::FileDialogRequest& request, QWidget*) {
   requests_.push_back(request);
   if (answers_.empty()) return QString();
   QString answer = answers_.front();

@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include "app/core/startup.h"
+#include "app/mainwindow/frmprincipal.h"
 #include "tests/support/recordingpreview.h"
 #include "tests/support/recordingprinter.h"
 #include "tests/support/recordingshell.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   prepareApplication(app);
+  installMainWindowLink();
   // A box or dialog that a test did not script never blocks the run: it takes the safe answer;
   // no test opens a browser or starts a desktop program, and no report or document reaches a
   // preview window or a printer, unless it asks for the real one.

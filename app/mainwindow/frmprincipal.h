@@ -5,11 +5,13 @@
 
 #include "platform/forms.h"
 
+namespace controls {
 class Button;
 class CommonDialog;
 class ListView;
 class TabStrip;
 class Toolbar;
+}  // namespace controls
 class QAction;
 class QComboBox;
 class QFrame;
@@ -55,6 +57,8 @@ class frmprincipal : public QMainWindow, public forms::Form {
   void salvartudopagar();
   // Lays the tabs' controls out for the window's current size.
   void AjustarTela();
+  // Gives "Iniciar com o windows" the tick `on`, as the settings window asks.
+  void showStartWithSession(bool on);
   // Refills the account box with every account and "Todos".
   void CarregarBancos();
   // Paints the rows of the entries list by the sign of their running balance.
@@ -67,25 +71,25 @@ class frmprincipal : public QMainWindow, public forms::Form {
   void formUnload() override;
 
   // Controls.
-  Toolbar* tbrbarra = nullptr;
-  TabStrip* xtab = nullptr;
+  controls::Toolbar* tbrbarra = nullptr;
+  controls::TabStrip* xtab = nullptr;
   QFrame* pictoppagar = nullptr;
   QComboBox* cbofiltrop = nullptr;
   QComboBox* cbobanco = nullptr;
-  ListView* lstpagar = nullptr;
+  controls::ListView* lstpagar = nullptr;
   QLabel* lblpagarest = nullptr;
-  Button* cmdadicionard = nullptr;
-  Button* cmdalterard = nullptr;
-  Button* cmdremoverd = nullptr;
-  Button* cmdconfigsoft = nullptr;
+  controls::Button* cmdadicionard = nullptr;
+  controls::Button* cmdalterard = nullptr;
+  controls::Button* cmdremoverd = nullptr;
+  controls::Button* cmdconfigsoft = nullptr;
   QLabel* lblbanco = nullptr;
-  ListView* lstcaixabanco = nullptr;
-  Button* cmdadicionarb = nullptr;
-  Button* cmdalterarb = nullptr;
-  Button* cmdremoverb = nullptr;
+  controls::ListView* lstcaixabanco = nullptr;
+  controls::Button* cmdadicionarb = nullptr;
+  controls::Button* cmdalterarb = nullptr;
+  controls::Button* cmdremoverb = nullptr;
   // Null when the status-bar control could not be created.
   hosting::ControlSite* statusbar = nullptr;
-  CommonDialog* dialogo = nullptr;
+  controls::CommonDialog* dialogo = nullptr;
 
   // Menus and their items.
   QMenu* mnuprincipal = nullptr;
@@ -139,7 +143,7 @@ class frmprincipal : public QMainWindow, public forms::Form {
  private:
   // Gives "Exigir login ao iniciar" its check mark when the stored flag asks for a login or
   // cannot be read, and takes it away otherwise.
-  void mostrarExigirLogin();
+  void showLoginAtStartCheck();
   void xtab_Switch();
   // Connects the buttons, the lists' double clicks and right clicks, the menus and the toolbar
   // to their commands.
@@ -147,3 +151,7 @@ class frmprincipal : public QMainWindow, public forms::Form {
 
   std::unique_ptr<Ui::frmprincipal> ui;
 };
+
+// Lets the core's windows show the main window and tick its items (MainWindowLink). Called once
+// when the program starts.
+void installMainWindowLink();

@@ -6,11 +6,11 @@
 #include <QPointer>
 #include <QTest>
 
-#include "app/cashbook/frmprincipal.h"
 #include "app/cashbook/modgeral.h"
-#include "app/core/configuracoes.h"
+#include "app/core/config.h"
 #include "app/core/controlregistration.h"
 #include "app/core/frmcarregando.h"
+#include "app/mainwindow/frmprincipal.h"
 #include "platform/clock.h"
 #include "platform/controls/listview.h"
 #include "platform/controls/progressbar.h"
@@ -77,9 +77,8 @@ class ListsTest : public WindowTest {
   }
   void entry(const QString& origem, const QString& date, const QString& description,
              const QString& debit, const QString& credit) {
-    data.exec(
-        "INSERT INTO pagar (origem, data, descricao, debito, credito) VALUES (?, ?, ?, ?, ?)",
-        {origem, date, description, debit, credit});
+    data.exec("INSERT INTO pagar (origem, data, descricao, debito, credito) VALUES (?, ?, ?, ?, ?)",
+              {origem, date, description, debit, credit});
   }
 
   frmprincipal& window() { return forms::shared<frmprincipal>(); }
@@ -93,22 +92,22 @@ class ListsTest : public WindowTest {
   }
 
   // The rows of a list, each its cells from column `first` (from 0) joined by "|".
-  static QStringList rows(const ListView* list, int first = 0) {
+  static QStringList rows(const controls::ListView* list, int first = 0) {
     QStringList result;
     for (int i = 1; i <= list->count(); ++i) {
-      const ListItem item = list->item(i);
+      const controls::ListItem item = list->item(i);
       QStringList cells{item.text()};
       for (int k = 1; k < list->columnCount(); ++k) cells << item.subItem(k);
       result << cells.mid(first).join('|');
     }
     return result;
   }
-  static QStringList descriptions(const ListView* list) {
+  static QStringList descriptions(const controls::ListView* list) {
     QStringList result;
     for (int i = 1; i <= list->count(); ++i) result << list->item(i).subItem(2);
     return result;
   }
-  static std::vector<QColor> colours(const ListView* list) {
+  static std::vector<QColor> colours(const controls::ListView* list) {
     std::vector<QColor> result;
     for (int i = 1; i <= list->count(); ++i) result.push_back(list->item(i).background());
     return result;
@@ -120,9 +119,8 @@ TEST_F(ListsTest, EntriesShowRunningBalanceCellsAndTheTotalsLine) {
   entry("Caixa", "2024/05/02", "aluguel", "100,00", "0,00");
   entry("Caixa", "2024/05/03", "venda", "", "30,00");
   frmprincipal& w = window();
-  EXPECT_EQ(rows(w.lstpagar, 1),
-            QStringList({"02/05/2024|aluguel|100,00|0,00|-100,00 D",
-                         "03/05/2024|venda||30,00|-70,00 D"}));
+  EXPECT_EQ(rows(w.lstpagar, 1), QStringList({"02/05/2024|aluguel|100,00|0,00|-100,00 D",
+                                              "03/05/2024|venda||30,00|-70,00 D"}));
   EXPECT_EQ(w.lblpagarest->text(),
             "2 cadastros  -  DÉBITO: R$ 100,00 - CRÉDITO: R$ 30,00  -  SALDO: -R$ 70,00");
   // The hidden first column holds each entry's key.
@@ -132,9 +130,8 @@ TEST_F(ListsTest, EntriesShowRunningBalanceCellsAndTheTotalsLine) {
   entry("Caixa", "2024/05/04", "acerto", "abc", "70,00");
   entry("Outra", "data ruim", "sem data", "1.000,5", "");
   modgeral::carregarpagar();
-  EXPECT_EQ(rows(w.lstpagar, 1).mid(2),
-            QStringList({"04/05/2024|acerto|abc|70,00|0,00 C",
-                         "data ruim|sem data|1.000,50||-1.000,50 D"}));
+  EXPECT_EQ(rows(w.lstpagar, 1).mid(2), QStringList({"04/05/2024|acerto|abc|70,00|0,00 C",
+                                                     "data ruim|sem data|1.000,50||-1.000,50 D"}));
   EXPECT_EQ(w.lblpagarest->text(),
             "4 cadastros  -  DÉBITO: R$ 1.100,50 - CRÉDITO: R$ 100,00  -  SALDO: -R$ 1.000,50");
 }
@@ -146,14 +143,18 @@ TEST_F(ListsTest, TotalsAddTheShownCentsWhileTheBalanceAddsFullAmounts) {
     QString lastBalance, totals;
   };
   const Case cases[] = {
-      {{"0,00", "0,00"}, "0,00 C",
+      {{"0,00", "0,00"},
+       "0,00 C",
        "2 cadastros  -  DÉBITO: R$ 0,00 - CRÉDITO: R$ 0,00  -  SALDO: R$ 0,00"},
-      {{"0,005", "0,005"}, "-0,01 D",
+      {{"0,005", "0,005"},
+       "-0,01 D",
        "2 cadastros  -  DÉBITO: R$ 0,02 - CRÉDITO: R$ 0,00  -  SALDO: -R$ 0,02"},
-      {{"0,004"}, "0,00 D",
+      {{"0,004"},
+       "0,00 D",
        "1 cadastros  -  DÉBITO: R$ 0,00 - CRÉDITO: R$ 0,00  -  SALDO: R$ 0,00"},
       // A step that would leave the range of the currency type is skipped; the row stays.
-      {{"900.000.000.000.000,00", "900.000.000.000.000,00"}, "-900.000.000.000.000,00 D",
+      {{"900.000.000.000.000,00", "900.000.000.000.000,00"},
+       "-900.000.000.000.000,00 D",
        "2 cadastros  -  DÉBITO: R$ 900.000.000.000.000,00 - CRÉDITO: R$ 0,00  -  SALDO: "
        "-R$ 900.000.000.000.000,00"},
   };
@@ -161,7 +162,7 @@ TEST_F(ListsTest, TotalsAddTheShownCentsWhileTheBalanceAddsFullAmounts) {
     data.exec("DELETE FROM pagar");
     for (const QString& debit : c.debits) entry("Caixa", "2024/05/01", "x", debit, "0,00");
     modgeral::carregarpagar();
-    const ListView* list = window().lstpagar;
+    const controls::ListView* list = window().lstpagar;
     EXPECT_EQ(list->item(list->count()).subItem(5), c.lastBalance);
     EXPECT_EQ(window().lblpagarest->text(), c.totals);
   }
@@ -250,15 +251,15 @@ TEST_F(ListsTest, RowsTakeTheColourOfTheirBalanceSignAndTheLastIsSelected) {
 
   // Settings changed since the last load show at the next load of each list, in decimal or
   // "&H" form; a setting that is no number leaves its rows on the list's own background.
-  configuracoes::salvar(configuracoes::CorFundo1, "&HFF0000");
-  configuracoes::salvar(configuracoes::CorFundo2, "65280");
+  config::save(config::CorFundo1, "&HFF0000");
+  config::save(config::CorFundo2, "65280");
   EXPECT_EQ(colours(w.lstpagar)[0], kWhite);
   modgeral::carregarpagar();
   const QColor blue(0, 0, 255), green(0, 255, 0);
   EXPECT_EQ(colours(w.lstpagar), std::vector<QColor>({blue, blue, green, blue}));
   EXPECT_EQ(w.lstpagar->selectedRows(), QList<int>({4}));
 
-  configuracoes::salvar(configuracoes::CorFundo2, "vermelho");
+  config::save(config::CorFundo2, "vermelho");
   modgeral::carregarcaixabanco();
   EXPECT_EQ(colours(w.lstcaixabanco), std::vector<QColor>({blue, QColor(), blue}));
   EXPECT_EQ(w.lstcaixabanco->selectedRows(), QList<int>({3}));
@@ -296,15 +297,15 @@ TEST_F(ListsTest, ChoosingAFilterReloadsTheListAndRemembersBothBoxes) {
   for (const Step& step : steps) {
     choose(step.box, step.item);
     EXPECT_EQ(descriptions(w.lstpagar), step.listed) << step.item.toStdString();
-    EXPECT_EQ(configuracoes::ler(configuracoes::FiltroP), w.cbofiltrop->currentText());
-    EXPECT_EQ(configuracoes::ler(configuracoes::BancoP), w.cbobanco->currentText());
+    EXPECT_EQ(config::read(config::FiltroP), w.cbofiltrop->currentText());
+    EXPECT_EQ(config::read(config::BancoP), w.cbobanco->currentText());
   }
 
   // Refilling the account box shows "Todos" without reloading the list or storing anything.
   w.CarregarBancos();
   EXPECT_EQ(w.cbobanco->currentText(), "Todos");
   EXPECT_EQ(descriptions(w.lstpagar), QStringList({"semana", "hoje"}));
-  EXPECT_EQ(configuracoes::ler(configuracoes::BancoP), "Caixa");
+  EXPECT_EQ(config::read(config::BancoP), "Caixa");
 
   // At the next start both boxes show the stored texts and the list is loaded with them.
   closeAllWindows();
@@ -321,7 +322,7 @@ TEST_F(ListsTest, APeriodTextOfNoItemRepeatsTheLastSelection) {
   entry("Banco", "2024/05/17", "banco maio", "1,00", "");
   entry("Caixa", "2024/04/17", "caixa abril", "1,00", "");
   // A stored period of no item, before any selection was made in this run: nothing is listed.
-  configuracoes::salvar(configuracoes::FiltroP, "Semana passada");
+  config::save(config::FiltroP, "Semana passada");
   modgeral::sqlpagar.reset();
   frmprincipal& w = window();
   EXPECT_EQ(w.lstpagar->count(), 0);
@@ -335,7 +336,7 @@ TEST_F(ListsTest, APeriodTextOfNoItemRepeatsTheLastSelection) {
   w.cbofiltrop->setEditText("");
   choose(w.cbobanco, "Todos");
   EXPECT_EQ(descriptions(w.lstpagar), QStringList({"caixa maio"}));
-  EXPECT_EQ(configuracoes::ler(configuracoes::FiltroP), "");
+  EXPECT_EQ(config::read(config::FiltroP), "");
   // Even on another day: the recorded selection keeps its dates.
   Clock::setFixedNow(QDateTime(QDate(2024, 4, 20), QTime(8, 0)));
   modgeral::carregarpagar();
@@ -359,13 +360,13 @@ TEST_F(ListsTest, TheFilterBoxesDropTypedCharacters) {
     QTest::keyClick(box, Qt::Key_Delete);
     EXPECT_EQ(box->currentText(), before.mid(1));
   }
-  EXPECT_EQ(configuracoes::ler(configuracoes::FiltroP), "Todos os dados");
+  EXPECT_EQ(config::read(config::FiltroP), "Todos os dados");
   // The arrow keys choose an item, which loads with the account text as it now stands.
   EXPECT_EQ(w.lstpagar->count(), 1);
   QTest::keyClick(w.cbofiltrop, Qt::Key_Down);
   EXPECT_EQ(w.cbofiltrop->currentText(), "Apenas do dia");
-  EXPECT_EQ(configuracoes::ler(configuracoes::FiltroP), "Apenas do dia");
-  EXPECT_EQ(configuracoes::ler(configuracoes::BancoP), "odos");
+  EXPECT_EQ(config::read(config::FiltroP), "Apenas do dia");
+  EXPECT_EQ(config::read(config::BancoP), "odos");
   EXPECT_EQ(w.lstpagar->count(), 0);
 }
 

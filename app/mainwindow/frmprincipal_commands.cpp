@@ -1,13 +1,13 @@
 // The main window's commands: what each button, list click, menu item and toolbar key runs.
 #include <QAction>
 
-#include "app/cashbook/backup.h"
-#include "app/cashbook/edicao.h"
-#include "app/cashbook/ferramentas.h"
-#include "app/cashbook/frmmenuspop.h"
-#include "app/cashbook/frmprincipal.h"
+#include "app/cashbook/listcommands.h"
 #include "app/core/frmconfigsoft.h"
 #include "app/core/frmlogin.h"
+#include "app/mainwindow/backup.h"
+#include "app/mainwindow/frmmenuspop.h"
+#include "app/mainwindow/frmprincipal.h"
+#include "app/mainwindow/tools.h"
 #include "app/registers/frmclientes.h"
 #include "app/registers/frmfornecedores.h"
 #include "platform/controls/button.h"
@@ -25,7 +25,7 @@ void frmprincipal::connectCommands() {
   // The entries tab.
   connect(cmdadicionard, &QPushButton::clicked, this, &frmprincipal::adicionarpagar);
   connect(cmdalterard, &QPushButton::clicked, this, [] { modgeral::editarpagar(); });
-  connect(lstpagar, &ListView::doubleClicked, this, [] { modgeral::editarpagar(); });
+  connect(lstpagar, &controls::ListView::doubleClicked, this, [] { modgeral::editarpagar(); });
   connect(cmdremoverd, &QPushButton::clicked, this, [] { modgeral::removerpagar(); });
   connect(cmdconfigsoft, &QPushButton::clicked, this,
           [] { forms::showModeless(&forms::shared<frmconfigsoft>()); });
@@ -33,7 +33,8 @@ void frmprincipal::connectCommands() {
   // The accounts tab.
   connect(cmdadicionarb, &QPushButton::clicked, this, &frmprincipal::adicionarbanco);
   connect(cmdalterarb, &QPushButton::clicked, this, [] { modgeral::editarcaixabanco(); });
-  connect(lstcaixabanco, &ListView::doubleClicked, this, [] { modgeral::editarcaixabanco(); });
+  connect(lstcaixabanco, &controls::ListView::doubleClicked, this,
+          [] { modgeral::editarcaixabanco(); });
   connect(cmdremoverb, &QPushButton::clicked, this, [] { modgeral::removercaixabanco(); });
 
   // Menu items that run a button's click.
@@ -41,10 +42,10 @@ void frmprincipal::connectCommands() {
   connect(mnucadbancos, &QAction::triggered, cmdadicionarb, &QPushButton::click);
 
   // The lists' popup menus, on the right button's release (also over an empty list).
-  connect(lstpagar, &ListView::mouseReleased, this, [](int button, int, int, int) {
+  connect(lstpagar, &controls::ListView::mouseReleased, this, [](int button, int, int, int) {
     if (button == kRightButton) showPopupMenu(&frmmenuspop::poppagar);
   });
-  connect(lstcaixabanco, &ListView::mouseReleased, this, [](int button, int, int, int) {
+  connect(lstcaixabanco, &controls::ListView::mouseReleased, this, [](int button, int, int, int) {
     if (button == kRightButton) showPopupMenu(&frmmenuspop::popcaixa);
   });
 
@@ -53,13 +54,13 @@ void frmprincipal::connectCommands() {
           [] { forms::showModeless(&forms::shared<frmclientes>()); });
   connect(mnufornecedores, &QAction::triggered, this,
           [] { forms::showModeless(&forms::shared<frmfornecedores>()); });
-  connect(mnulogininiciar, &QAction::triggered, this, &ferramentas::switchLoginAtStart);
-  connect(mnuconflogin, &QAction::triggered, this, [] { ferramentas::showUserManager(); });
-  connect(mnubloquearsoft, &QAction::triggered, this, [] { ferramentas::lockSoftware(); });
-  connect(mnusair, &QAction::triggered, this, [] { sairDoPrograma(); });
+  connect(mnulogininiciar, &QAction::triggered, this, &tools::switchLoginAtStart);
+  connect(mnuconflogin, &QAction::triggered, this, [] { tools::showUserManager(); });
+  connect(mnubloquearsoft, &QAction::triggered, this, [] { tools::lockSoftware(); });
+  connect(mnusair, &QAction::triggered, this, [] { exitProgram(); });
 
   // "Exibir". The check marks have flipped by the time the handlers run.
-  connect(mnuiniciar, &QAction::triggered, this, &ferramentas::switchStartWithSession);
+  connect(mnuiniciar, &QAction::triggered, this, &tools::switchStartWithSession);
   connect(mnuconfigsoft, &QAction::triggered, this,
           [] { forms::showModeless(&forms::shared<frmconfigsoft>()); });
 
@@ -68,33 +69,34 @@ void frmprincipal::connectCommands() {
   connect(mnurestbak, &QAction::triggered, this, [this] { backup::restoreBackup(*dialogo); });
 
   // "Ferramentas".
-  connect(mnuemrede, &QAction::triggered, this, [] { ferramentas::showNetworkWindow(); });
-  connect(mnucal, &QAction::triggered, this, [] { ferramentas::showCalendar(); });
+  connect(mnuemrede, &QAction::triggered, this, [] { tools::showNetworkWindow(); });
+  connect(mnucal, &QAction::triggered, this, [] { tools::showCalendar(); });
   connect(mnunotepad, &QAction::triggered, this,
-          [] { ferramentas::startProgram(QStringLiteral("notepad.exe")); });
+          [] { tools::startProgram(QStringLiteral("notepad.exe")); });
   connect(mnucalc, &QAction::triggered, this,
-          [] { ferramentas::startProgram(QStringLiteral("calc.exe")); });
-  connect(mnujurosdesc, &QAction::triggered, this, [] { ferramentas::showInterestCalculator(); });
-  connect(mnujurosparcelas, &QAction::triggered, this,
-          [] { ferramentas::showInstalmentCalculator(); });
+          [] { tools::startProgram(QStringLiteral("calc.exe")); });
+  connect(mnujurosdesc, &QAction::triggered, this, [] { tools::showInterestCalculator(); });
+  connect(mnujurosparcelas, &QAction::triggered, this, [] { tools::showInstalmentCalculator(); });
 
   // "Sobre": the maker's web pages.
   const struct {
     QAction* item;
     QString path;
   } links[] = {
-      {mnusoftware, ferramentas::kPaginaSoftware}, {mnumanual, ferramentas::kPaginaManual},
-      {mnusuporte, ferramentas::kPaginaSuporte},   {mnucontato, ferramentas::kPaginaContato},
+      {mnusoftware, tools::kSoftwarePage},
+      {mnumanual, tools::kManualPage},
+      {mnusuporte, tools::kSupportPage},
+      {mnucontato, tools::kContactPage},
       {mnuqvanto, QString()},
   };
   for (const auto& link : links)
     connect(link.item, &QAction::triggered, this,
-            [path = link.path] { ferramentas::openSitePage(path); });
+            [path = link.path] { tools::openSitePage(path); });
 
   // The toolbar: keys are compared exactly, letter case included. "clientes",
   // "fornecedores", "manual" and "sair" run their menu items; the other buttons and the report
   // menu's items wait for their windows.
-  connect(tbrbarra, &Toolbar::buttonClicked, this, [this](const QString& key) {
+  connect(tbrbarra, &controls::Toolbar::buttonClicked, this, [this](const QString& key) {
     if (key == QLatin1String("clientes"))
       mnuclientes->trigger();
     else if (key == QLatin1String("fornecedores"))

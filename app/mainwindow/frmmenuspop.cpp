@@ -1,15 +1,15 @@
-#include "app/cashbook/frmmenuspop.h"
+#include "app/mainwindow/frmmenuspop.h"
 
 #include <QCursor>
 #include <QMenu>
 #include <exception>
 
-#include "app/cashbook/edicao.h"
-#include "app/cashbook/frmprincipal.h"
+#include "app/cashbook/listcommands.h"
 #include "app/core/ModfuncBasicas.h"
-#include "app/core/configuracoes.h"
+#include "app/core/config.h"
 #include "app/core/errors.h"
 #include "app/core/frmconfigsoft.h"
+#include "app/mainwindow/frmprincipal.h"
 #include "platform/msgbox.h"
 #include "ui_frmmenuspop.h"
 
@@ -56,11 +56,10 @@ frmmenuspop::~frmmenuspop() = default;
 
 void frmmenuspop::formLoad() {
   try {
-    ModfuncBasicas::conectarbd(ModfuncBasicas::kArquivoDados,
-                               configuracoes::senhaBancoDeDados());
+    ModfuncBasicas::conectarbd(ModfuncBasicas::kDataFileName, config::databasePassword());
   } catch (const std::exception& erro) {
-    MsgBox(QStringLiteral("Ocorreu o seguinte erro: ") + errorDescription(erro),
-           vbCritical, QStringLiteral("erro"));
+    msgbox::MsgBox(QStringLiteral("Ocorreu o seguinte erro: ") + errorDescription(erro),
+                   msgbox::vbCritical, QStringLiteral("erro"));
   }
 }
 

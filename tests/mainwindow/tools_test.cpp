@@ -3,18 +3,18 @@
 #include <QDir>
 #include <QFile>
 
-#include "app/cashbook/ferramentas.h"
 #include "app/cashbook/frmjurosdesconto.h"
 #include "app/cashbook/frmjurosparcelado.h"
 #include "app/core/ModfuncBasicas.h"
-#include "app/core/configuracoes.h"
+#include "app/core/config.h"
 #include "app/core/frmcalendario.h"
 #include "app/core/frmgerenciarlogin.h"
 #include "app/core/frmloginsoft.h"
 #include "app/core/frmrede.h"
+#include "app/mainwindow/tools.h"
 #include "platform/paths.h"
-#include "tests/cashbook/cashbookfixture.h"
 #include "tests/core/autostart_entry.h"
+#include "tests/support/cashbookfixture.h"
 #include "tests/support/recordingshell.h"
 
 namespace {
@@ -33,34 +33,34 @@ class ToolsTest : public CashBookTest {
 };
 
 TEST_F(ToolsTest, TheLoginSwitchWritesTheFirstRowOnlyAndNeverInserts) {
-  ferramentas::switchLoginAtStart(true);
+  tools::switchLoginAtStart(true);
   EXPECT_EQ(loginFlags(), QStringList{"1"});
-  ferramentas::switchLoginAtStart(false);
+  tools::switchLoginAtStart(false);
   EXPECT_EQ(loginFlags(), QStringList{"0"});
 
   data.exec("INSERT INTO login_inicia (exigirlogin) VALUES ('0')");
-  ferramentas::switchLoginAtStart(true);
+  tools::switchLoginAtStart(true);
   EXPECT_EQ(loginFlags(), (QStringList{"1", "0"}));
 
   data.exec("DELETE FROM login_inicia");
-  ferramentas::switchLoginAtStart(true);
+  tools::switchLoginAtStart(true);
   EXPECT_TRUE(loginFlags().isEmpty());
 
   conexao->close();
-  ferramentas::switchLoginAtStart(false);  // skipped silently
+  tools::switchLoginAtStart(false);  // skipped silently
   EXPECT_EQ(boxes.count(), 0);
 }
 
 TEST_F(ToolsTest, TheStartSwitchWritesTheEntryAndThenTheSetting) {
-  ferramentas::switchStartWithSession(true);
-  EXPECT_EQ(configuracoes::ler(configuracoes::Iniciar), "1");
+  tools::switchStartWithSession(true);
+  EXPECT_EQ(config::read(config::Iniciar), "1");
   std::optional<AutostartEntry> entry = AutostartEntry::read(autostartEntry());
   ASSERT_TRUE(entry);
   EXPECT_FALSE(entry->hidden());
   EXPECT_EQ(entry->command(), QStringList{QCoreApplication::applicationFilePath()});
 
-  ferramentas::switchStartWithSession(false);
-  EXPECT_EQ(configuracoes::ler(configuracoes::Iniciar), "0");
+  tools::switchStartWithSession(false);
+  EXPECT_EQ(config::read(config::Iniciar), "0");
   entry = AutostartEntry::read(autostartEntry());
   ASSERT_TRUE(entry);
   EXPECT_TRUE(entry->hidden());
@@ -72,10 +72,10 @@ TEST_F(ToolsTest, TheStartSettingChangesEvenWhenTheEntryCannotBeWritten) {
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
 
-  ferramentas::switchStartWithSession(true);
-  EXPECT_EQ(configuracoes::ler(configuracoes::Iniciar), "1");
-  ferramentas::switchStartWithSession(false);
-  EXPECT_EQ(configuracoes::ler(configuracoes::Iniciar), "0");
+  tools::switchStartWithSession(true);
+  EXPECT_EQ(config::read(config::Iniciar), "1");
+  tools::switchStartWithSession(false);
+  EXPECT_EQ(config::read(config::Iniciar), "0");
   EXPECT_EQ(boxes.count(), 0);
 }
 
@@ -86,14 +86,13 @@ TEST_F(ToolsTest, EachToolShowsItsWindow) {
     std::function<QWidget*()> window;
   };
   const Case cases[] = {
-      {"rede", ferramentas::showNetworkWindow, [] { return forms::loadedInstance<frmrede>(); }},
-      {"calendario", ferramentas::showCalendar,
-       [] { return forms::loadedInstance<frmcalendario>(); }},
-      {"juros", ferramentas::showInterestCalculator,
+      {"rede", tools::showNetworkWindow, [] { return forms::loadedInstance<frmrede>(); }},
+      {"calendario", tools::showCalendar, [] { return forms::loadedInstance<frmcalendario>(); }},
+      {"juros", tools::showInterestCalculator,
        [] { return forms::loadedInstance<frmjurosdesconto>(); }},
-      {"parcelas", ferramentas::showInstalmentCalculator,
+      {"parcelas", tools::showInstalmentCalculator,
        [] { return forms::loadedInstance<frmjurosparcelado>(); }},
-      {"usuarios", ferramentas::showUserManager,
+      {"usuarios", tools::showUserManager,
        [] { return forms::loadedInstance<frmgerenciarlogin>(); }},
   };
   for (const Case& c : cases) {
@@ -108,10 +107,10 @@ TEST_F(ToolsTest, EachToolShowsItsWindow) {
 }
 
 TEST_F(ToolsTest, LockingHidesTheVisibleWindowsBehindTheLockScreen) {
-  frmprincipal& main = principal();
-  ferramentas::showCalendar();
+  frmprincipal& main = mainWindow();
+  tools::showCalendar();
   QWidget* calendar = forms::loadedInstance<frmcalendario>();
-  ferramentas::lockSoftware();
+  tools::lockSoftware();
 
   EXPECT_FALSE(main.isVisible());
   EXPECT_FALSE(calendar->isVisible());
@@ -126,10 +125,10 @@ TEST_F(ToolsTest, NotepadAndCalculatorStartTheFirstDesktopProgramFound) {
   path.add("kcalc");
   const QString galculator = path.add("galculator");
 
-  ferramentas::startProgram("notepad.exe");
-  ferramentas::startProgram("calc.exe");
-  ferramentas::startProgram("CALC.EXE");
-  ferramentas::startProgram("regedit.exe");
+  tools::startProgram("notepad.exe");
+  tools::startProgram("calc.exe");
+  tools::startProgram("CALC.EXE");
+  tools::startProgram("regedit.exe");
 
   EXPECT_EQ(desktop.started, (QList<QStringList>{{gedit}, {galculator}, {galculator}}));
   EXPECT_EQ(boxes.count(), 0);
@@ -138,22 +137,22 @@ TEST_F(ToolsTest, NotepadAndCalculatorStartTheFirstDesktopProgramFound) {
 TEST_F(ToolsTest, AConfiguredProgramStartsWithItsArgumentsAsGiven) {
   FakePath path;
   const QString editor = path.add("meu editor");
-  configuracoes::salvar(configuracoes::TextEditor, "'meu editor' --nova-janela '$HOME; ls'");
-  ferramentas::startProgram("notepad.exe");
+  config::save(config::TextEditor, "'meu editor' --nova-janela '$HOME; ls'");
+  tools::startProgram("notepad.exe");
   EXPECT_EQ(desktop.started, (QList<QStringList>{{editor, "--nova-janela", "$HOME; ls"}}));
 }
 
 TEST_F(ToolsTest, AMissingProgramIsNamedInAMessage) {
   FakePath path;  // nothing installed
-  ferramentas::startProgram("notepad.exe");
-  ferramentas::startProgram("calc.exe");
-  configuracoes::salvar(configuracoes::Calculator, "qcalc --simples");
-  ferramentas::startProgram("calc.exe");
+  tools::startProgram("notepad.exe");
+  tools::startProgram("calc.exe");
+  config::save(config::Calculator, "qcalc --simples");
+  tools::startProgram("calc.exe");
 
   EXPECT_TRUE(desktop.started.isEmpty());
   ASSERT_EQ(boxes.count(), 3);
-  for (const MessageBoxRequest& box : boxes.shown()) {
-    EXPECT_EQ(box.icon(), vbExclamation);
+  for (const msgbox::MessageBoxRequest& box : boxes.shown()) {
+    EXPECT_EQ(box.icon(), msgbox::vbExclamation);
     EXPECT_EQ(box.title, "Erro");
   }
   EXPECT_TRUE(boxes.shown()[0].prompt.contains("editor de texto"));
@@ -167,7 +166,7 @@ TEST_F(ToolsTest, AProgramThatDoesNotStartIsPassedOverSilently) {
   FakePath path;
   path.add("mousepad");
   desktop.accept = false;
-  ferramentas::startProgram("notepad.exe");
+  tools::startProgram("notepad.exe");
   EXPECT_EQ(desktop.started.size(), 1);
   EXPECT_EQ(boxes.count(), 0);
 }
@@ -190,9 +189,9 @@ TEST_F(ToolsTest, WebLinksOpenTheSiteAddressWithTheirPaths) {
       {"", "", nullptr},
   };
   for (const Case& c : cases) {
-    if (c.site) configuracoes::salvar(configuracoes::SiteAddress, c.site);
+    if (c.site) config::save(config::SiteAddress, c.site);
     desktop.opened.clear();
-    ferramentas::openSitePage(c.path);
+    tools::openSitePage(c.path);
     EXPECT_EQ(desktop.opened, c.opened ? QStringList{c.opened} : QStringList())
         << (c.site ? c.site : "(default)") << c.path;
   }

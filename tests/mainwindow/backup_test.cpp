@@ -4,12 +4,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/cashbook/backup.h"
 #include "app/core/ModfuncBasicas.h"
-#include "app/core/configuracoes.h"
+#include "app/core/config.h"
 #include "app/core/datafile.h"
+#include "app/mainwindow/backup.h"
 #include "platform/ado/connection.h"
-#include "tests/cashbook/cashbookfixture.h"
+#include "tests/support/cashbookfixture.h"
 #include "tests/support/files.h"
 
 namespace {
@@ -17,7 +17,7 @@ namespace {
 // The descriptions of the entries of a data file, read on a connection of its own.
 QStringList descriptionsIn(const QString& path) {
   ado::Connection connection;
-  connection.open(path, configuracoes::senhaBancoDeDados());
+  connection.open(path, config::databasePassword());
   QStringList descriptions;
   ado::Recordset rows = connection.query("SELECT descricao FROM pagar ORDER BY rowid");
   for (; !rows.eof(); rows.moveNext()) descriptions << rows.text("descricao");
@@ -28,13 +28,13 @@ class BackupTest : public CashBookTest {
  protected:
   void SetUp() override {
     CashBookTest::SetUp();
-    conta("Banco X", "0,00");
-    entrada("Banco X", "2024/05/01", "Luz", "80,00", "");
+    addAccount("Banco X", "0,00");
+    addEntry("Banco X", "2024/05/01", "Luz", "80,00", "");
   }
 
   // A data file of its own at `path` holding one entry `descricao` on account "Banco X".
   static void makeDataFile(const QString& path, const QString& descricao,
-                           const QString& key = configuracoes::senhaBancoDeDados()) {
+                           const QString& key = config::databasePassword()) {
     ASSERT_TRUE(datafile::create(path, key));
     ado::Connection connection;
     connection.open(path, key);
@@ -46,21 +46,21 @@ class BackupTest : public CashBookTest {
         {descricao});
   }
 
-  void backup() { backup::makeBackup(*principal().dialogo); }
-  void restore() { backup::restoreBackup(*principal().dialogo); }
+  void backup() { backup::makeBackup(*mainWindow().dialogo); }
+  void restore() { backup::restoreBackup(*mainWindow().dialogo); }
 
   QTemporaryDir elsewhere;
 };
 
 TEST_F(BackupTest, BackupCopiesTheDataFileUnderTheNameAsTypedAndReconnects) {
-  principal();
+  mainWindow();
   const QString target = elsewhere.filePath("copia de segurança");
   dialogs.choose(target);
   backup();
 
   ASSERT_EQ(dialogs.requests().size(), 1u);
-  const FileDialogRequest& asked = dialogs.requests().front();
-  EXPECT_EQ(asked.kind, FileDialogRequest::Save);
+  const controls::FileDialogRequest& asked = dialogs.requests().front();
+  EXPECT_EQ(asked.kind, controls::FileDialogRequest::Save);
   EXPECT_EQ(asked.title, "Realizar backup do banco de dados");
   EXPECT_EQ(asked.filter, "Arquivo de banco de dados(*.tesmobd)|*.tesmobd");
   EXPECT_EQ(asked.fileName, "");
@@ -71,14 +71,14 @@ TEST_F(BackupTest, BackupCopiesTheDataFileUnderTheNameAsTypedAndReconnects) {
   EXPECT_EQ(descriptionsIn(target), QStringList{"Luz"});
   ASSERT_EQ(boxes.count(), 1);
   EXPECT_EQ(boxes.last().prompt, "Backup realizado com sucesso!");
-  EXPECT_EQ(boxes.last().icon(), vbInformation);
+  EXPECT_EQ(boxes.last().icon(), msgbox::vbInformation);
   EXPECT_EQ(boxes.last().title, "Backup");
   ASSERT_TRUE(conexao && conexao->isOpen());
-  EXPECT_EQ(quantas("pagar"), 1);
+  EXPECT_EQ(countRows("pagar"), 1);
 }
 
 TEST_F(BackupTest, BackupReplacesAnExistingFileWithoutAQuestion) {
-  principal();
+  mainWindow();
   const QString target = elsewhere.filePath("antigo.tesmobd");
   writeFile(target, "an older backup");
   dialogs.choose(target);
@@ -91,7 +91,7 @@ TEST_F(BackupTest, BackupReplacesAnExistingFileWithoutAQuestion) {
 }
 
 TEST_F(BackupTest, CancellingEitherDialogClosesNothingAndShowsNothing) {
-  principal();
+  mainWindow();
   const ado::Connection* before = conexao.get();
   dialogs.cancel();
   backup();
@@ -108,7 +108,7 @@ TEST_F(BackupTest, CancellingEitherDialogClosesNothingAndShowsNothing) {
 // older file of that name stays as it was, no temporary file is left, and the connection is
 // opened again.
 TEST_F(BackupTest, AFailedBackupReportsTheErrorAndLeavesTheDestinationAlone) {
-  principal();
+  mainWindow();
   const QString folderAsTarget = elsewhere.filePath("pasta.tesmobd");
   ASSERT_TRUE(QDir(elsewhere.path()).mkdir("pasta.tesmobd"));
   const QString targets[] = {elsewhere.filePath("não existe/copia.tesmobd"), folderAsTarget};
@@ -121,7 +121,7 @@ TEST_F(BackupTest, AFailedBackupReportsTheErrorAndLeavesTheDestinationAlone) {
         << target.toStdString();
     EXPECT_TRUE(boxes.last().prompt.contains(QDir::toNativeSeparators(target)))
         << boxes.last().prompt.toStdString();
-    EXPECT_EQ(boxes.last().icon(), vbCritical);
+    EXPECT_EQ(boxes.last().icon(), msgbox::vbCritical);
     EXPECT_EQ(boxes.last().title, "Erro");
     EXPECT_EQ(namesIn(elsewhere.path()), QStringList{"pasta.tesmobd"});
     EXPECT_TRUE(namesIn(folderAsTarget).isEmpty());
@@ -130,7 +130,7 @@ TEST_F(BackupTest, AFailedBackupReportsTheErrorAndLeavesTheDestinationAlone) {
 }
 
 TEST_F(BackupTest, RestorePutsTheBackupInPlaceKeepsTheReplacedFileAndReloadsTheLists) {
-  frmprincipal& main = principal();
+  frmprincipal& main = mainWindow();
   const QString chosen = elsewhere.filePath("backup.tesmobd");
   makeDataFile(chosen, "Aluguel");
   const QByteArray chosenBytes = contents(chosen);
@@ -140,12 +140,12 @@ TEST_F(BackupTest, RestorePutsTheBackupInPlaceKeepsTheReplacedFileAndReloadsTheL
   restore();
 
   ASSERT_EQ(dialogs.requests().size(), 1u);
-  EXPECT_EQ(dialogs.requests().front().kind, FileDialogRequest::Open);
+  EXPECT_EQ(dialogs.requests().front().kind, controls::FileDialogRequest::Open);
   EXPECT_EQ(dialogs.requests().front().title, "Restaurar backup do banco de dados");
   EXPECT_EQ(dialogs.requests().front().filter, "Arquivo de banco de dados(*.tesmobd)|*.tesmobd");
   ASSERT_EQ(boxes.count(), 1);
   EXPECT_EQ(boxes.last().prompt, "Backup restaurado com sucesso!");
-  EXPECT_EQ(boxes.last().icon(), vbInformation);
+  EXPECT_EQ(boxes.last().icon(), msgbox::vbInformation);
   EXPECT_EQ(boxes.last().title, "Backup");
 
   EXPECT_EQ(contents(data.path()), chosenBytes);
@@ -164,7 +164,7 @@ TEST_F(BackupTest, RestorePutsTheBackupInPlaceKeepsTheReplacedFileAndReloadsTheL
 }
 
 TEST_F(BackupTest, RestoringTheDataFileOntoItselfLeavesItUnchanged) {
-  principal();
+  mainWindow();
   const QByteArray before = contents(data.path());
   dialogs.choose(data.path());
   restore();
@@ -172,14 +172,14 @@ TEST_F(BackupTest, RestoringTheDataFileOntoItselfLeavesItUnchanged) {
   ASSERT_EQ(boxes.count(), 1);
   EXPECT_EQ(boxes.last().prompt, "Backup restaurado com sucesso!");
   EXPECT_EQ(contents(data.path()), before);
-  EXPECT_EQ(quantas("pagar"), 1);
+  EXPECT_EQ(countRows("pagar"), 1);
 }
 
 // Whatever the chosen file is, unless it opens with the database password as a whole data file
 // and reads back whole, nothing is replaced: the data file, its folder and the chosen file stay
 // as they were.
 TEST_F(BackupTest, AFileThatIsNoDataFileIsRefusedAndNothingChanges) {
-  frmprincipal& main = principal();
+  frmprincipal& main = mainWindow();
   const QString text = elsewhere.filePath("texto.tesmobd");
   writeFile(text, "isto não é um banco de dados");
   const QString empty = elsewhere.filePath("vazio.tesmobd");
@@ -189,7 +189,7 @@ TEST_F(BackupTest, AFileThatIsNoDataFileIsRefusedAndNothingChanges) {
   const QString plain = elsewhere.filePath("sem tabelas.tesmobd");
   {
     ado::Connection connection;
-    connection.create(plain, configuracoes::senhaBancoDeDados());
+    connection.create(plain, config::databasePassword());
     connection.execute("CREATE TABLE outra (x TEXT)");
   }
   const QString missing = elsewhere.filePath("sumiu.tesmobd");
@@ -197,7 +197,7 @@ TEST_F(BackupTest, AFileThatIsNoDataFileIsRefusedAndNothingChanges) {
   makeDataFile(partial, "Aluguel");
   {
     ado::Connection connection;
-    connection.open(partial, configuracoes::senhaBancoDeDados());
+    connection.open(partial, config::databasePassword());
     connection.execute("DROP TABLE compromisso");
   }
   // A backup whose list of tables is sound but whose entries are damaged: most of its pages
@@ -206,7 +206,7 @@ TEST_F(BackupTest, AFileThatIsNoDataFileIsRefusedAndNothingChanges) {
   makeDataFile(damaged, "Aluguel");
   {
     ado::Connection connection;
-    connection.open(damaged, configuracoes::senhaBancoDeDados());
+    connection.open(damaged, config::databasePassword());
     ado::Transaction transaction(connection);
     for (int i = 0; i < 400; ++i)
       connection.execute("INSERT INTO pagar (origem, data, descricao, debito, credito) "
@@ -238,7 +238,7 @@ TEST_F(BackupTest, AFileThatIsNoDataFileIsRefusedAndNothingChanges) {
                 "Ocorreu o seguinte erro: o arquivo \"" + QDir::toNativeSeparators(damaged) +
                     "\" está danificado: parte dos dados não pode ser lida.");
     }
-    EXPECT_EQ(boxes.last().icon(), vbCritical);
+    EXPECT_EQ(boxes.last().icon(), msgbox::vbCritical);
     EXPECT_EQ(boxes.last().title, "Erro");
     EXPECT_EQ(contents(data.path()), dataBefore) << chosen.toStdString();
     EXPECT_EQ(contents(chosen), chosenBefore);
@@ -246,13 +246,13 @@ TEST_F(BackupTest, AFileThatIsNoDataFileIsRefusedAndNothingChanges) {
     ASSERT_TRUE(conexao && conexao->isOpen());
     EXPECT_EQ(main.lstpagar->count(), 1);
   }
-  EXPECT_FALSE(boxes.last().prompt.contains(configuracoes::senhaBancoDeDados()));
+  EXPECT_FALSE(boxes.last().prompt.contains(config::databasePassword()));
 }
 
 // A journal left beside the replaced file belongs to it: it goes aside with it, so that it is
 // never played back into the restored file.
 TEST_F(BackupTest, AStrayJournalGoesAsideWithTheReplacedFile) {
-  principal();
+  mainWindow();
   const QString chosen = elsewhere.filePath("backup.tesmobd");
   makeDataFile(chosen, "Aluguel");
   const QString previous = data.path() + ".anterior";
@@ -281,10 +281,10 @@ TEST_F(BackupTest, NetworkModeBacksUpAndRestoresTheSharedFile) {
   const QString shared = elsewhere.filePath("rede/Dados Comuns.tesmobd");
   ASSERT_TRUE(QDir(elsewhere.path()).mkdir("rede"));
   makeDataFile(shared, "Compartilhado");
-  configuracoes::salvar(configuracoes::RedeLocal, shared);
-  configuracoes::salvar(configuracoes::EmRede, "1");
-  ModfuncBasicas::conectarbd(ModfuncBasicas::kArquivoDados, configuracoes::senhaBancoDeDados());
-  principal();
+  config::save(config::RedeLocal, shared);
+  config::save(config::EmRede, "1");
+  ModfuncBasicas::conectarbd(ModfuncBasicas::kDataFileName, config::databasePassword());
+  mainWindow();
   const QByteArray local = contents(data.path());
 
   const QString copy = elsewhere.filePath("copia.tesmobd");

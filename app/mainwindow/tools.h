@@ -5,7 +5,7 @@
 // The main window's tools, options and help links: the two start switches, the user manager,
 // the lock, the network and calendar windows, the desktop's text editor and calculator, the
 // two financial calculators and the maker's web pages.
-namespace ferramentas {
+namespace tools {
 
 // "Exigir login ao iniciar", after the item's check mark has flipped to `marcado`: stores "1"
 // or "0" in the first row of `login_inicia`. A table without a row keeps none; a failure is
@@ -36,14 +36,14 @@ void showInstalmentCalculator();
 void startProgram(const QString& windowsName);
 
 // The paths of the help items on the maker's site.
-inline const QString kPaginaSoftware = QStringLiteral("/produtos/tesmarin");
-inline const QString kPaginaManual = QStringLiteral("/produtos/tesmarin/manual.aspx");
-inline const QString kPaginaSuporte = QStringLiteral("/suporte.aspx");
-inline const QString kPaginaContato = QStringLiteral("/contato.aspx");
+inline const QString kSoftwarePage = QStringLiteral("/produtos/tesmarin");
+inline const QString kManualPage = QStringLiteral("/produtos/tesmarin/manual.aspx");
+inline const QString kSupportPage = QStringLiteral("/suporte.aspx");
+inline const QString kContactPage = QStringLiteral("/contato.aspx");
 
 // Opens the site address (the setting `SiteAddress`) followed by `path` in the browser; an
 // empty path opens the address exactly as stored. Only an http or https address is opened;
 // anything else, and a failure, is passed over silently.
 void openSitePage(const QString& path);
 
-}  // namespace ferramentas
+}  // namespace tools

@@ -4,7 +4,9 @@
 
 #include "platform/atomicfile.h"
 
+namespace controls {
 class CommonDialog;
+}  // namespace controls
 
 // Backup and restore of the data file in use: the file `conectarbd` opens, in the program's
 // folder or at the network path. Both release the connection before they touch the file and
@@ -18,13 +20,13 @@ using FileError = atomicfile::FileError;
 
 // "Realizar Backup": asks for the backup's name with the save dialog, then copies the data
 // file to it, replacing a file of that name without a question; the name is used as typed.
-void makeBackup(CommonDialog& dialogo);
+void makeBackup(controls::CommonDialog& dialogo);
 
 // "Restaurar Backup": asks for the backup with the open dialog, checks that it is a data file
 // that opens with the database password and reads back whole, and puts a copy of it in place
 // of the data file, keeping the replaced file beside it (".anterior"). Then the lists are
 // reloaded.
-void restoreBackup(CommonDialog& dialogo);
+void restoreBackup(controls::CommonDialog& dialogo);
 
 // Checks that `path` opens with `key` as a data file of the program and that every page of it
 // reads back whole. Throws FileError naming `shownName`, the file the user chose.

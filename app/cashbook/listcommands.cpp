@@ -1,4 +1,4 @@
-#include "app/cashbook/edicao.h"
+#include "app/cashbook/listcommands.h"
 
 #include <QComboBox>
 #include <QHash>
@@ -7,13 +7,13 @@
 
 #include "app/cashbook/frmadicionar.h"
 #include "app/cashbook/frmeditarbanco.h"
-#include "app/cashbook/frmprincipal.h"
 #include "app/cashbook/modgeral.h"
 #include "app/cashbook/moneylineedit.h"
 #include "app/core/ModfuncBasicas.h"
-#include "app/core/configuracoes.h"
+#include "app/core/config.h"
 #include "app/core/errors.h"
 #include "app/core/frmcarregando.h"
+#include "app/mainwindow/frmprincipal.h"
 #include "platform/ado/connection.h"
 #include "platform/controls/button.h"
 #include "platform/controls/datefield.h"
@@ -29,15 +29,15 @@ namespace modgeral {
 namespace {
 
 // Columns of the accounts list after the name (ListItem::subItem).
-constexpr int kSaldoAtual = 1;
-constexpr int kInformacoes = 2;
+constexpr int kCurrentBalanceColumn = 1;
+constexpr int kNotesColumn = 2;
 
 }  // namespace
 
 void editarpagar() {
   frmprincipal* principal = forms::loadedInstance<frmprincipal>();
   if (!principal || principal->lstpagar->count() == 0) return;
-  const ListItem selecionada = principal->lstpagar->selectedItem();
+  const controls::ListItem selecionada = principal->lstpagar->selectedItem();
   if (!selecionada) return;
   bool numero = false;
   const qint64 codigo = selecionada.text().toLongLong(&numero);
@@ -71,14 +71,14 @@ void editarpagar() {
 void editarcaixabanco() {
   frmprincipal* principal = forms::loadedInstance<frmprincipal>();
   if (!principal || principal->lstcaixabanco->count() == 0) return;
-  const ListItem selecionada = principal->lstcaixabanco->selectedItem();
+  const controls::ListItem selecionada = principal->lstcaixabanco->selectedItem();
   if (!selecionada) return;
 
   frmeditarbanco& janela = forms::shared<frmeditarbanco>();
   forms::showModeless(&janela);
   bancoeditado = selecionada.text();
   skipOnError([] {
-    ModfuncBasicas::conectarbd(ModfuncBasicas::kArquivoDados, configuracoes::senhaBancoDeDados());
+    ModfuncBasicas::conectarbd(ModfuncBasicas::kDataFileName, config::databasePassword());
   });
   ado::Recordset conta;
   skipOnError([&] {
@@ -88,25 +88,25 @@ void editarcaixabanco() {
                        {bancoeditado});
   });
   skipOnError([&] { janela.txtnome->setText(conta.text(QStringLiteral("banco"))); });
-  janela.txtvalor->setText(selecionada.subItem(kSaldoAtual));
+  janela.txtvalor->setText(selecionada.subItem(kCurrentBalanceColumn));
   skipOnError([&] { janela.txtinfo->setText(conta.text(QStringLiteral("informacoes"))); });
   skipOnError([&] {
     janela.txtvalorini->setText(
         QStringLiteral("R$ ") +
         format::formatAmountText(conta.text(QStringLiteral("saldo")), format::kListAmount));
   });
-  saldoeditado = selecionada.subItem(kSaldoAtual);
+  saldoeditado = selecionada.subItem(kCurrentBalanceColumn);
 }
 
 void removerpagar() {
   frmprincipal* principal = forms::loadedInstance<frmprincipal>();
   if (!principal) return;
-  ListView* lista = principal->lstpagar;
+  controls::ListView* lista = principal->lstpagar;
   const int linhas = lista->count();
   if (linhas == 0) return;
-  if (MsgBox(
+  if (msgbox::MsgBox(
           QStringLiteral("Tem certeza que deseja remover os itens selecionado do banco de dados?"),
-          vbYesNo + vbQuestion, QStringLiteral("Remover")) != vbYes)
+          msgbox::vbYesNo + msgbox::vbQuestion, QStringLiteral("Remover")) != msgbox::vbYes)
     return;
 
   // The rows to delete are those selected when the question was answered.
@@ -150,20 +150,21 @@ void removerpagar() {
 void removercaixabanco() {
   frmprincipal* principal = forms::loadedInstance<frmprincipal>();
   if (!principal || principal->lstcaixabanco->count() == 0) return;
-  const ListItem selecionada = principal->lstcaixabanco->selectedItem();
+  const controls::ListItem selecionada = principal->lstcaixabanco->selectedItem();
   if (!selecionada) return;
   const QString nome = selecionada.text();
-  if (MsgBox(QStringLiteral("Tem certeza que deseja remover ") + nome + QStringLiteral("(") +
-                 selecionada.subItem(kInformacoes) + QStringLiteral(") do banco de dados?"),
-             vbYesNo + vbQuestion, QStringLiteral("Remover")) != vbYes)
+  if (msgbox::MsgBox(
+          QStringLiteral("Tem certeza que deseja remover ") + nome + QStringLiteral("(") +
+              selecionada.subItem(kNotesColumn) + QStringLiteral(") do banco de dados?"),
+          msgbox::vbYesNo + msgbox::vbQuestion, QStringLiteral("Remover")) != msgbox::vbYes)
     return;
   try {
     if (!conexao) throw ado::Error(0, ado::descriptions::objectClosed());
     conexao->execute(QStringLiteral("DELETE FROM banco WHERE banco = ? COLLATE CASELESS"), {nome});
     carregarcaixabanco();
   } catch (const std::exception& erro) {
-    MsgBox(QStringLiteral("Ocorreu o seguinte erro: ") + errorDescription(erro), vbCritical,
-           QStringLiteral("Erro"));
+    msgbox::MsgBox(QStringLiteral("Ocorreu o seguinte erro: ") + errorDescription(erro),
+                   msgbox::vbCritical, QStringLiteral("Erro"));
   }
 }
 

@@ -36,7 +36,7 @@ inline QString amountText(std::mt19937& random) {
   qint64 cents = static_cast<qint64>(random() % 100000);
   for (int digits = static_cast<int>(random() % 8); digits > 0; --digits) cents *= 10;
   if (kind < 37) cents = -cents;
-  return format::formatAmount(Currency::fromUnits(cents * 100), format::kAmount);
+  return format::formatAmount(currency::Currency::fromUnits(cents * 100), format::kAmount);
 }
 
 inline void fillDataFile() {

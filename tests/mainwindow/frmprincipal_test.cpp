@@ -15,10 +15,10 @@
 #include <tuple>
 #include <vector>
 
-#include "app/cashbook/frmprincipal.h"
-#include "app/core/configuracoes.h"
+#include "app/core/config.h"
 #include "app/core/controlregistration.h"
 #include "app/core/frmlogin.h"
+#include "app/mainwindow/frmprincipal.h"
 #include "platform/clock.h"
 #include "platform/controls/button.h"
 #include "platform/controls/imagelist.h"
@@ -31,7 +31,7 @@
 
 namespace {
 
-class PrincipalTest : public WindowTest {
+class MainWindowTest : public WindowTest {
  protected:
   void SetUp() override { ensureControlsRegistered(); }
   void TearDown() override {
@@ -40,7 +40,7 @@ class PrincipalTest : public WindowTest {
   }
 
   // The shared main window, loaded, shown and activated as the login window shows it.
-  frmprincipal& abrir() {
+  frmprincipal& openWindow() {
     frmprincipal& janela = forms::shared<frmprincipal>();
     forms::showModeless(&janela);
     QApplication::setActiveWindow(&janela);
@@ -48,22 +48,22 @@ class PrincipalTest : public WindowTest {
     return janela;
   }
 
-  void exigirLogin(const QString& valor) const {
+  void setLoginFlag(const QString& valor) const {
     data.exec("UPDATE login_inicia SET exigirlogin = ?", {valor});
   }
-  static void salvar(const configuracoes::Chave& chave, const QString& valor) {
-    configuracoes::salvar(chave, valor);
+  static void saveSetting(const config::Key& chave, const QString& valor) {
+    config::save(chave, valor);
   }
 };
 
 // One entry of a menu: an item (name and caption), a separator ("-"), or a submenu (name and
 // caption, its items listed in a row of their own).
-struct Entrada {
+struct MenuEntry {
   const char* nome;
   const char* legenda = "";
 };
 
-QStringList entradas(const QMenu* menu) {
+QStringList menuEntries(const QMenu* menu) {
   QStringList lista;
   for (const QAction* action : menu->actions()) {
     if (action->isSeparator())
@@ -76,8 +76,8 @@ QStringList entradas(const QMenu* menu) {
   return lista;
 }
 
-TEST_F(PrincipalTest, MenuBarHoldsEveryMenuAndItemInOrder) {
-  frmprincipal& janela = abrir();
+TEST_F(MainWindowTest, MenuBarHoldsEveryMenuAndItemInOrder) {
+  frmprincipal& janela = openWindow();
   EXPECT_EQ(janela.windowTitle(), "Tesmarin Simples");
   EXPECT_FALSE(janela.windowIcon().isNull());
 
@@ -121,7 +121,7 @@ TEST_F(PrincipalTest, MenuBarHoldsEveryMenuAndItemInOrder) {
   for (auto it = menus.cbegin(); it != menus.cend(); ++it) {
     const QMenu* menu = janela.findChild<QMenu*>(it.key());
     ASSERT_NE(menu, nullptr) << it.key().toStdString();
-    EXPECT_EQ(entradas(menu), it.value()) << it.key().toStdString();
+    EXPECT_EQ(menuEntries(menu), it.value()) << it.key().toStdString();
   }
 
   // No shortcut keys; only the two switches carry a check mark, and neither has it at start
@@ -138,9 +138,9 @@ TEST_F(PrincipalTest, MenuBarHoldsEveryMenuAndItemInOrder) {
   EXPECT_EQ(janela.mnuqvanto->text(), "Visite nosso site");
 }
 
-TEST_F(PrincipalTest, MenuItemsMarkedWithAPictureShowOne) {
-  frmprincipal& janela = abrir();
-  auto* decoracao = janela.findChild<MenuDecoration*>("ctxHookMenu1");
+TEST_F(MainWindowTest, MenuItemsMarkedWithAPictureShowOne) {
+  frmprincipal& janela = openWindow();
+  auto* decoracao = janela.findChild<controls::MenuDecoration*>("ctxHookMenu1");
   ASSERT_NE(decoracao, nullptr);
   EXPECT_EQ(decoracao->pictureSize(), 24);
 
@@ -159,16 +159,16 @@ TEST_F(PrincipalTest, MenuItemsMarkedWithAPictureShowOne) {
   EXPECT_TRUE(janela.mnugenlogin->menuAction()->icon().isNull());
 }
 
-TEST_F(PrincipalTest, ToolbarHasItsButtonsKeysAndReportMenu) {
-  frmprincipal& janela = abrir();
-  Toolbar* barra = janela.tbrbarra;
-  ASSERT_EQ(barra, janela.findChild<Toolbar*>("tbrbarra"));
+TEST_F(MainWindowTest, ToolbarHasItsButtonsKeysAndReportMenu) {
+  frmprincipal& janela = openWindow();
+  controls::Toolbar* barra = janela.tbrbarra;
+  ASSERT_EQ(barra, janela.findChild<controls::Toolbar*>("tbrbarra"));
   EXPECT_EQ(janela.toolBarArea(barra), Qt::TopToolBarArea);
 
   QStringList botoes;
   for (const QAction* action : barra->actions())
     botoes << (action->isSeparator() ? QString("-")
-                                     : action->text() + "|" + Toolbar::keyOf(action));
+                                     : action->text() + "|" + controls::Toolbar::keyOf(action));
   EXPECT_EQ(botoes, QStringList({"Clientes|clientes", "Fornecedores|fornecedores",
                                  "Compromissos|compromissos", "-", "Relatório|", "-",
                                  "Manual On-line|manual", "-", "Sair|sair"}));
@@ -182,20 +182,20 @@ TEST_F(PrincipalTest, ToolbarHasItsButtonsKeysAndReportMenu) {
   EXPECT_EQ(barra->buttonWidget(relatorio)->popupMode(), QToolButton::InstantPopup);
   QStringList itens;
   for (const QAction* item : relatorio->menu()->actions())
-    itens << item->text() + "|" + Toolbar::keyOf(item);
+    itens << item->text() + "|" + controls::Toolbar::keyOf(item);
   EXPECT_EQ(itens, QStringList({"Tesmarin|rettesmo", "Compromissos|retcompromissos",
                                 "Clientes|retclientes", "Fornecedores|retfornecedores"}));
 
   // The image list holds ten pictures, every one of which draws.
-  auto* imagens = janela.findChild<ImageList*>("imglista");
+  auto* imagens = janela.findChild<controls::ImageList*>("imglista");
   ASSERT_NE(imagens, nullptr);
   ASSERT_EQ(imagens->count(), 10);
   for (int i = 1; i <= 10; ++i) EXPECT_FALSE(imagens->icon(i).pixmap(22).isNull()) << i;
 }
 
-TEST_F(PrincipalTest, EachTabShowsOnlyItsOwnControls) {
-  frmprincipal& janela = abrir();
-  TabStrip* abas = janela.xtab;
+TEST_F(MainWindowTest, EachTabShowsOnlyItsOwnControls) {
+  frmprincipal& janela = openWindow();
+  controls::TabStrip* abas = janela.xtab;
   ASSERT_EQ(abas->count(), 2);
   EXPECT_EQ(abas->tabText(0), "Tesmarin - DÉBITO X CRÉDITO");
   EXPECT_EQ(abas->tabText(1), "Cadastro de Bancos e Caixas");
@@ -214,26 +214,26 @@ TEST_F(PrincipalTest, EachTabShowsOnlyItsOwnControls) {
       EXPECT_EQ(controle->isVisible(), aba == 1) << controle->objectName().toStdString();
   }
 
-  struct Botao {
-    Button* botao;
+  struct ButtonCase {
+    controls::Button* botao;
     const char* legenda;
     bool icone;
   };
-  for (const Botao& b : {Botao{janela.cmdadicionard, "Adicionar", true},
-                         Botao{janela.cmdalterard, "Alterar", true},
-                         Botao{janela.cmdremoverd, "Remover", true},
-                         Botao{janela.cmdconfigsoft, "Configurações", true},
-                         Botao{janela.cmdadicionarb, "Adicionar", false},
-                         Botao{janela.cmdalterarb, "Alterar", false},
-                         Botao{janela.cmdremoverb, "Remover", false}}) {
+  for (const ButtonCase& b : {ButtonCase{janela.cmdadicionard, "Adicionar", true},
+                              ButtonCase{janela.cmdalterard, "Alterar", true},
+                              ButtonCase{janela.cmdremoverd, "Remover", true},
+                              ButtonCase{janela.cmdconfigsoft, "Configurações", true},
+                              ButtonCase{janela.cmdadicionarb, "Adicionar", false},
+                              ButtonCase{janela.cmdalterarb, "Alterar", false},
+                              ButtonCase{janela.cmdremoverb, "Remover", false}}) {
     EXPECT_EQ(b.botao->caption(), b.legenda);
     EXPECT_EQ(!b.botao->icon().isNull(), b.icone) << b.legenda;
   }
   EXPECT_EQ(janela.lblbanco->text(), "Bancos e Caixa");
 }
 
-TEST_F(PrincipalTest, FilterStripShowsItsBoxesWithTheirTexts) {
-  frmprincipal& janela = abrir();
+TEST_F(MainWindowTest, FilterStripShowsItsBoxesWithTheirTexts) {
+  frmprincipal& janela = openWindow();
   EXPECT_EQ(janela.pictoppagar->findChild<QLabel*>("Label1")->text(), " Período:");
   EXPECT_EQ(janela.pictoppagar->findChild<QLabel*>("Label2")->text(), "Exibir Banco:");
   ASSERT_EQ(janela.cbofiltrop->parentWidget(), janela.pictoppagar);
@@ -259,39 +259,38 @@ TEST_F(PrincipalTest, FilterStripShowsItsBoxesWithTheirTexts) {
   }
 }
 
-TEST_F(PrincipalTest, ListsHaveTheirColumnsAndFontFromTheDefinition) {
+TEST_F(MainWindowTest, ListsHaveTheirColumnsAndFontFromTheDefinition) {
   // Not loaded: the display settings have not touched the lists yet.
   frmprincipal janela;
-  struct Coluna {
+  struct Column {
     const char* titulo;
     int largura;
     Qt::Alignment alinhamento;
   };
-  const auto colunas = [](const ListView* lista) {
+  const auto columnsOf = [](const controls::ListView* lista) {
     std::vector<std::tuple<QString, int, int>> lidas;
     for (int c = 1; c <= lista->columnCount(); ++c)
       lidas.emplace_back(lista->columnText(c), lista->columnWidth(c),
                          lista->columnAlignment(c).toInt());
     return lidas;
   };
-  const auto esperadas = [](std::initializer_list<Coluna> lista) {
+  const auto expectedColumns = [](std::initializer_list<Column> lista) {
     std::vector<std::tuple<QString, int, int>> lidas;
-    for (const Coluna& c : lista) lidas.emplace_back(c.titulo, c.largura, c.alinhamento.toInt());
+    for (const Column& c : lista) lidas.emplace_back(c.titulo, c.largura, c.alinhamento.toInt());
     return lidas;
   };
-  EXPECT_EQ(colunas(janela.lstpagar),
-            esperadas({{"ID", 0, Qt::AlignLeft},
-                       {"DATA", 1300, Qt::AlignLeft},
-                       {"DESCRIÇÃO", 3990, Qt::AlignLeft},
-                       {"DÉBITO", 1440, Qt::AlignRight},
-                       {"CRÉDITO", 1440, Qt::AlignRight},
-                       {"SALDO", 1440, Qt::AlignRight}}));
-  EXPECT_EQ(colunas(janela.lstcaixabanco),
-            esperadas({{"Banco/Caixa", 1540, Qt::AlignLeft},
-                       {"Saldo(atual)", 1440, Qt::AlignLeft},
-                       {"Informações", 1940, Qt::AlignLeft},
-                       {"Saldo(Inicial)", 1540, Qt::AlignLeft}}));
-  for (const ListView* lista : {janela.lstpagar, janela.lstcaixabanco}) {
+  EXPECT_EQ(columnsOf(janela.lstpagar), expectedColumns({{"ID", 0, Qt::AlignLeft},
+                                                         {"DATA", 1300, Qt::AlignLeft},
+                                                         {"DESCRIÇÃO", 3990, Qt::AlignLeft},
+                                                         {"DÉBITO", 1440, Qt::AlignRight},
+                                                         {"CRÉDITO", 1440, Qt::AlignRight},
+                                                         {"SALDO", 1440, Qt::AlignRight}}));
+  EXPECT_EQ(columnsOf(janela.lstcaixabanco),
+            expectedColumns({{"Banco/Caixa", 1540, Qt::AlignLeft},
+                             {"Saldo(atual)", 1440, Qt::AlignLeft},
+                             {"Informações", 1940, Qt::AlignLeft},
+                             {"Saldo(Inicial)", 1540, Qt::AlignLeft}}));
+  for (const controls::ListView* lista : {janela.lstpagar, janela.lstcaixabanco}) {
     EXPECT_EQ(lista->fontName(), "Arial");
     EXPECT_DOUBLE_EQ(lista->fontSize(), 11.25);
   }
@@ -300,9 +299,9 @@ TEST_F(PrincipalTest, ListsHaveTheirColumnsAndFontFromTheDefinition) {
   EXPECT_EQ(janela.height() - janela.menuBar()->sizeHint().height(), 546);
 }
 
-TEST_F(PrincipalTest, StatusBarIsTheHostedControlWelcomingWithTodaysLongDate) {
+TEST_F(MainWindowTest, StatusBarIsTheHostedControlWelcomingWithTodaysLongDate) {
   Clock::setFixedNow(QDateTime(QDate(2024, 5, 7), QTime(9, 30)));
-  frmprincipal& janela = abrir();
+  frmprincipal& janela = openWindow();
   hosting::ControlSite* barra = janela.statusbar;
   ASSERT_NE(barra, nullptr);
   EXPECT_EQ(barra, janela.findChild<hosting::ControlSite*>("statusbar"));
@@ -326,33 +325,33 @@ TEST_F(PrincipalTest, StatusBarIsTheHostedControlWelcomingWithTodaysLongDate) {
   }
 }
 
-TEST_F(PrincipalTest, ComingBackToTheFirstTabRefillsTheAccountBox) {
-  frmprincipal& janela = abrir();
+TEST_F(MainWindowTest, ComingBackToTheFirstTabRefillsTheAccountBox) {
+  frmprincipal& janela = openWindow();
   QTabBar* abas = janela.xtab->tabBar();
-  const auto clicarAba = [abas](int aba) {
+  const auto clickTab = [abas](int aba) {
     QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(aba).center());
   };
-  const auto contas = [&janela] {
+  const auto accounts = [&janela] {
     QStringList itens;
     for (int i = 0; i < janela.cbobanco->count(); ++i) itens << janela.cbobanco->itemText(i);
     return itens;
   };
-  clicarAba(1);
+  clickTab(1);
   data.exec("INSERT INTO banco (banco, saldo, informacoes) VALUES ('Caixa', '0,00', ' ')");
 
   // Chosen by the program, the tab refills nothing.
   janela.xtab->setActiveTab(0);
-  EXPECT_FALSE(contas().contains("Caixa"));
+  EXPECT_FALSE(accounts().contains("Caixa"));
   janela.xtab->setActiveTab(1);
 
-  clicarAba(0);
+  clickTab(0);
   ASSERT_EQ(janela.xtab->activeTab(), 0);
-  EXPECT_TRUE(contas().contains("Caixa"));
+  EXPECT_TRUE(accounts().contains("Caixa"));
   EXPECT_EQ(janela.cbobanco->currentText(), "Todos");
 }
 
 // The layout for one window size, in pixels (15 twips each).
-struct Disposicao {
+struct Layout {
   QSize janela;
   QSize xtab;
   int lstpagarLargura;
@@ -363,16 +362,16 @@ struct Disposicao {
   int botoesBancoTopo;
 };
 
-TEST_F(PrincipalTest, AjustarTelaFollowsTheWindowSize) {
-  frmprincipal& janela = abrir();
+TEST_F(MainWindowTest, AjustarTelaFollowsTheWindowSize) {
+  frmprincipal& janela = openWindow();
   // Each size's values come from the window's width W and height H in twips: e.g. at
   // 1280 x 900 the accounts list is (19200 - 7905) / 15 = 753 pixels wide.
-  const Disposicao casos[] = {
+  const Layout casos[] = {
       {{1280, 900}, {1280, 805}, 1260, 677, 722, 703, {753, 673}, 705},
       {{792, 570}, {792, 475}, 772, 347, 392, 373, {265, 343}, 375},
       {{1000, 700}, {1000, 605}, 980, 477, 522, 503, {473, 473}, 505},
   };
-  for (const Disposicao& caso : casos) {
+  for (const Layout& caso : casos) {
     janela.resize(caso.janela);
     QCoreApplication::processEvents();
     ASSERT_EQ(janela.size(), caso.janela);
@@ -381,8 +380,8 @@ TEST_F(PrincipalTest, AjustarTelaFollowsTheWindowSize) {
     EXPECT_EQ(janela.pictoppagar->width(), caso.lstpagarLargura);
     EXPECT_EQ(janela.lblpagarest->width(), caso.lstpagarLargura);
     EXPECT_EQ(janela.lblpagarest->y(), caso.lblpagarestTopo);
-    for (Button* b : {janela.cmdadicionard, janela.cmdalterard, janela.cmdremoverd,
-                      janela.cmdconfigsoft})
+    for (controls::Button* b :
+         {janela.cmdadicionard, janela.cmdalterard, janela.cmdremoverd, janela.cmdconfigsoft})
       EXPECT_EQ(b->y(), caso.botoesTopo) << b->objectName().toStdString();
     EXPECT_EQ(janela.lstcaixabanco->size(), caso.lstcaixabanco);
     EXPECT_EQ(janela.lblbanco->width(), caso.lstcaixabanco.width());
@@ -396,8 +395,8 @@ TEST_F(PrincipalTest, AjustarTelaFollowsTheWindowSize) {
   }
 }
 
-TEST_F(PrincipalTest, AjustarTelaSkipsOnlyTheStepsThatWouldGiveANegativeSize) {
-  frmprincipal& janela = abrir();
+TEST_F(MainWindowTest, AjustarTelaSkipsOnlyTheStepsThatWouldGiveANegativeSize) {
+  frmprincipal& janela = openWindow();
   janela.resize(1000, 700);
   QCoreApplication::processEvents();
 
@@ -431,22 +430,22 @@ TEST_F(PrincipalTest, AjustarTelaSkipsOnlyTheStepsThatWouldGiveANegativeSize) {
   EXPECT_EQ(janela.lstpagar->size(), QSize(772, 347));
 }
 
-TEST_F(PrincipalTest, CarregarConfigSoftAppliesTheDisplaySettings) {
-  frmprincipal& janela = abrir();
+TEST_F(MainWindowTest, CarregarConfigSoftAppliesTheDisplaySettings) {
+  frmprincipal& janela = openWindow();
   // Defaults, applied at activation.
-  for (const ListView* lista : {janela.lstpagar, janela.lstcaixabanco}) {
+  for (const controls::ListView* lista : {janela.lstpagar, janela.lstcaixabanco}) {
     EXPECT_DOUBLE_EQ(lista->fontSize(), 11);
     EXPECT_EQ(lista->fontName(), "Arial");
     EXPECT_EQ(lista->foreColor(), QColor(0, 0, 0));
   }
   EXPECT_FALSE(janela.mnuiniciar->isChecked());
 
-  salvar(configuracoes::Iniciar, "1");
-  salvar(configuracoes::TamanhoFonte, "14.5");
-  salvar(configuracoes::Fontenome, "Liberation Serif");
-  salvar(configuracoes::Corfonte, "&HFF0000");
+  saveSetting(config::Iniciar, "1");
+  saveSetting(config::TamanhoFonte, "14.5");
+  saveSetting(config::Fontenome, "Liberation Serif");
+  saveSetting(config::Corfonte, "&HFF0000");
   janela.CarregarConfigSoft();
-  for (const ListView* lista : {janela.lstpagar, janela.lstcaixabanco}) {
+  for (const controls::ListView* lista : {janela.lstpagar, janela.lstcaixabanco}) {
     EXPECT_DOUBLE_EQ(lista->fontSize(), 14.5);
     EXPECT_EQ(lista->fontName(), "Liberation Serif");
     EXPECT_EQ(lista->foreColor(), QColor(0, 0, 255));
@@ -454,56 +453,56 @@ TEST_F(PrincipalTest, CarregarConfigSoftAppliesTheDisplaySettings) {
   EXPECT_TRUE(janela.mnuiniciar->isChecked());
 
   // "Iniciar" no longer "1" leaves the check mark alone.
-  salvar(configuracoes::Iniciar, "0");
+  saveSetting(config::Iniciar, "0");
   janela.CarregarConfigSoft();
   EXPECT_TRUE(janela.mnuiniciar->isChecked());
 }
 
-TEST_F(PrincipalTest, ABadFontSizeEndsCarregarConfigSoftBeforeNameAndColour) {
-  frmprincipal& janela = abrir();
-  salvar(configuracoes::Fontenome, "Liberation Serif");
-  salvar(configuracoes::Corfonte, "255");
+TEST_F(MainWindowTest, ABadFontSizeEndsCarregarConfigSoftBeforeNameAndColour) {
+  frmprincipal& janela = openWindow();
+  saveSetting(config::Fontenome, "Liberation Serif");
+  saveSetting(config::Corfonte, "255");
   for (const char* tamanho : {"grande", "", "0", "-4", "201", "1e3", "12,5"}) {
-    salvar(configuracoes::TamanhoFonte, tamanho);
+    saveSetting(config::TamanhoFonte, tamanho);
     EXPECT_ANY_THROW(janela.CarregarConfigSoft()) << tamanho;
-    for (const ListView* lista : {janela.lstpagar, janela.lstcaixabanco}) {
+    for (const controls::ListView* lista : {janela.lstpagar, janela.lstcaixabanco}) {
       EXPECT_DOUBLE_EQ(lista->fontSize(), 11) << tamanho;
       EXPECT_EQ(lista->fontName(), "Arial") << tamanho;
       EXPECT_EQ(lista->foreColor(), QColor(0, 0, 0)) << tamanho;
     }
   }
   // The activation carries on past it: the login check mark is still read.
-  exigirLogin("1");
+  setLoginFlag("1");
   EXPECT_NO_THROW(janela.formActivate());
   EXPECT_TRUE(janela.mnulogininiciar->isChecked());
 
   // A colour that is no number fails last, after the size and the name were applied.
-  salvar(configuracoes::TamanhoFonte, "9");
-  salvar(configuracoes::Corfonte, "azul");
+  saveSetting(config::TamanhoFonte, "9");
+  saveSetting(config::Corfonte, "azul");
   EXPECT_ANY_THROW(janela.CarregarConfigSoft());
   EXPECT_DOUBLE_EQ(janela.lstpagar->fontSize(), 9);
   EXPECT_EQ(janela.lstcaixabanco->fontName(), "Liberation Serif");
   EXPECT_EQ(janela.lstcaixabanco->foreColor(), QColor(0, 0, 0));
 }
 
-TEST_F(PrincipalTest, LoginCheckMarkFollowsTheStoredFlagAtLoadAndActivation) {
-  struct Caso {
+TEST_F(MainWindowTest, LoginCheckMarkFollowsTheStoredFlagAtLoadAndActivation) {
+  struct Case {
     const char* descricao;
     const char* sql;
     bool marcado;
   };
   // The table without its row, or gone, cannot be read: the check mark is shown.
-  const Caso casos[] = {
+  const Case casos[] = {
       {"1", "UPDATE login_inicia SET exigirlogin = '1'", true},
       {"0", "UPDATE login_inicia SET exigirlogin = '0'", false},
       {"outro texto", "UPDATE login_inicia SET exigirlogin = 'sim'", false},
       {"sem linha", "DELETE FROM login_inicia", true},
       {"sem tabela", "DROP TABLE login_inicia", true},
   };
-  for (const Caso& caso : casos) {
+  for (const Case& caso : casos) {
     data.exec("DELETE FROM login_inicia");
     data.exec("INSERT INTO login_inicia (exigirlogin) VALUES ('0')");
-    frmprincipal& janela = abrir();
+    frmprincipal& janela = openWindow();
     ASSERT_FALSE(janela.mnulogininiciar->isChecked());
     janela.mnulogininiciar->setChecked(!caso.marcado);
 
@@ -521,8 +520,8 @@ TEST_F(PrincipalTest, LoginCheckMarkFollowsTheStoredFlagAtLoadAndActivation) {
   EXPECT_EQ(boxes.count(), 0);
 }
 
-TEST_F(PrincipalTest, ClosingTheWindowEndsTheProgram) {
-  exigirLogin("0");
+TEST_F(MainWindowTest, ClosingTheWindowEndsTheProgram) {
+  setLoginFlag("0");
   forms::shared<frmlogin>();
   frmprincipal* janela = forms::loadedInstance<frmprincipal>();
   ASSERT_NE(janela, nullptr);

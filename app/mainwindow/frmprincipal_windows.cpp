@@ -2,7 +2,7 @@
 // supplier reports.
 #include "app/cashbook/frmadicionar.h"
 #include "app/cashbook/frmbanco.h"
-#include "app/cashbook/frmprincipal.h"
+#include "app/mainwindow/frmprincipal.h"
 #include "platform/controls/button.h"
 
 // Opens the entry window in add mode. A window already open keeps what it holds (also values

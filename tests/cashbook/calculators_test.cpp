@@ -79,7 +79,7 @@ class JurosDescontoTest : public CalculatorTest {
   void calculate(const QString& total, const QString& rate) {
     box("txttotal")->setText(total);
     box("txtporcentagem")->setText(rate);
-    QTest::mouseClick(control<Button>(*w, "cmdcalcular"), Qt::LeftButton);
+    QTest::mouseClick(control<controls::Button>(*w, "cmdcalcular"), Qt::LeftButton);
   }
 
   frmjurosdesconto* w = nullptr;
@@ -102,7 +102,7 @@ TEST_F(JurosDescontoTest, OpensAsDesigned) {
   EXPECT_EQ(label("lbltipo"), QStringLiteral("Juros:"));
   EXPECT_EQ(label("lblporcentagem"), QStringLiteral("Total de juros:"));
   EXPECT_EQ(label("lblnovovalor"), QStringLiteral("Novo valor:"));
-  EXPECT_EQ(control<Button>(*w, "cmdcalcular")->caption(), QStringLiteral("Calcular"));
+  EXPECT_EQ(control<controls::Button>(*w, "cmdcalcular")->caption(), QStringLiteral("Calcular"));
   for (const char* result : {"txtresultado", "txtnovovalor"}) {
     EXPECT_TRUE(box(result)->isReadOnly()) << result;
     EXPECT_TRUE(box(result)->isEnabled()) << result;
@@ -215,7 +215,7 @@ TEST_F(JurosDescontoTest, ValuesOutsideTheCurrencyRangeShowOneMessage) {
     calculate(QString::fromUtf8(c.total), QString::fromUtf8(c.rate));
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().prompt, QStringLiteral("Valores muito autos para serem calculados!"));
-    EXPECT_EQ(boxes.last().icon(), vbExclamation);
+    EXPECT_EQ(boxes.last().icon(), msgbox::vbExclamation);
     EXPECT_EQ(boxes.last().title, QStringLiteral("Erro"));
     EXPECT_EQ(box("txtresultado")->text(), QString::fromUtf8(c.part));
     EXPECT_EQ(box("txtnovovalor")->text(), QString::fromUtf8(c.newValue));
@@ -225,8 +225,8 @@ TEST_F(JurosDescontoTest, ValuesOutsideTheCurrencyRangeShowOneMessage) {
 
 TEST_F(JurosDescontoTest, KeysAndFocusColours) {
   EXPECT_EQ(tabWalk(w, cboorigem(), 6),
-            (QStringList{"cboorigem", "txttotal", "txtporcentagem", "txtresultado",
-                         "txtnovovalor", "cmdcalcular", "cboorigem"}));
+            (QStringList{"cboorigem", "txttotal", "txtporcentagem", "txtresultado", "txtnovovalor",
+                         "cmdcalcular", "cboorigem"}));
 
   // Enter moves on from each input; the combo throws its Enter away, the boxes keep theirs.
   cboorigem()->setFocus();
@@ -259,8 +259,8 @@ class JurosParceladoTest : public CalculatorTest {
   void SetUp() override { w = &open<frmjurosparcelado>(); }
 
   QLineEdit* box(const char* name) { return control<QLineEdit>(*w, name); }
-  DateField* txtdata() { return control<DateField>(*w, "txtdata"); }
-  ListView* lstmeses() { return control<ListView>(*w, "lstmeses"); }
+  controls::DateField* txtdata() { return control<controls::DateField>(*w, "txtdata"); }
+  controls::ListView* lstmeses() { return control<controls::ListView>(*w, "lstmeses"); }
 
   struct Plan {
     const char* value;
@@ -277,12 +277,12 @@ class JurosParceladoTest : public CalculatorTest {
     box("txtjurosmes")->setText(QString::fromUtf8(plan.rate));
     control<QRadioButton>(*w, plan.perInstalment ? "optmes" : "optfixo")->setChecked(true);
     txtdata()->editor()->setText(QString::fromUtf8(plan.start));
-    QTest::mouseClick(control<Button>(*w, "cmdcalcular"), Qt::LeftButton);
+    QTest::mouseClick(control<controls::Button>(*w, "cmdcalcular"), Qt::LeftButton);
   }
   QList<QStringList> rows() {
     QList<QStringList> all;
     for (int i = 1; i <= lstmeses()->count(); ++i) {
-      const ListItem row = lstmeses()->item(i);
+      const controls::ListItem row = lstmeses()->item(i);
       all << QStringList{row.text(), row.subItem(1), row.subItem(2)};
     }
     return all;
@@ -291,7 +291,7 @@ class JurosParceladoTest : public CalculatorTest {
   void expectTheMessage() {
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().prompt, QStringLiteral("A data digitada é invalida!"));
-    EXPECT_EQ(boxes.last().icon(), vbExclamation);
+    EXPECT_EQ(boxes.last().icon(), msgbox::vbExclamation);
     EXPECT_EQ(boxes.last().title, QStringLiteral("Erro"));
     EXPECT_EQ(focusedControl(w), QStringLiteral("txtdata"));
   }
@@ -305,20 +305,20 @@ TEST_F(JurosParceladoTest, OpensAsDesigned) {
   EXPECT_EQ(w->minimumSize(), w->maximumSize());
   EXPECT_TRUE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(w->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowStaysOnTopHint));
-  EXPECT_EQ(lstmeses()->columns(), (QStringList{"Parcela|1040|left", "Vencimento|1640|left",
-                                                "Valor|1640|left"}));
+  EXPECT_EQ(lstmeses()->columns(),
+            (QStringList{"Parcela|1040|left", "Vencimento|1640|left", "Valor|1640|left"}));
   const std::pair<const char*, const char*> labels[] = {
-      {"amountLabel", "Valor total"},           {"countLabel", "Numero de parcelas"},
-      {"daysLabel", "Dias entre as parcelas"},  {"rateLabel", "Porcentagem de juros"},
-      {"startLabel", "Data inicial"},           {"totalLabel", "Valor total(juros):"},
+      {"amountLabel", "Valor total"},          {"countLabel", "Numero de parcelas"},
+      {"daysLabel", "Dias entre as parcelas"}, {"rateLabel", "Porcentagem de juros"},
+      {"startLabel", "Data inicial"},          {"totalLabel", "Valor total(juros):"},
       {"interestLabel", "Total de juros:"}};
   for (const auto& [name, text] : labels)
     EXPECT_EQ(control<QLabel>(*w, name)->text(), QString::fromUtf8(text));
   EXPECT_EQ(control<QRadioButton>(*w, "optmes")->text(), QStringLiteral("Juros ao mês"));
   EXPECT_EQ(control<QRadioButton>(*w, "optfixo")->text(), QStringLiteral("Juros fixo"));
   EXPECT_TRUE(control<QRadioButton>(*w, "optfixo")->isChecked());
-  EXPECT_EQ(control<Button>(*w, "cmdcalcular")->caption(), QStringLiteral("Calcular"));
-  EXPECT_FALSE(control<Button>(*w, "cmdcalcular")->icon().isNull());
+  EXPECT_EQ(control<controls::Button>(*w, "cmdcalcular")->caption(), QStringLiteral("Calcular"));
+  EXPECT_FALSE(control<controls::Button>(*w, "cmdcalcular")->icon().isNull());
   for (const char* total : {"txttotaljuros", "txtvalorjuros"}) {
     EXPECT_FALSE(box(total)->isEnabled()) << total;
     EXPECT_TRUE(box(total)->isReadOnly()) << total;
@@ -426,7 +426,7 @@ TEST_F(JurosParceladoTest, RefusesMoreThan9999InstalmentsBeforeChangingAnything)
   calculate({"9999", "9999", "0", "0", false, "01/08/2009"});
   EXPECT_EQ(boxes.count(), 0);
   ASSERT_EQ(lstmeses()->count(), 9999);
-  const ListItem last = lstmeses()->item(9999);
+  const controls::ListItem last = lstmeses()->item(9999);
   EXPECT_EQ(last.text(), QStringLiteral("9999ª"));
   EXPECT_EQ(last.subItem(2), QStringLiteral("R$ 1"));
 }

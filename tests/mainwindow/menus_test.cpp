@@ -12,18 +12,18 @@
 #include "app/cashbook/frmeditarbanco.h"
 #include "app/cashbook/frmjurosdesconto.h"
 #include "app/cashbook/frmjurosparcelado.h"
-#include "app/cashbook/frmmenuspop.h"
 #include "app/core/ModfuncBasicas.h"
-#include "app/core/configuracoes.h"
+#include "app/core/config.h"
 #include "app/core/frmcalendario.h"
 #include "app/core/frmconfigsoft.h"
 #include "app/core/frmgerenciarlogin.h"
 #include "app/core/frmloginsoft.h"
 #include "app/core/frmrede.h"
+#include "app/mainwindow/frmmenuspop.h"
 #include "platform/controls/toolbar.h"
 #include "platform/paths.h"
-#include "tests/cashbook/cashbookfixture.h"
 #include "tests/core/autostart_entry.h"
+#include "tests/support/cashbookfixture.h"
 #include "tests/support/recordingshell.h"
 
 namespace {
@@ -32,8 +32,8 @@ class MenusTest : public CashBookTest {
  protected:
   void SetUp() override {
     CashBookTest::SetUp();
-    conta("Banco X", "0,00");
-    entrada("Banco X", "2024/05/01", "Luz", "80,00", "");
+    addAccount("Banco X", "0,00");
+    addEntry("Banco X", "2024/05/01", "Luz", "80,00", "");
   }
   void TearDown() override {
     if (frmmenuspop* holder = forms::loadedInstance<frmmenuspop>()) {
@@ -51,12 +51,12 @@ class MenusTest : public CashBookTest {
   // The windows loaded besides the main window.
   static int othersLoaded() { return forms::loadedCount() - 1; }
 
-  static void clickToolbarButton(Toolbar* bar, const QString& key) {
+  static void clickToolbarButton(controls::Toolbar* bar, const QString& key) {
     QAction* button = bar->buttonByKey(key);
     ASSERT_NE(button, nullptr) << key.toStdString();
     QTest::mouseClick(bar->buttonWidget(button), Qt::LeftButton);
   }
-  static void rightClick(ListView* list) {
+  static void rightClick(controls::ListView* list) {
     QTest::mouseClick(list->view()->viewport(), Qt::RightButton, Qt::NoModifier,
                       QPoint(20, 5));
   }
@@ -77,7 +77,7 @@ std::function<bool()> shows() {
 }
 
 TEST_F(MenusTest, EachItemThatOpensAWindowShowsIt) {
-  frmprincipal& main = principal();
+  frmprincipal& main = mainWindow();
   const struct {
     QAction* item;
     std::function<bool()> shown;
@@ -98,7 +98,7 @@ TEST_F(MenusTest, EachItemThatOpensAWindowShowsIt) {
 }
 
 TEST_F(MenusTest, HelpItemsAndTheManualButtonOpenTheSitesPages) {
-  frmprincipal& main = principal();
+  frmprincipal& main = mainWindow();
   const struct {
     std::function<void()> run;
     const char* page;
@@ -120,7 +120,7 @@ TEST_F(MenusTest, HelpItemsAndTheManualButtonOpenTheSitesPages) {
 }
 
 TEST_F(MenusTest, NotepadAndCalculatorStartTheDesktopsPrograms) {
-  frmprincipal& main = principal();
+  frmprincipal& main = mainWindow();
   FakePath path;
   const QString editor = path.add("mousepad");
   const QString calculator = path.add("gnome-calculator");
@@ -130,7 +130,7 @@ TEST_F(MenusTest, NotepadAndCalculatorStartTheDesktopsPrograms) {
 }
 
 TEST_F(MenusTest, BackupItemsAskForTheirFiles) {
-  frmprincipal& main = principal();
+  frmprincipal& main = mainWindow();
   dialogs.cancel();
   main.mnurealizarbak->trigger();
   dialogs.cancel();
@@ -143,7 +143,7 @@ TEST_F(MenusTest, BackupItemsAskForTheirFiles) {
 // The check mark flips first; the stored flag follows, and a failed write leaves the mark
 // flipped all the same.
 TEST_F(MenusTest, TheLoginSwitchFlipsItsMarkThenStoresIt) {
-  frmprincipal& main = principal();
+  frmprincipal& main = mainWindow();
   ASSERT_FALSE(main.mnulogininiciar->isChecked());
   main.mnulogininiciar->trigger();
   EXPECT_TRUE(main.mnulogininiciar->isChecked());
@@ -160,18 +160,18 @@ TEST_F(MenusTest, TheLoginSwitchFlipsItsMarkThenStoresIt) {
 }
 
 TEST_F(MenusTest, TheStartSwitchFlipsItsMarkThenWritesTheEntryAndTheSetting) {
-  frmprincipal& main = principal();
+  frmprincipal& main = mainWindow();
   const QString entryPath = paths::autostartFolder() + "/Quandelar.desktop";
   main.mnuiniciar->trigger();
   EXPECT_TRUE(main.mnuiniciar->isChecked());
-  EXPECT_EQ(configuracoes::ler(configuracoes::Iniciar), "1");
+  EXPECT_EQ(config::read(config::Iniciar), "1");
   std::optional<AutostartEntry> entry = AutostartEntry::read(entryPath);
   ASSERT_TRUE(entry);
   EXPECT_EQ(entry->command(), QStringList{QCoreApplication::applicationFilePath()});
 
   main.mnuiniciar->trigger();
   EXPECT_FALSE(main.mnuiniciar->isChecked());
-  EXPECT_EQ(configuracoes::ler(configuracoes::Iniciar), "0");
+  EXPECT_EQ(config::read(config::Iniciar), "0");
   entry = AutostartEntry::read(entryPath);
   ASSERT_TRUE(entry);
   EXPECT_TRUE(entry->hidden());
@@ -184,12 +184,12 @@ TEST_F(MenusTest, TheStartSwitchFlipsItsMarkThenWritesTheEntryAndTheSetting) {
   blocker.close();
   main.mnuiniciar->trigger();
   EXPECT_TRUE(main.mnuiniciar->isChecked());
-  EXPECT_EQ(configuracoes::ler(configuracoes::Iniciar), "1");
+  EXPECT_EQ(config::read(config::Iniciar), "1");
   EXPECT_EQ(boxes.count(), 0);
 }
 
 TEST_F(MenusTest, LockHidesTheMainWindowBehindTheLockScreen) {
-  frmprincipal& main = principal();
+  frmprincipal& main = mainWindow();
   main.mnubloquearsoft->trigger();
   EXPECT_FALSE(main.isVisible());
   EXPECT_TRUE(shows<frmloginsoft>()());
@@ -201,7 +201,7 @@ TEST_F(MenusTest, SairInTheMenuAndOnTheToolbarEndsTheProgram) {
       [](frmprincipal& main) { clickToolbarButton(main.tbrbarra, "sair"); },
   };
   for (const auto& way : ways) {
-    frmprincipal& main = principal();
+    frmprincipal& main = mainWindow();
     main.mnucal->trigger();
     way(main);
     EXPECT_TRUE(forms::programEnded());
@@ -213,7 +213,7 @@ TEST_F(MenusTest, SairInTheMenuAndOnTheToolbarEndsTheProgram) {
 // Keys match only in their exact case; the report keys and the other items whose windows the
 // program does not have yet do nothing. (The register keys and items: tests/registers.)
 TEST_F(MenusTest, OnlyTheExactToolbarKeysAndTheBuiltItemsDoAnything) {
-  frmprincipal& main = principal();
+  frmprincipal& main = mainWindow();
   for (const char* key : {"Manual", "MANUAL", "Sair", "SAIR", "sair ", "", "Clientes",
                           "FORNECEDORES", "compromissos"})
     emit main.tbrbarra->buttonClicked(key);
@@ -237,7 +237,7 @@ TEST_F(MenusTest, OnlyTheExactToolbarKeysAndTheBuiltItemsDoAnything) {
 }
 
 TEST_F(MenusTest, ARightClickOnEitherListOpensItsPopupFromTheHiddenHolder) {
-  frmprincipal& main = principal();
+  frmprincipal& main = mainWindow();
   const ado::Connection* before = conexao.get();
   QTest::mouseClick(main.lstpagar->view()->viewport(), Qt::LeftButton, Qt::NoModifier,
                     QPoint(20, 5));
@@ -267,7 +267,7 @@ TEST_F(MenusTest, ARightClickOnEitherListOpensItsPopupFromTheHiddenHolder) {
 }
 
 TEST_F(MenusTest, ThePopupsHoldTheirItemsInOrder) {
-  principal();
+  mainWindow();
   frmmenuspop& holder = forms::shared<frmmenuspop>();
   auto captions = [](QMenu* menu) {
     QStringList texts;
@@ -283,7 +283,7 @@ TEST_F(MenusTest, ThePopupsHoldTheirItemsInOrder) {
 }
 
 TEST_F(MenusTest, EachPopupItemRunsItsCommand) {
-  frmprincipal& main = principal();
+  frmprincipal& main = mainWindow();
   frmmenuspop& holder = forms::shared<frmmenuspop>();
   auto asked = [this](const char* title) {
     return [this, title] { return boxes.count() == 1 && boxes.last().title == title; };
@@ -313,8 +313,8 @@ TEST_F(MenusTest, EachPopupItemRunsItsCommand) {
   holder.popvenpormes->trigger();
   EXPECT_EQ(forms::loadedCount(), 2);
   EXPECT_EQ(boxes.count(), 0);
-  EXPECT_EQ(quantas("pagar"), 1);
-  EXPECT_EQ(quantas("banco"), 1);
+  EXPECT_EQ(countRows("pagar"), 1);
+  EXPECT_EQ(countRows("banco"), 1);
 }
 
 }  // namespace

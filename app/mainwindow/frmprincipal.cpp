@@ -1,11 +1,12 @@
-#include "app/cashbook/frmprincipal.h"
+#include "app/mainwindow/frmprincipal.h"
 
 #include <QResizeEvent>
 #include <stdexcept>
 
 #include "app/core/ModfuncBasicas.h"
-#include "app/core/configuracoes.h"
+#include "app/core/config.h"
 #include "app/core/frmlogin.h"
+#include "app/core/mainwindowlink.h"
 #include "platform/clock.h"
 #include "platform/colors.h"
 #include "platform/controls/commondialog.h"
@@ -37,21 +38,40 @@ class InvalidSetting : public std::runtime_error {
 // Layout steps, in twips. A width or height that would be negative is not applied: the
 // control keeps its size and the layout goes on with its next step.
 void setWidthTw(QWidget* control, int twips) {
-  if (twips >= 0) control->resize(twipsToPixels(twips), control->height());
+  if (twips >= 0) control->resize(units::twipsToPixels(twips), control->height());
 }
 void setHeightTw(QWidget* control, int twips) {
-  if (twips >= 0) control->resize(control->width(), twipsToPixels(twips));
+  if (twips >= 0) control->resize(control->width(), units::twipsToPixels(twips));
 }
-int widthTw(const QWidget* control) { return pixelsToTwips(control->width()); }
-int leftTw(const QWidget* control) { return pixelsToTwips(control->x()); }
-void setLeftTw(QWidget* control, int twips) { control->move(twipsToPixels(twips), control->y()); }
+int widthTw(const QWidget* control) { return units::pixelsToTwips(control->width()); }
+int leftTw(const QWidget* control) { return units::pixelsToTwips(control->x()); }
+void setLeftTw(QWidget* control, int twips) {
+  control->move(units::twipsToPixels(twips), control->y());
+}
 // Tops of the tab strip's controls, measured from the strip's top edge.
-int topOnStrip(const QWidget* control) { return pixelsToTwips(control->y()) + kTabHeaderTwips; }
+int topOnStrip(const QWidget* control) {
+  return units::pixelsToTwips(control->y()) + kTabHeaderTwips;
+}
 void setTopOnStrip(QWidget* control, int twips) {
-  control->move(control->x(), twipsToPixels(twips - kTabHeaderTwips));
+  control->move(control->x(), units::twipsToPixels(twips - kTabHeaderTwips));
 }
 
+// The main window as the core's windows reach it.
+class Link : public MainWindowLink {
+ public:
+  void showMainWindow() override { forms::showModeless(&forms::shared<frmprincipal>()); }
+  void showStartWithSession(bool on) override {
+    if (frmprincipal* window = forms::loadedInstance<frmprincipal>())
+      window->showStartWithSession(on);
+  }
+};
+
 }  // namespace
+
+void installMainWindowLink() {
+  static Link link;
+  setMainWindowLink(&link);
+}
 
 frmprincipal::frmprincipal() : ui(std::make_unique<Ui::frmprincipal>()) {
   ui->setupUi(this);
@@ -124,9 +144,9 @@ frmprincipal::frmprincipal() : ui(std::make_unique<Ui::frmprincipal>()) {
                                             QStringLiteral("statusbar"));
   if (statusbar) ui->centralLayout->addWidget(statusbar);
 
-  dialogo = new CommonDialog(this);
+  dialogo = new controls::CommonDialog(this);
 
-  connect(xtab, &TabStrip::tabSwitched, this, &frmprincipal::xtab_Switch);
+  connect(xtab, &controls::TabStrip::tabSwitched, this, &frmprincipal::xtab_Switch);
   connectCommands();
 
   // The definition gives the client area; the menu bar comes on top of it.
@@ -142,20 +162,20 @@ void frmprincipal::formLoad() {
     statusbar->put(QStringLiteral("Caption"), QStringLiteral("Seja bem vindo ao software - ") +
                                                   Locale::longDate(Clock::today()));
   });
-  skipOnError([this] { mostrarExigirLogin(); });
+  skipOnError([this] { showLoginAtStartCheck(); });
   skipOnError([this] { CarregarBancos(); });
   skipOnError([this] { CarregarDados(); });
 }
 
 void frmprincipal::formActivate() {
-  skipOnError([this] { mostrarExigirLogin(); });
+  skipOnError([this] { showLoginAtStartCheck(); });
   skipOnError([this] { CarregarConfigSoft(); });
 }
 
 // Closing the main window by any means ends the program; closing is never refused.
-void frmprincipal::formUnload() { sairDoPrograma(); }
+void frmprincipal::formUnload() { exitProgram(); }
 
-void frmprincipal::mostrarExigirLogin() {
+void frmprincipal::showLoginAtStartCheck() {
   bool exigir = true;
   skipOnError([&exigir] {
     if (!conexao) throw std::runtime_error("conexao");
@@ -167,23 +187,25 @@ void frmprincipal::mostrarExigirLogin() {
   mnulogininiciar->setChecked(exigir);
 }
 
-void frmprincipal::CarregarConfigSoft() {
-  using configuracoes::ler;
-  if (ler(configuracoes::Iniciar) == QStringLiteral("1")) mnuiniciar->setChecked(true);
+void frmprincipal::showStartWithSession(bool on) { mnuiniciar->setChecked(on); }
 
-  const std::optional<double> tamanho = textToNumber(ler(configuracoes::TamanhoFonte));
+void frmprincipal::CarregarConfigSoft() {
+  using config::read;
+  if (read(config::Iniciar) == QStringLiteral("1")) mnuiniciar->setChecked(true);
+
+  const std::optional<double> tamanho = numbers::textToNumber(read(config::TamanhoFonte));
   if (!tamanho || !(*tamanho > 0) || *tamanho > kLargestFontSize)
-    throw InvalidSetting(QLatin1String(configuracoes::TamanhoFonte.nome));
+    throw InvalidSetting(QLatin1String(config::TamanhoFonte.name));
   lstpagar->setFontSize(*tamanho);
   lstcaixabanco->setFontSize(*tamanho);
 
-  const QString nome = ler(configuracoes::Fontenome);
+  const QString nome = read(config::Fontenome);
   lstpagar->setFontName(nome);
   lstcaixabanco->setFontName(nome);
 
-  const std::optional<qint32> numero = textToLong(ler(configuracoes::Corfonte));
-  const QColor cor = numero ? colorFromNumber(*numero) : QColor();
-  if (!cor.isValid()) throw InvalidSetting(QLatin1String(configuracoes::Corfonte.nome));
+  const std::optional<qint32> numero = numbers::textToLong(read(config::Corfonte));
+  const QColor cor = numero ? colors::colorFromNumber(*numero) : QColor();
+  if (!cor.isValid()) throw InvalidSetting(QLatin1String(config::Corfonte.name));
   lstpagar->setForeColor(cor);
   lstcaixabanco->setForeColor(cor);
 }
@@ -196,8 +218,8 @@ void frmprincipal::resizeEvent(QResizeEvent* event) {
 // W and H are the window's width and height with its menu bar, in twips; the frame the
 // desktop draws around it is not part of them.
 void frmprincipal::AjustarTela() {
-  const int W = pixelsToTwips(QMainWindow::width());
-  const int H = pixelsToTwips(QMainWindow::height());
+  const int W = units::pixelsToTwips(QMainWindow::width());
+  const int H = units::pixelsToTwips(QMainWindow::height());
 
   setWidthTw(xtab, W);
   setHeightTw(xtab, H - 1425);

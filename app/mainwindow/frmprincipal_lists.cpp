@@ -6,10 +6,10 @@
 #include <QKeySequence>
 #include <QLineEdit>
 
-#include "app/cashbook/frmprincipal.h"
 #include "app/cashbook/modgeral.h"
 #include "app/core/ModfuncBasicas.h"
-#include "app/core/configuracoes.h"
+#include "app/core/config.h"
+#include "app/mainwindow/frmprincipal.h"
 #include "platform/controls/listview.h"
 #include "platform/forms.h"
 #include "platform/steps.h"
@@ -90,14 +90,14 @@ void connectFilterBoxes(frmprincipal& window) {
 // setting that does not read as a colour leaves its rows on the list's own background. The last
 // row ends up as the only selected row.
 template <class IsNegative>
-void paintRows(ListView& list, IsNegative isNegative) {
-  const QColor zeroOrAbove = modgeral::settingColour(configuracoes::CorFundo1);
-  const QColor belowZero = modgeral::settingColour(configuracoes::CorFundo2);
+void paintRows(controls::ListView& list, IsNegative isNegative) {
+  const QColor zeroOrAbove = modgeral::settingColour(config::CorFundo1);
+  const QColor belowZero = modgeral::settingColour(config::CorFundo2);
   const int count = list.count();
   {
-    ListUpdate batch(list);
+    controls::ListUpdate batch(list);
     for (int i = 1; i <= count; ++i) {
-      ListItem row = list.item(i);
+      controls::ListItem row = list.item(i);
       row.setBackground(isNegative(row) ? belowZero : zeroOrAbove);
     }
   }
@@ -116,11 +116,11 @@ constexpr int kCurrentBalance = 1;
 void frmprincipal::CarregarDados() {
   connectFilterBoxes(*this);
   skipOnError([this] {
-    cbofiltrop->setEditText(configuracoes::ler(configuracoes::FiltroP));
+    cbofiltrop->setEditText(config::read(config::FiltroP));
     showTextStart(cbofiltrop);
   });
   skipOnError([this] {
-    cbobanco->setEditText(configuracoes::ler(configuracoes::BancoP));
+    cbobanco->setEditText(config::read(config::BancoP));
     showTextStart(cbobanco);
   });
   skipOnError(modgeral::carregarpagar);
@@ -132,8 +132,8 @@ void frmprincipal::CarregarDados() {
 
 // Stores the two filter texts as they stand, the period first.
 void frmprincipal::salvartudopagar() {
-  skipOnError([this] { configuracoes::salvar(configuracoes::FiltroP, cbofiltrop->currentText()); });
-  skipOnError([this] { configuracoes::salvar(configuracoes::BancoP, cbobanco->currentText()); });
+  skipOnError([this] { config::save(config::FiltroP, cbofiltrop->currentText()); });
+  skipOnError([this] { config::save(config::BancoP, cbobanco->currentText()); });
 }
 
 // Reopens the data file and refills the account box: every account in table order, then
@@ -141,8 +141,7 @@ void frmprincipal::salvartudopagar() {
 // the data file cannot be read (conectarbd has already said why), the box keeps what it had.
 void frmprincipal::CarregarBancos() {
   try {
-    ModfuncBasicas::conectarbd(ModfuncBasicas::kArquivoDados,
-                               configuracoes::senhaBancoDeDados());
+    ModfuncBasicas::conectarbd(ModfuncBasicas::kDataFileName, config::databasePassword());
     if (!conexao) return;
     const ado::Recordset accounts =
         conexao->query(QStringLiteral("SELECT banco FROM banco ORDER BY rowid"));
@@ -158,13 +157,13 @@ void frmprincipal::CarregarBancos() {
 }
 
 void frmprincipal::carregarcorpagar() {
-  paintRows(*lstpagar, [](const ListItem& row) {
+  paintRows(*lstpagar, [](const controls::ListItem& row) {
     return modgeral::runningBalanceIsNegative(row.subItem(kRunningBalance));
   });
 }
 
 void frmprincipal::carregarcorbanco() {
-  paintRows(*lstcaixabanco, [](const ListItem& row) {
+  paintRows(*lstcaixabanco, [](const controls::ListItem& row) {
     return modgeral::storedAmount(row.subItem(kCurrentBalance)).isNegative();
   });
 }

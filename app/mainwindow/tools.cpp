@@ -1,4 +1,4 @@
-#include "app/cashbook/ferramentas.h"
+#include "app/mainwindow/tools.h"
 
 #include <QStringList>
 #include <stdexcept>
@@ -6,7 +6,7 @@
 #include "app/cashbook/frmjurosdesconto.h"
 #include "app/cashbook/frmjurosparcelado.h"
 #include "app/core/ModfuncBasicas.h"
-#include "app/core/configuracoes.h"
+#include "app/core/config.h"
 #include "app/core/frmcalendario.h"
 #include "app/core/frmgerenciarlogin.h"
 #include "app/core/frmloginsoft.h"
@@ -17,14 +17,14 @@
 #include "platform/shell.h"
 #include "platform/steps.h"
 
-namespace ferramentas {
+namespace tools {
 
 namespace {
 
 // What stands in on the desktop for a program of Windows.
 struct Accessory {
   const char* windowsName;
-  configuracoes::Chave setting;
+  config::Key setting;
   QStringList defaults;
   // The message when none of the defaults is installed.
   QString noneFound;
@@ -32,13 +32,15 @@ struct Accessory {
 
 const QList<Accessory>& accessories() {
   static const QList<Accessory> list = {
-      {"notepad.exe", configuracoes::TextEditor,
+      {"notepad.exe",
+       config::TextEditor,
        {QStringLiteral("gnome-text-editor"), QStringLiteral("mousepad"), QStringLiteral("gedit"),
         QStringLiteral("kate"), QStringLiteral("xed"), QStringLiteral("pluma")},
        QStringLiteral("Nenhum editor de texto foi encontrado para abrir o Bloco de notas. "
                       "Instale um destes programas: gnome-text-editor, mousepad, gedit, kate, "
                       "xed ou pluma.")},
-      {"calc.exe", configuracoes::Calculator,
+      {"calc.exe",
+       config::Calculator,
        {QStringLiteral("gnome-calculator"), QStringLiteral("galculator"), QStringLiteral("kcalc"),
         QStringLiteral("mate-calc"), QStringLiteral("qalculate-gtk")},
        QStringLiteral("Nenhuma calculadora foi encontrada para abrir a Calculadora. Instale um "
@@ -48,7 +50,9 @@ const QList<Accessory>& accessories() {
   return list;
 }
 
-void missing(const QString& text) { MsgBox(text, vbExclamation, QStringLiteral("Erro")); }
+void missing(const QString& text) {
+  msgbox::MsgBox(text, msgbox::vbExclamation, QStringLiteral("Erro"));
+}
 
 }  // namespace
 
@@ -81,7 +85,7 @@ void startProgram(const QString& windowsName) {
   for (const Accessory& accessory : accessories()) {
     if (windowsName.compare(QLatin1String(accessory.windowsName), Qt::CaseInsensitive) != 0)
       continue;
-    const QString configured = configuracoes::ler(accessory.setting).trimmed();
+    const QString configured = config::read(accessory.setting).trimmed();
     if (configured.isEmpty()) {
       const QString program = shell::findFirstProgram(accessory.defaults);
       if (program.isEmpty()) return missing(accessory.noneFound);
@@ -93,17 +97,17 @@ void startProgram(const QString& windowsName) {
       return missing(QStringLiteral("O programa \"%1\" não foi encontrado. Verifique o nome do "
                                     "programa na configuração %2.")
                          .arg(command.isEmpty() ? configured : command.first(),
-                              QLatin1String(accessory.setting.nome)));
+                              QLatin1String(accessory.setting.name)));
     shell::startProgram(command.first(), command.mid(1));
     return;
   }
 }
 
 void openSitePage(const QString& path) {
-  QString site = configuracoes::ler(configuracoes::SiteAddress).trimmed();
+  QString site = config::read(config::SiteAddress).trimmed();
   if (!shell::isWebAddress(site)) return;
   if (!path.isEmpty() && site.endsWith(QLatin1Char('/'))) site.chop(1);
   shell::openWebPage(site + path);
 }
 
-}  // namespace ferramentas
+}  // namespace tools

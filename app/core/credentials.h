@@ -10,30 +10,30 @@
 // A value in any other form is a plain password stored by an earlier version: it still matches,
 // ignoring letter case, and on its first match it is rewritten as the digest of the
 // case-folded password (marked "pbkdf2_sha256_ci"), which keeps matching in any letter case.
-namespace credenciais {
+namespace credentials {
 
 // Iterations of the digest for passwords stored from now on.
-inline constexpr int kIteracoes = 600000;
+inline constexpr int kIterations = 600000;
 
 // The stored form of a password typed by the user.
-QString formaArmazenada(const QString& senha, int iteracoes = kIteracoes);
+QString storedForm(const QString& password, int iterations = kIterations);
 
 // Whether the typed password matches the stored value.
-bool senhaConfere(const QString& armazenada, const QString& digitada);
+bool passwordMatches(const QString& stored, const QString& typed);
 
 // Whether the stored value is a plain password of an earlier version.
-bool ehSenhaAntiga(const QString& armazenada);
+bool isPlainPassword(const QString& stored);
 
 // The characters no stored name or password may hold.
-inline const QString kCaracteresProibidos = QStringLiteral("'*%=-#;");
+inline const QString kForbiddenCharacters = QStringLiteral("'*%=-#;");
 
 // True when the password or the name holds one of the screened characters (each character is
 // tested on the password first, then on the name).
-bool telaCaracteres(const QString& senha, const QString& nome);
+bool hasForbiddenCharacter(const QString& password, const QString& name);
 
 // True when some row of `login` has the name (ignoring letter case) and a matching password.
 // A failed lookup counts as no match. Reads and writes through `conexao`.
-bool verificarCredenciais(const QString& nome, const QString& senha);
+bool checkCredentials(const QString& name, const QString& password);
 
 // What a login attempt came to.
 enum class LoginAttempt { NoUsers, Refused, Accepted };
@@ -44,4 +44,4 @@ enum class LoginAttempt { NoUsers, Refused, Accepted };
 // their message (Refused). Every message is titled "Login"; the window does what follows.
 LoginAttempt attemptLogin(const QString& name, const QString& password);
 
-}  // namespace credenciais
+}  // namespace credentials

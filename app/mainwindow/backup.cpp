@@ -1,4 +1,4 @@
-#include "app/cashbook/backup.h"
+#include "app/mainwindow/backup.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +10,7 @@
 
 #include "app/cashbook/modgeral.h"
 #include "app/core/ModfuncBasicas.h"
-#include "app/core/configuracoes.h"
+#include "app/core/config.h"
 #include "app/core/datafile.h"
 #include "platform/ado/connection.h"
 #include "platform/controls/commondialog.h"
@@ -21,7 +21,7 @@ namespace backup {
 
 namespace {
 
-const QString kFiltro = QStringLiteral("Arquivo de banco de dados(*.tesmobd)|*.tesmobd");
+const QString kFileFilter = QStringLiteral("Arquivo de banco de dados(*.tesmobd)|*.tesmobd");
 
 QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
 
@@ -38,7 +38,7 @@ void releaseDataFile() {
 }
 
 void reconnect() {
-  ModfuncBasicas::conectarbd(ModfuncBasicas::kArquivoDados, configuracoes::senhaBancoDeDados());
+  ModfuncBasicas::conectarbd(ModfuncBasicas::kDataFileName, config::databasePassword());
 }
 
 QString notADataFile(const QString& path) {
@@ -54,8 +54,8 @@ QString damaged(const QString& path) {
 }
 
 void showError(const QString& description) {
-  MsgBox(QStringLiteral("Ocorreu o seguinte erro: ") + description, vbCritical,
-         QStringLiteral("Erro"));
+  msgbox::MsgBox(QStringLiteral("Ocorreu o seguinte erro: ") + description, msgbox::vbCritical,
+                 QStringLiteral("Erro"));
 }
 
 }  // namespace
@@ -112,40 +112,40 @@ void replaceDataFile(const QString& chosen, const QString& dataFile, const QStri
   }
 }
 
-void makeBackup(CommonDialog& dialogo) {
+void makeBackup(controls::CommonDialog& dialogo) {
   dialogo.setFileName(QString());
   dialogo.setDialogTitle(QStringLiteral("Realizar backup do banco de dados"));
-  dialogo.setFilter(kFiltro);
+  dialogo.setFilter(kFileFilter);
   dialogo.showSave();
   const QString destino = dialogo.fileName();
   if (destino.isEmpty()) return;
 
-  const QString dados = ModfuncBasicas::caminhoDoBanco(ModfuncBasicas::kArquivoDados);
+  const QString dados = ModfuncBasicas::dataFilePath(ModfuncBasicas::kDataFileName);
   releaseDataFile();
   try {
     atomicfile::copyReplacing(dados, destino);
-    MsgBox(QStringLiteral("Backup realizado com sucesso!"), vbInformation,
-           QStringLiteral("Backup"));
+    msgbox::MsgBox(QStringLiteral("Backup realizado com sucesso!"), msgbox::vbInformation,
+                   QStringLiteral("Backup"));
   } catch (const FileError& erro) {
     showError(erro.description());
   }
   reconnect();
 }
 
-void restoreBackup(CommonDialog& dialogo) {
+void restoreBackup(controls::CommonDialog& dialogo) {
   dialogo.setFileName(QString());
   dialogo.setDialogTitle(QStringLiteral("Restaurar backup do banco de dados"));
-  dialogo.setFilter(kFiltro);
+  dialogo.setFilter(kFileFilter);
   dialogo.showOpen();
   const QString escolhido = dialogo.fileName();
   if (escolhido.isEmpty()) return;
 
-  const QString dados = ModfuncBasicas::caminhoDoBanco(ModfuncBasicas::kArquivoDados);
+  const QString dados = ModfuncBasicas::dataFilePath(ModfuncBasicas::kDataFileName);
   releaseDataFile();
   try {
-    replaceDataFile(escolhido, dados, configuracoes::senhaBancoDeDados());
-    MsgBox(QStringLiteral("Backup restaurado com sucesso!"), vbInformation,
-           QStringLiteral("Backup"));
+    replaceDataFile(escolhido, dados, config::databasePassword());
+    msgbox::MsgBox(QStringLiteral("Backup restaurado com sucesso!"), msgbox::vbInformation,
+                   QStringLiteral("Backup"));
   } catch (const FileError& erro) {
     showError(erro.description());
   }
