@@ -8,6 +8,8 @@
 #include "app/cashbook/frmprincipal.h"
 #include "app/core/frmconfigsoft.h"
 #include "app/core/frmlogin.h"
+#include "app/registers/frmcompromisso.h"
+#include "app/reports/appointmentreports.h"
 #include "platform/controls/button.h"
 #include "platform/controls/listview.h"
 #include "platform/controls/toolbar.h"
@@ -46,16 +48,22 @@ void frmprincipal::connectCommands() {
     if (button == kRightButton) showPopupMenu(&frmmenuspop::popcaixa);
   });
 
-  // "Principal". The customers, suppliers and agenda items wait for their windows.
+  // "Principal". The customers and suppliers items wait for their windows.
   connect(mnulogininiciar, &QAction::triggered, this, &ferramentas::switchLoginAtStart);
   connect(mnuconflogin, &QAction::triggered, this, [] { ferramentas::showUserManager(); });
   connect(mnubloquearsoft, &QAction::triggered, this, [] { ferramentas::lockSoftware(); });
   connect(mnusair, &QAction::triggered, this, [] { sairDoPrograma(); });
+  connect(mnucompromissos, &QAction::triggered, this, [] { openAgenda(); });
 
   // "Exibir". The check marks have flipped by the time the handlers run.
   connect(mnuiniciar, &QAction::triggered, this, &ferramentas::switchStartWithSession);
   connect(mnuconfigsoft, &QAction::triggered, this,
           [] { forms::showModeless(&forms::shared<frmconfigsoft>()); });
+
+  // "Relatórios › Compromissos".
+  connect(mnuretcompgeral, &QAction::triggered, this, [] { appointmentreports::showAll(); });
+  connect(mnucompdia, &QAction::triggered, this, [] { appointmentreports::showToday(); });
+  connect(mnucompmes, &QAction::triggered, this, [] { appointmentreports::showThisMonth(); });
 
   // "Backup".
   connect(mnurealizarbak, &QAction::triggered, this, [this] { backup::makeBackup(*dialogo); });
@@ -86,11 +94,18 @@ void frmprincipal::connectCommands() {
             [path = link.path] { ferramentas::openSitePage(path); });
 
   // The toolbar: keys are compared exactly, letter case included. "manual" and "sair" run
-  // their menu items; the other buttons and the report menu's items wait for their windows.
+  // their menu items; the agenda's keys follow below; the other keys wait for their windows.
   connect(tbrbarra, &Toolbar::buttonClicked, this, [this](const QString& key) {
     if (key == QLatin1String("manual"))
       mnumanual->trigger();
     else if (key == QLatin1String("sair"))
       mnusair->trigger();
+  });
+  // The agenda's button and the report menu's "Compromissos".
+  connect(tbrbarra, &Toolbar::buttonClicked, this, [](const QString& key) {
+    if (key == QLatin1String("compromissos")) openAgenda();
+  });
+  connect(tbrbarra, &Toolbar::buttonMenuClicked, this, [this](const QString& key) {
+    if (key == QLatin1String("retcompromissos")) mnuretcompgeral->trigger();
   });
 }

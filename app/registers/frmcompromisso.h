@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QList>
+#include <QPixmap>
+#include <QWidget>
+#include <memory>
+
+#include "app/registers/appointments.h"
+#include "platform/controls/commondialog.h"
+#include "platform/forms.h"
+
+namespace Ui {
+class frmcompromisso;
+}
+
+// The agenda: every appointment, or those between two dates, with the days still to go to
+// each. From here the user adds, edits and removes appointments through the appointment form,
+// saves the list as text or HTML, and prints it. The caption label above the list always says
+// what the list shows. Showing the window does not fill the list: its opener calls
+// Carregartudo.
+class frmcompromisso : public QWidget, public forms::Form {
+  Q_OBJECT
+
+ public:
+  frmcompromisso();
+  ~frmcompromisso() override;
+
+  void formLoad() override;
+  void formUnload() override;
+
+  // Save the list as shown, with its caption, as a text or an HTML file.
+  void TXT();
+  void HTML();
+  // Prints the list as shown, with its caption.
+  void Imprimir();
+  // Opens the selected appointment in the appointment form for editing.
+  void editar();
+  // Lists every appointment.
+  void Carregartudo();
+  // Lists the appointments between the two dates of the filter strip.
+  void Carregarfiltro();
+  // Removes the selected appointment after asking.
+  void remover();
+  // Opens the appointment form to add an appointment.
+  void adicionar();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void tbrbarra_ButtonClick(const QString& key);
+  // Empties the list, then lists what `query` returns (nothing when it fails).
+  template <class Query>
+  void fill(Query query);
+  // The stored row of the selected appointment; 0 when no row is selected.
+  qint64 selectedId() const;
+
+  std::unique_ptr<Ui::frmcompromisso> ui;
+  CommonDialog dialogo;
+  QPixmap background_;
+  // The stored row of each list row, in list order.
+  QList<qint64> rowIds_;
+};
+
+// Shows the agenda listing every appointment, also when it was showing a range of dates.
+void openAgenda();
