@@ -5,12 +5,15 @@
 #include <QPainter>
 
 #include "app/core/appearance.h"
+#include "app/core/c_relatorios.h"
 #include "app/core/database.h"
 #include "app/registers/appointmentlist.h"
 #include "app/registers/frmcadcompromisso.h"
+#include "app/reports/reportsave.h"
 #include "platform/clock.h"
 #include "platform/controls/datefield.h"
 #include "platform/controls/listview.h"
+#include "platform/controls/progressbar.h"
 #include "platform/controls/toolbar.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
@@ -59,9 +62,13 @@ frmcompromisso::~frmcompromisso() = default;
 void frmcompromisso::formLoad() {
   skipOnError("set the agenda's background picture",
               [this] { background_ = QPixmap(QStringLiteral(":/pictures/fundo.gif")); });
+  skipOnError("prepare the agenda's exporter", [this] {
+    exportador = std::make_unique<c_relatorios>();
+    exportador->Progresbar(ui->barraprogresso);
+  });
 }
 
-void frmcompromisso::formUnload() {}
+void frmcompromisso::formUnload() { exportador.reset(); }
 
 void frmcompromisso::paintEvent(QPaintEvent*) {
   if (background_.isNull()) return;
@@ -148,9 +155,14 @@ void frmcompromisso::remover() {
 
 void frmcompromisso::adicionar() { forms::shared<frmcadcompromisso>().showForAdd(); }
 
-void frmcompromisso::TXT() {}
+void frmcompromisso::TXT() { save(reports::SaveFormat::Text); }
 
-void frmcompromisso::HTML() {}
+void frmcompromisso::HTML() { save(reports::SaveFormat::Html); }
+
+void frmcompromisso::save(reports::SaveFormat format) {
+  reports::saveList(format, reports::agendaValues(ui->lbltopo->text(), ui->lstcompromisso), this,
+                    dialogo, ui->barraprogresso, exportador.get());
+}
 
 void frmcompromisso::Imprimir() {}
 

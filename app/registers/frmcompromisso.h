@@ -6,8 +6,11 @@
 #include <memory>
 
 #include "app/registers/appointments.h"
+#include "app/reports/reportsave.h"
 #include "platform/controls/commondialog.h"
 #include "platform/forms.h"
+
+class c_relatorios;
 
 namespace Ui {
 class frmcompromisso;
@@ -48,6 +51,8 @@ class frmcompromisso : public QWidget, public forms::Form {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // Saves the list as shown, with its caption, through the report save frame.
+  void save(reports::SaveFormat format);
   void tbrbarra_ButtonClick(const QString& key);
   // Empties the list, then lists what `query` returns (nothing when it fails).
   template <class Query>
@@ -57,6 +62,8 @@ class frmcompromisso : public QWidget, public forms::Form {
 
   std::unique_ptr<Ui::frmcompromisso> ui;
   CommonDialog dialogo;
+  // The window's own list exporter, from its load to its unload.
+  std::unique_ptr<c_relatorios> exportador;
   QPixmap background_;
   // The stored row of each list row, in list order.
   QList<qint64> rowIds_;

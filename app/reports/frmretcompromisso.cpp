@@ -1,11 +1,14 @@
 #include "app/reports/frmretcompromisso.h"
 
 #include "app/core/appearance.h"
+#include "app/core/c_relatorios.h"
 #include "app/core/database.h"
 #include "app/core/errors.h"
 #include "app/registers/appointmentlist.h"
+#include "app/reports/reportsave.h"
 #include "platform/clock.h"
 #include "platform/controls/listview.h"
+#include "platform/controls/progressbar.h"
 #include "platform/controls/toolbar.h"
 #include "platform/msgbox.h"
 #include "platform/steps.h"
@@ -25,9 +28,14 @@ frmretcompromisso::frmretcompromisso()
 
 frmretcompromisso::~frmretcompromisso() = default;
 
-void frmretcompromisso::formLoad() {}
+void frmretcompromisso::formLoad() {
+  skipOnError("prepare the report view's exporter", [this] {
+    exportador = std::make_unique<c_relatorios>();
+    exportador->Progresbar(ui->barraprogresso);
+  });
+}
 
-void frmretcompromisso::formUnload() {}
+void frmretcompromisso::formUnload() { exportador.reset(); }
 
 void frmretcompromisso::tbrbarra_ButtonClick(const QString& key) {
   if (key == QLatin1String("txt"))
@@ -57,8 +65,13 @@ void frmretcompromisso::showReport(
                        QString::number(rows.size()));
 }
 
-void frmretcompromisso::TXT() {}
+void frmretcompromisso::TXT() { save(reports::SaveFormat::Text); }
 
-void frmretcompromisso::HTML() {}
+void frmretcompromisso::HTML() { save(reports::SaveFormat::Html); }
+
+void frmretcompromisso::save(reports::SaveFormat format) {
+  reports::saveList(format, reports::agendaValues(ui->lbltopo->text(), ui->lstcompromisso), this,
+                    dialogo, ui->barraprogresso, exportador.get());
+}
 
 void frmretcompromisso::Imprimir() {}

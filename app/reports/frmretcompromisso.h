@@ -6,8 +6,11 @@
 #include <memory>
 
 #include "app/registers/appointments.h"
+#include "app/reports/reportsave.h"
 #include "platform/controls/commondialog.h"
 #include "platform/forms.h"
+
+class c_relatorios;
 
 namespace Ui {
 class frmretcompromisso;
@@ -38,8 +41,12 @@ class frmretcompromisso : public QWidget, public forms::Form {
                   const std::function<QList<appointments::Appointment>()>& query);
 
  private:
+  // Saves the list as shown, with its caption, through the report save frame.
+  void save(reports::SaveFormat format);
   void tbrbarra_ButtonClick(const QString& key);
 
   std::unique_ptr<Ui::frmretcompromisso> ui;
   CommonDialog dialogo;
+  // The window's own list exporter, from its load to its unload.
+  std::unique_ptr<c_relatorios> exportador;
 };
