@@ -9,9 +9,6 @@
 #include <QComboBox>
 #include <QDateTime>
 
-#include <sys/resource.h>
-
-#include <cstdio>
 #include <memory>
 
 #include "app/cashbook/frmprincipal.h"
@@ -19,6 +16,7 @@
 #include "app/core/ModfuncBasicas.h"
 #include "app/core/controlregistration.h"
 #include "app/core/startup.h"
+#include "bench/benchsupport.h"
 #include "bench/cashbookdata.h"
 #include "platform/clock.h"
 #include "platform/controls/listview.h"
@@ -78,11 +76,6 @@ void BM_BareReadWithAmountsParsed(benchmark::State& state) {
   }
 }
 
-void medianOf(benchmark::internal::Benchmark* b) {
-  b->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(7)
-      ->ReportAggregatesOnly(true);
-}
-
 BENCHMARK(BM_EntriesAllData)->Apply(medianOf);
 BENCHMARK(BM_EntriesThisMonthOneAccount)->Apply(medianOf);
 BENCHMARK(BM_AccountsWithCurrentBalances)->Apply(medianOf);
@@ -109,9 +102,7 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
 
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  std::printf("peak resident memory: %.0f MB\n", usage.ru_maxrss / 1024.0);
+  printPeakMemory();
   forms::unloadAllNewestFirst();
   return 0;
 }
