@@ -9,6 +9,7 @@
 #include "app/core/database.h"
 #include "app/registers/appointmentlist.h"
 #include "app/registers/frmcadcompromisso.h"
+#include "app/reports/appointmentprint.h"
 #include "app/reports/reportsave.h"
 #include "platform/clock.h"
 #include "platform/controls/datefield.h"
@@ -164,7 +165,9 @@ void frmcompromisso::save(reports::SaveFormat format) {
                     dialogo, ui->barraprogresso, exportador.get());
 }
 
-void frmcompromisso::Imprimir() {}
+void frmcompromisso::Imprimir() {
+  reports::printAppointments(*ui->lstcompromisso, ui->lbltopo->text());
+}
 
 void openAgenda() {
   frmcompromisso& agenda = forms::shared<frmcompromisso>();

@@ -5,6 +5,7 @@
 #include "app/core/database.h"
 #include "app/core/errors.h"
 #include "app/registers/appointmentlist.h"
+#include "app/reports/appointmentprint.h"
 #include "app/reports/reportsave.h"
 #include "platform/clock.h"
 #include "platform/controls/listview.h"
@@ -74,4 +75,6 @@ void frmretcompromisso::save(reports::SaveFormat format) {
                     dialogo, ui->barraprogresso, exportador.get());
 }
 
-void frmretcompromisso::Imprimir() {}
+void frmretcompromisso::Imprimir() {
+  reports::printAppointments(*ui->lstcompromisso, ui->lbltopo->text());
+}

@@ -98,13 +98,17 @@ class AppointmentSaveTest : public AgendaTest {
                          "</center></font></p>"};
     return crlf(lines, "\xEF\xBB\xBF");
   }
-  void expectDialogs() {
-    ASSERT_EQ(dialogs.requests().size(), 2u);
-    EXPECT_EQ(dialogs.requests()[0].title, "Salvar lista de compromissos em txt");
-    EXPECT_EQ(dialogs.requests()[0].filter, "Arquivos de Texto(*.txt)|*.txt");
-    EXPECT_EQ(dialogs.requests()[1].title, "Salvar lista de compromissos em html");
-    EXPECT_EQ(dialogs.requests()[1].filter, "Arquivos HTML(*.html)|*.html");
-    ASSERT_EQ(boxes.count(), 2);
+  // Each save asked for its file in its format's dialog, then asked to open the file.
+  void expectDialogs(const QList<bool>& textFirst) {
+    ASSERT_EQ(dialogs.requests().size(), size_t(textFirst.size()));
+    for (int i = 0; i < textFirst.size(); ++i) {
+      const FileDialogRequest& request = dialogs.requests()[size_t(i)];
+      EXPECT_EQ(request.title, textFirst[i] ? "Salvar lista de compromissos em txt"
+                                            : "Salvar lista de compromissos em html");
+      EXPECT_EQ(request.filter, textFirst[i] ? "Arquivos de Texto(*.txt)|*.txt"
+                                             : "Arquivos HTML(*.html)|*.html");
+    }
+    ASSERT_EQ(boxes.count(), textFirst.size());
     EXPECT_EQ(boxes.last().title, "Visualizar");
   }
 
@@ -112,14 +116,19 @@ class AppointmentSaveTest : public AgendaTest {
   RecordingShell desktop;
 };
 
+// Through its toolbar and through its list's popup menu.
 TEST_F(AppointmentSaveTest, TheAgendaSavesItsListUnderItsCaption) {
   openAgenda();
   frmcompromisso& w = *forms::loadedInstance<frmcompromisso>();
-  EXPECT_EQ(linesOf(save([&] { clicarBotao(w, "txt"); }, "agenda.txt")),
-            linesOf(textFile({"Exibindo todos os compromissos"})));
-  EXPECT_EQ(linesOf(save([&] { control<QAction>(w, "mnuhtml")->trigger(); }, "agenda.html")),
-            linesOf(htmlFile({"Exibindo todos os compromissos"})));
-  expectDialogs();
+  const QStringList caption{"Exibindo todos os compromissos"};
+  EXPECT_EQ(linesOf(save([&] { clicarBotao(w, "txt"); }, "a.txt")), linesOf(textFile(caption)));
+  EXPECT_EQ(linesOf(save([&] { control<QAction>(w, "mnutxt")->trigger(); }, "b.txt")),
+            linesOf(textFile(caption)));
+  EXPECT_EQ(linesOf(save([&] { clicarBotao(w, "html"); }, "a.html")),
+            linesOf(htmlFile(caption)));
+  EXPECT_EQ(linesOf(save([&] { control<QAction>(w, "mnuhtml")->trigger(); }, "b.html")),
+            linesOf(htmlFile(caption)));
+  expectDialogs({true, true, false, false});
   EXPECT_TRUE(desktop.opened.isEmpty());
 }
 
@@ -131,7 +140,7 @@ TEST_F(AppointmentSaveTest, TheReportViewSavesItsListUnderItsTwoLineCaption) {
             linesOf(textFile({"Mostrando todos os compromissos ", "Total de compromissos: 2"})));
   EXPECT_EQ(linesOf(save([&] { clicarBotao(w, "html"); }, "geral.html")),
             linesOf(htmlFile({"Mostrando todos os compromissos ", "Total de compromissos: 2"})));
-  expectDialogs();
+  expectDialogs({true, false});
 }
 
 }  // namespace
