@@ -15,6 +15,7 @@ static void initProgramResources() {
   Q_INIT_RESOURCE(tesmarin);
   Q_INIT_RESOURCE(definitions);
   Q_INIT_RESOURCE(principal);
+  Q_INIT_RESOURCE(agenda);
 }
 
 void prepareApplication(QApplication& app) {

@@ -1,5 +1,6 @@
 // The main window's commands: what each button, list click, menu item and toolbar key runs.
 #include <QAction>
+#include <QHash>
 
 #include "app/cashbook/listcommands.h"
 #include "app/core/frmconfigsoft.h"
@@ -9,7 +10,9 @@
 #include "app/mainwindow/frmprincipal.h"
 #include "app/mainwindow/tools.h"
 #include "app/registers/frmclientes.h"
+#include "app/registers/frmcompromisso.h"
 #include "app/registers/frmfornecedores.h"
+#include "app/reports/appointmentreports.h"
 #include "platform/controls/button.h"
 #include "platform/controls/listview.h"
 #include "platform/controls/toolbar.h"
@@ -49,7 +52,7 @@ void frmprincipal::connectCommands() {
     if (button == kRightButton) showPopupMenu(&frmmenuspop::popcaixa);
   });
 
-  // "Principal". The agenda item waits for its window.
+  // "Principal".
   connect(mnuclientes, &QAction::triggered, this,
           [] { forms::showModeless(&forms::shared<frmclientes>()); });
   connect(mnufornecedores, &QAction::triggered, this,
@@ -58,11 +61,17 @@ void frmprincipal::connectCommands() {
   connect(mnuconflogin, &QAction::triggered, this, [] { tools::showUserManager(); });
   connect(mnubloquearsoft, &QAction::triggered, this, [] { tools::lockSoftware(); });
   connect(mnusair, &QAction::triggered, this, [] { exitProgram(); });
+  connect(mnucompromissos, &QAction::triggered, this, [] { openAgenda(); });
 
   // "Exibir". The check marks have flipped by the time the handlers run.
   connect(mnuiniciar, &QAction::triggered, this, &tools::switchStartWithSession);
   connect(mnuconfigsoft, &QAction::triggered, this,
           [] { forms::showModeless(&forms::shared<frmconfigsoft>()); });
+
+  // "Relatórios › Compromissos".
+  connect(mnuretcompgeral, &QAction::triggered, this, [] { appointmentreports::showAll(); });
+  connect(mnucompdia, &QAction::triggered, this, [] { appointmentreports::showToday(); });
+  connect(mnucompmes, &QAction::triggered, this, [] { appointmentreports::showThisMonth(); });
 
   // "Backup".
   connect(mnurealizarbak, &QAction::triggered, this, [this] { backup::makeBackup(*dialogo); });
@@ -93,17 +102,23 @@ void frmprincipal::connectCommands() {
     connect(link.item, &QAction::triggered, this,
             [path = link.path] { tools::openSitePage(path); });
 
-  // The toolbar: keys are compared exactly, letter case included. "clientes",
-  // "fornecedores", "manual" and "sair" run their menu items; the other buttons and the report
-  // menu's items wait for their windows.
-  connect(tbrbarra, &controls::Toolbar::buttonClicked, this, [this](const QString& key) {
-    if (key == QLatin1String("clientes"))
-      mnuclientes->trigger();
-    else if (key == QLatin1String("fornecedores"))
-      mnufornecedores->trigger();
-    else if (key == QLatin1String("manual"))
-      mnumanual->trigger();
-    else if (key == QLatin1String("sair"))
-      mnusair->trigger();
+  // The toolbar: keys are compared exactly, letter case included, and each runs its menu
+  // item; keys without one do nothing.
+  const QHash<QString, QAction*> buttons{
+      {QStringLiteral("clientes"), mnuclientes},
+      {QStringLiteral("fornecedores"), mnufornecedores},
+      {QStringLiteral("compromissos"), mnucompromissos},
+      {QStringLiteral("manual"), mnumanual},
+      {QStringLiteral("sair"), mnusair},
+  };
+  connect(tbrbarra, &controls::Toolbar::buttonClicked, this, [buttons](const QString& key) {
+    if (QAction* item = buttons.value(key)) item->trigger();
+  });
+  // The report button's menu.
+  const QHash<QString, QAction*> reports{
+      {QStringLiteral("retcompromissos"), mnuretcompgeral},
+  };
+  connect(tbrbarra, &controls::Toolbar::buttonMenuClicked, this, [reports](const QString& key) {
+    if (QAction* item = reports.value(key)) item->trigger();
   });
 }

@@ -215,17 +215,16 @@ TEST_F(MenusTest, SairInTheMenuAndOnTheToolbarEndsTheProgram) {
 TEST_F(MenusTest, OnlyTheExactToolbarKeysAndTheBuiltItemsDoAnything) {
   frmprincipal& main = mainWindow();
   for (const char* key : {"Manual", "MANUAL", "Sair", "SAIR", "sair ", "", "Clientes",
-                          "FORNECEDORES", "compromissos"})
+                          "FORNECEDORES", "Compromissos"})
     emit main.tbrbarra->buttonClicked(key);
-  for (const char* key : {"manual", "sair", "rettesmo", "retcompromissos", "retclientes",
+  for (const char* key : {"manual", "sair", "rettesmo", "Retcompromissos", "retclientes",
                           "retfornecedores"})
     emit main.tbrbarra->buttonMenuClicked(key);
   for (QAction* item : main.tbrbarra->actions())
     if (item->menu()) QTest::mouseClick(main.tbrbarra->buttonWidget(item), Qt::LeftButton);
   for (QMenu* menu : main.tbrbarra->findChildren<QMenu*>()) menu->close();
-  for (QAction* item : {main.mnucompromissos, main.mnudiapagar, main.mnumespagar,
-                        main.mnuanualpagar, main.mnugastoslucros, main.mnuviscontmespagar,
-                        main.mnurettesmo, main.mnuretcompgeral, main.mnucompdia, main.mnucompmes,
+  for (QAction* item : {main.mnudiapagar, main.mnumespagar, main.mnuanualpagar,
+                        main.mnugastoslucros, main.mnuviscontmespagar, main.mnurettesmo,
                         main.mnuretcliente, main.mnuretfornecedor})
     item->trigger();
 

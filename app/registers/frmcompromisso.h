@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QList>
+#include <QPixmap>
+#include <QWidget>
+#include <memory>
+
+#include "app/registers/appointments.h"
+#include "app/reports/reportsave.h"
+#include "platform/controls/commondialog.h"
+#include "platform/forms.h"
+
+class c_relatorios;
+
+namespace Ui {
+class frmcompromisso;
+}
+
+// The agenda: every appointment, or those between two dates, with the days still to go to
+// each. From here the user adds, edits and removes appointments through the appointment form,
+// saves the list as text or HTML, and prints it. The caption label above the list always says
+// what the list shows. Showing the window does not fill the list: its opener calls
+// Carregartudo.
+class frmcompromisso : public QWidget, public forms::Form {
+  Q_OBJECT
+
+ public:
+  frmcompromisso();
+  ~frmcompromisso() override;
+
+  void formLoad() override;
+  void formUnload() override;
+
+  // Save the list as shown, with its caption, as a text or an HTML file.
+  void TXT();
+  void HTML();
+  // Prints the list as shown, with its caption.
+  void Imprimir();
+  // Opens the selected appointment in the appointment form for editing.
+  void editar();
+  // Lists every appointment.
+  void Carregartudo();
+  // Lists the appointments between the two dates of the filter strip.
+  void Carregarfiltro();
+  // Removes the selected appointment after asking.
+  void remover();
+  // Opens the appointment form to add an appointment.
+  void adicionar();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  // Saves the list as shown, with its caption, through the report save frame.
+  void save(reports::SaveFormat format);
+  void tbrbarra_ButtonClick(const QString& key);
+  // Empties the list, then lists what `query` returns (nothing when it fails).
+  template <class Query>
+  void fill(Query query);
+  // The stored row of the selected appointment; 0 when no row is selected.
+  qint64 selectedId() const;
+
+  std::unique_ptr<Ui::frmcompromisso> ui;
+  controls::CommonDialog dialogo;
+  // The window's own list exporter, from its load to its unload.
+  std::unique_ptr<c_relatorios> exportador;
+  QPixmap background_;
+  // The stored row of each list row, in list order.
+  QList<qint64> rowIds_;
+};
+
+// Shows the agenda listing every appointment, also when it was showing a range of dates.
+void openAgenda();

@@ -1,0 +1,81 @@
+#include "app/reports/frmretcompromisso.h"
+
+#include "app/core/appearance.h"
+#include "app/core/c_relatorios.h"
+#include "app/core/database.h"
+#include "app/core/errors.h"
+#include "app/registers/appointmentlist.h"
+#include "app/reports/appointmentprint.h"
+#include "app/reports/reportsave.h"
+#include "platform/clock.h"
+#include "platform/controls/listview.h"
+#include "platform/controls/progressbar.h"
+#include "platform/controls/toolbar.h"
+#include "platform/msgbox.h"
+#include "platform/steps.h"
+#include "ui_frmretcompromisso.h"
+
+frmretcompromisso::frmretcompromisso()
+    : ui(std::make_unique<Ui::frmretcompromisso>()), dialogo(this) {
+  ui->setupUi(this);
+  forms::setFixedBorder(this, true);
+  ui->lbltopo->setFont(appearance::formFont(true));
+
+  setAppointmentToolTips(*ui->tbrbarra);
+
+  connect(ui->tbrbarra, &controls::Toolbar::buttonClicked, this,
+          &frmretcompromisso::tbrbarra_ButtonClick);
+  forms::centerOnScreen(this);
+}
+
+frmretcompromisso::~frmretcompromisso() = default;
+
+void frmretcompromisso::formLoad() {
+  skipOnError("prepare the report view's exporter", [this] {
+    exportador = std::make_unique<c_relatorios>();
+    exportador->Progresbar(ui->barraprogresso);
+  });
+}
+
+void frmretcompromisso::formUnload() { exportador.reset(); }
+
+void frmretcompromisso::tbrbarra_ButtonClick(const QString& key) {
+  if (key == QLatin1String("txt"))
+    TXT();
+  else if (key == QLatin1String("html"))
+    HTML();
+  else if (key == QLatin1String("imprimir"))
+    Imprimir();
+  else if (key == QLatin1String("fechar"))
+    forms::unload(this);
+}
+
+void frmretcompromisso::showReport(const QString& heading,
+                                   const std::function<QList<appointments::Appointment>()>& query) {
+  forms::showModeless(this);
+  ui->lstcompromisso->clear();
+  skipOnError("open the data file", database::reopen);
+  QList<appointments::Appointment> rows;
+  try {
+    rows = query();
+  } catch (const std::exception& error) {
+    msgbox::MsgBox(QStringLiteral("Ocorreu o seguinte erro: ") + errorDescription(error),
+                   msgbox::vbCritical, QStringLiteral("Erro"));
+  }
+  PreencherCompromissos(rows, *ui->lstcompromisso, Clock::today());
+  ui->lbltopo->setText(heading + QStringLiteral("\r\nTotal de compromissos: ") +
+                       QString::number(rows.size()));
+}
+
+void frmretcompromisso::TXT() { save(reports::SaveFormat::Text); }
+
+void frmretcompromisso::HTML() { save(reports::SaveFormat::Html); }
+
+void frmretcompromisso::save(reports::SaveFormat format) {
+  reports::saveList(format, reports::agendaValues(ui->lbltopo->text(), ui->lstcompromisso), this,
+                    dialogo, ui->barraprogresso, exportador.get());
+}
+
+void frmretcompromisso::Imprimir() {
+  reports::printAppointments(*ui->lstcompromisso, ui->lbltopo->text());
+}
