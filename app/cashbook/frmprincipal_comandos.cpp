@@ -8,6 +8,9 @@
 #include "app/cashbook/frmprincipal.h"
 #include "app/core/frmconfigsoft.h"
 #include "app/core/frmlogin.h"
+#include "app/reports/frmconfrelatorio.h"
+#include "app/reports/movementreports.h"
+#include "app/reports/registerreports.h"
 #include "platform/controls/button.h"
 #include "platform/controls/listview.h"
 #include "platform/controls/toolbar.h"
@@ -57,6 +60,18 @@ void frmprincipal::connectCommands() {
   connect(mnuconfigsoft, &QAction::triggered, this,
           [] { forms::showModeless(&forms::shared<frmconfigsoft>()); });
 
+  // "Visão geral" and "Relatórios": the reports.
+  using reportsource::MovementPeriod;
+  connect(mnudiapagar, &QAction::triggered, this,
+          [] { reports::showMovementReport(MovementPeriod::Day); });
+  connect(mnumespagar, &QAction::triggered, this,
+          [] { reports::showMovementReport(MovementPeriod::Month); });
+  connect(mnuanualpagar, &QAction::triggered, this,
+          [] { reports::showMovementReport(MovementPeriod::Year); });
+  connect(mnurettesmo, &QAction::triggered, this, [] { openCashBookReportWindow(true); });
+  connect(mnuretcliente, &QAction::triggered, this, [] { reports::retcliente(); });
+  connect(mnuretfornecedor, &QAction::triggered, this, [] { reports::retfornecedor(); });
+
   // "Backup".
   connect(mnurealizarbak, &QAction::triggered, this, [this] { backup::makeBackup(*dialogo); });
   connect(mnurestbak, &QAction::triggered, this, [this] { backup::restoreBackup(*dialogo); });
@@ -92,5 +107,14 @@ void frmprincipal::connectCommands() {
       mnumanual->trigger();
     else if (key == QLatin1String("sair"))
       mnusair->trigger();
+  });
+  // The report button's menu runs the report items.
+  connect(tbrbarra, &Toolbar::buttonMenuClicked, this, [this](const QString& key) {
+    if (key == QLatin1String("rettesmo"))
+      mnurettesmo->trigger();
+    else if (key == QLatin1String("retclientes"))
+      mnuretcliente->trigger();
+    else if (key == QLatin1String("retfornecedores"))
+      mnuretfornecedor->trigger();
   });
 }

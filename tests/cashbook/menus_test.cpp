@@ -210,24 +210,21 @@ TEST_F(MenusTest, SairInTheMenuAndOnTheToolbarEndsTheProgram) {
   }
 }
 
-// Keys match only in their exact case; the report keys and the other items whose windows the
-// program does not have yet do nothing.
+// Keys match only in their exact case; the keys and items whose windows the program does not
+// have yet do nothing.
 TEST_F(MenusTest, OnlyTheExactToolbarKeysAndTheBuiltItemsDoAnything) {
   frmprincipal& main = principal();
   for (const char* key : {"Manual", "MANUAL", "Sair", "SAIR", "sair ", "", "clientes",
                           "fornecedores", "compromissos"})
     emit main.tbrbarra->buttonClicked(key);
-  for (const char* key : {"manual", "sair", "rettesmo", "retcompromissos", "retclientes",
-                          "retfornecedores"})
+  for (const char* key : {"manual", "sair", "Rettesmo", "RETCLIENTES", "retcompromissos"})
     emit main.tbrbarra->buttonMenuClicked(key);
   for (QAction* item : main.tbrbarra->actions())
     if (item->menu()) QTest::mouseClick(main.tbrbarra->buttonWidget(item), Qt::LeftButton);
   for (QMenu* menu : main.tbrbarra->findChildren<QMenu*>()) menu->close();
   for (QAction* item : {main.mnuclientes, main.mnufornecedores, main.mnucompromissos,
-                        main.mnudiapagar, main.mnumespagar, main.mnuanualpagar,
-                        main.mnugastoslucros, main.mnuviscontmespagar, main.mnurettesmo,
-                        main.mnuretcompgeral, main.mnucompdia, main.mnucompmes,
-                        main.mnuretcliente, main.mnuretfornecedor})
+                        main.mnugastoslucros, main.mnuviscontmespagar, main.mnuretcompgeral,
+                        main.mnucompdia, main.mnucompmes})
     item->trigger();
 
   EXPECT_FALSE(forms::programEnded());
@@ -308,9 +305,8 @@ TEST_F(MenusTest, EachPopupItemRunsItsCommand) {
     for (QWidget* window : forms::loadedWindows())
       if (window != &main && window != &holder) forms::unload(window);
   }
-  // The report items wait for their windows.
+  // The month view waits for its window.
   boxes.clear();
-  holder.popretpagar->trigger();
   holder.popvenpormes->trigger();
   EXPECT_EQ(forms::loadedCount(), 2);
   EXPECT_EQ(boxes.count(), 0);

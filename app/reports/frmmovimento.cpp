@@ -1,0 +1,37 @@
+#include "app/reports/frmmovimento.h"
+
+#include "app/core/appearance.h"
+#include "platform/controls/button.h"
+#include "platform/controls/commondialog.h"
+#include "platform/controls/listview.h"
+#include "ui_frmmovimento.h"
+
+frmmovimento::frmmovimento()
+    : ui(std::make_unique<Ui::frmmovimento>()), dialogo(new CommonDialog(this)) {
+  ui->setupUi(this);
+  forms::setFixedBorder(this, true);
+  QFont statistics(QStringLiteral("MS Sans Serif"));
+  statistics.setPointSizeF(8.25);
+  statistics.setBold(true);
+  ui->lblpagarest->setFont(statistics);
+  ui->barraprogresso->hide();
+
+  connect(ui->cmdsair, &QPushButton::clicked, this, [this] { forms::unload(this); });
+  forms::centerOnScreen(this);
+}
+
+frmmovimento::~frmmovimento() = default;
+
+void frmmovimento::beginReport(const QString& caption) {
+  setWindowTitle(caption);
+  ui->lstpagar->show();
+}
+
+void frmmovimento::setRows(std::vector<ListRow> rows) {
+  ui->lstpagar->setRows(std::move(rows));
+  ui->lstpagar->refresh();
+}
+
+void frmmovimento::setStatistics(const QString& text) { ui->lblpagarest->setText(text); }
+
+void frmmovimento::paintEvent(QPaintEvent*) { appearance::paintBackground(this); }
