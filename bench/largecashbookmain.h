@@ -1,0 +1,59 @@
+#pragma once
+
+// The frame of a benchmark program over the large cash book (bench/cashbookdata.h).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDateTime>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <functional>
+
+#include "app/core/controlregistration.h"
+#include "app/core/startup.h"
+#include "bench/cashbookdata.h"
+#include "platform/clock.h"
+#include "platform/forms.h"
+#include "tests/support/datafixture.h"
+#include "tests/support/scripted.h"
+
+namespace benchdata {
+
+// Each figure is the median wall time of seven single runs.
+inline void medianOf(benchmark::internal::Benchmark* b) {
+  b->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(7)
+      ->ReportAggregatesOnly(true);
+}
+
+// Runs the program's benchmarks in an offscreen application of the program, with message
+// boxes that never wait, on a fresh data file holding the large cash book and the clock at
+// noon of `today`. `prepare` runs after the data file is filled, before the benchmarks. Prints
+// the peak resident memory at the end.
+inline int runOnLargeCashBook(int argc, char** argv, const QDate& today,
+                              const std::function<void()>& prepare = {}) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  prepareApplication(app);
+  ScriptedMessageBoxes boxes;
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+  TestDataFile data;
+  ensureControlsRegistered();
+  Clock::setFixedNow(QDateTime(today, QTime(12, 0)));
+  fillDataFile();
+  if (prepare) prepare();
+
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::printf("peak resident memory: %.0f MB\n", usage.ru_maxrss / 1024.0);
+  forms::unloadAllNewestFirst();
+  return 0;
+}
+
+}  // namespace benchdata
