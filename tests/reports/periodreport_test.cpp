@@ -1,5 +1,6 @@
 // The cash-book report between two dates: its window and the report it puts in the viewer.
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 
 #include "app/reports/frmconfrelatorio.h"
@@ -166,6 +167,19 @@ TEST_F(PeriodReportTest, MissingDatesAnEmptyPeriodAndAFailingQueryEachTellWhy) {
   }
   EXPECT_EQ(labelText(viewer, "lblgeral"),
             "0 cadastros  -  DÉBITO: R$ 00,00  -  CRÉDITO: R$ 00,00  -  SALDO: R$ 00,00");
+}
+
+// A day typed only in part is no date: it is told as missing rather than queried.
+TEST_F(PeriodReportTest, ADateTypedInPartCountsAsMissing) {
+  openCashBookReportWindow(true);
+  auto* start = child<DateField>(window(), "cbodatainicialp");
+  start->editor()->setFocus();
+  QTest::keyClicks(start->editor(), "0112");
+  ASSERT_FALSE(start->value().isEmpty());
+  child<DateField>(window(), "cbodatafinalp")->setValue("2026/12/14");
+  QTest::mouseClick(child<Button>(window(), "cmdnatelap"), Qt::LeftButton);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().prompt, "A data inicial e a data final devem ser definidas!");
 }
 
 // Without a viewer, a missing date loads it hidden to zero its totals line.
