@@ -9,6 +9,7 @@
 
 struct ListRow;
 class CommonDialog;
+class c_relatorios;
 
 namespace Ui {
 class frmmovimento;
@@ -25,6 +26,10 @@ class frmmovimento : public QWidget, public forms::Form {
   frmmovimento();
   ~frmmovimento() override;
 
+  // Prepares the window's own exporter, with its progress bar attached; releases it.
+  void formLoad() override;
+  void formUnload() override;
+
   // Starts showing a report: the window's caption becomes `caption` and its list is shown.
   void beginReport(const QString& caption);
   // Replaces the listed movements.
@@ -36,6 +41,10 @@ class frmmovimento : public QWidget, public forms::Form {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // Saves the shown report as a text (`html` false) or HTML file.
+  void save(bool html);
+
   std::unique_ptr<Ui::frmmovimento> ui;
   CommonDialog* dialogo;
+  std::unique_ptr<c_relatorios> exportador;
 };

@@ -3,10 +3,13 @@
 #include <QResizeEvent>
 
 #include "app/core/appearance.h"
+#include "app/core/c_relatorios.h"
+#include "app/reports/reportsave.h"
 #include "platform/controls/button.h"
 #include "platform/controls/commondialog.h"
 #include "platform/controls/listview.h"
 #include "platform/hosting/controlsite.h"
+#include "platform/steps.h"
 #include "platform/units.h"
 #include "ui_frmrelatorio.h"
 
@@ -44,10 +47,29 @@ frmrelatorio::frmrelatorio()
   // window works on.
   CenteloXpSB1 = hosting::createFromDefinition(this, QStringLiteral("frmrelatorio"),
                                                QStringLiteral("CenteloXpSB1"));
+  connect(ui->cmdtxt, &QPushButton::clicked, this, [this] { save(false); });
+  connect(ui->cmdhtml, &QPushButton::clicked, this, [this] { save(true); });
   setWindowState(Qt::WindowMaximized);
 }
 
 frmrelatorio::~frmrelatorio() = default;
+
+void frmrelatorio::formLoad() {
+  skipOnError("prepare the report viewer's exporter", [this] {
+    exportador = std::make_unique<c_relatorios>();
+    exportador->Progresbar(ui->barraprogresso);
+  });
+}
+
+void frmrelatorio::formUnload() { exportador.reset(); }
+
+void frmrelatorio::save(bool html) {
+  reports::saveList(html ? reports::SaveFormat::Html : reports::SaveFormat::Text,
+                    reports::viewerValues(windowTitle(), ui->lbltipo->text(),
+                                          ui->lblsubtitulo->text(), ui->lblgeral->text(),
+                                          ui->lstpagar, ui->lstclientes, ui->lstfornecedores),
+                    this, *dialogo, ui->barraprogresso, exportador.get());
+}
 
 ListView* frmrelatorio::list(Report report) const {
   switch (report) {

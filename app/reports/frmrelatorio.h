@@ -9,6 +9,7 @@
 
 struct ListRow;
 class CommonDialog;
+class c_relatorios;
 class ListView;
 
 namespace Ui {
@@ -33,6 +34,10 @@ class frmrelatorio : public QWidget, public forms::Form {
   frmrelatorio();
   ~frmrelatorio() override;
 
+  // Prepares the window's own exporter, with its progress bar attached; releases it.
+  void formLoad() override;
+  void formUnload() override;
+
   // Starts showing a report: the caption, the kind label, and `report`'s list emptied and shown
   // with the other two hidden.
   void beginReport(Report report, const QString& caption, const QString& kind);
@@ -52,9 +57,12 @@ class frmrelatorio : public QWidget, public forms::Form {
 
  private:
   ListView* list(Report report) const;
+  // Saves the shown report as a text (`html` false) or HTML file.
+  void save(bool html);
 
   std::unique_ptr<Ui::frmrelatorio> ui;
   CommonDialog* dialogo;
   // Null when the status-bar control could not be created.
   hosting::ControlSite* CenteloXpSB1 = nullptr;
+  std::unique_ptr<c_relatorios> exportador;
 };
