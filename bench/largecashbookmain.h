@@ -1,18 +1,14 @@
 #pragma once
 
 // The frame of a benchmark program over the large cash book (bench/cashbookdata.h).
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <QDateTime>
 
-#include <sys/resource.h>
-
-#include <cstdio>
 #include <functional>
 
 #include "app/core/controlregistration.h"
 #include "app/core/startup.h"
+#include "bench/benchsupport.h"
 #include "bench/cashbookdata.h"
 #include "platform/clock.h"
 #include "platform/forms.h"
@@ -20,12 +16,6 @@
 #include "tests/support/scripted.h"
 
 namespace benchdata {
-
-// Each figure is the median wall time of seven single runs.
-inline void medianOf(benchmark::internal::Benchmark* b) {
-  b->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(7)
-      ->ReportAggregatesOnly(true);
-}
 
 // Runs the program's benchmarks in an offscreen application of the program, with message
 // boxes that never wait, on a fresh data file holding the large cash book and the clock at
@@ -49,9 +39,7 @@ inline int runOnLargeCashBook(int argc, char** argv, const QDate& today,
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
 
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  std::printf("peak resident memory: %.0f MB\n", usage.ru_maxrss / 1024.0);
+  printPeakMemory();
   forms::unloadAllNewestFirst();
   return 0;
 }

@@ -57,16 +57,16 @@ void BM_PeriodBareRead(benchmark::State& state, Period period) {
         reportsource::movementsBetween(period.start, period.end, QStringLiteral("Todos")));
 }
 
-BENCHMARK_CAPTURE(BM_MovementReport, month, MovementPeriod::Month)->Apply(benchdata::medianOf);
-BENCHMARK_CAPTURE(BM_MovementBareRead, month, MovementPeriod::Month)->Apply(benchdata::medianOf);
-BENCHMARK_CAPTURE(BM_MovementReport, year, MovementPeriod::Year)->Apply(benchdata::medianOf);
-BENCHMARK_CAPTURE(BM_MovementBareRead, year, MovementPeriod::Year)->Apply(benchdata::medianOf);
-BENCHMARK_CAPTURE(BM_PeriodReport, month, kMonth)->Apply(benchdata::medianOf);
-BENCHMARK_CAPTURE(BM_PeriodBareRead, month, kMonth)->Apply(benchdata::medianOf);
-BENCHMARK_CAPTURE(BM_PeriodReport, year, kYear)->Apply(benchdata::medianOf);
-BENCHMARK_CAPTURE(BM_PeriodBareRead, year, kYear)->Apply(benchdata::medianOf);
-BENCHMARK_CAPTURE(BM_PeriodReport, every_date, kEveryDate)->Apply(benchdata::medianOf);
-BENCHMARK_CAPTURE(BM_PeriodBareRead, every_date, kEveryDate)->Apply(benchdata::medianOf);
+BENCHMARK_CAPTURE(BM_MovementReport, month, MovementPeriod::Month)->Apply(medianOf);
+BENCHMARK_CAPTURE(BM_MovementBareRead, month, MovementPeriod::Month)->Apply(medianOf);
+BENCHMARK_CAPTURE(BM_MovementReport, year, MovementPeriod::Year)->Apply(medianOf);
+BENCHMARK_CAPTURE(BM_MovementBareRead, year, MovementPeriod::Year)->Apply(medianOf);
+BENCHMARK_CAPTURE(BM_PeriodReport, month, kMonth)->Apply(medianOf);
+BENCHMARK_CAPTURE(BM_PeriodBareRead, month, kMonth)->Apply(medianOf);
+BENCHMARK_CAPTURE(BM_PeriodReport, year, kYear)->Apply(medianOf);
+BENCHMARK_CAPTURE(BM_PeriodBareRead, year, kYear)->Apply(medianOf);
+BENCHMARK_CAPTURE(BM_PeriodReport, every_date, kEveryDate)->Apply(medianOf);
+BENCHMARK_CAPTURE(BM_PeriodBareRead, every_date, kEveryDate)->Apply(medianOf);
 
 }  // namespace
 
