@@ -2,6 +2,7 @@
 
 #include "app/core/appearance.h"
 #include "app/core/c_relatorios.h"
+#include "app/reports/listprint.h"
 #include "app/reports/reportsave.h"
 #include "platform/controls/button.h"
 #include "platform/controls/commondialog.h"
@@ -19,6 +20,10 @@ frmmovimento::frmmovimento()
   ui->lblpagarest->setFont(statistics);
   ui->barraprogresso->hide();
 
+  connect(ui->cmdimprimir, &QPushButton::clicked, this, [this] {
+    reports::printList(
+        reports::movementPrintValues(windowTitle(), ui->lblpagarest->text(), ui->lstpagar));
+  });
   connect(ui->cmdtxt, &QPushButton::clicked, this, [this] { save(false); });
   connect(ui->cmdhtml, &QPushButton::clicked, this, [this] { save(true); });
   connect(ui->cmdsair, &QPushButton::clicked, this, [this] { forms::unload(this); });

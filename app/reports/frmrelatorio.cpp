@@ -4,6 +4,7 @@
 
 #include "app/core/appearance.h"
 #include "app/core/c_relatorios.h"
+#include "app/reports/listprint.h"
 #include "app/reports/reportsave.h"
 #include "platform/controls/button.h"
 #include "platform/controls/commondialog.h"
@@ -47,6 +48,11 @@ frmrelatorio::frmrelatorio()
   // window works on.
   CenteloXpSB1 = hosting::createFromDefinition(this, QStringLiteral("frmrelatorio"),
                                                QStringLiteral("CenteloXpSB1"));
+  connect(ui->cmdimprimir, &QPushButton::clicked, this, [this] {
+    reports::printList(reports::viewerPrintValues(ui->lbltipo->text(), ui->lblsubtitulo->text(),
+                                                  ui->lblgeral->text(), ui->lstpagar,
+                                                  ui->lstclientes, ui->lstfornecedores));
+  });
   connect(ui->cmdtxt, &QPushButton::clicked, this, [this] { save(false); });
   connect(ui->cmdhtml, &QPushButton::clicked, this, [this] { save(true); });
   setWindowState(Qt::WindowMaximized);
