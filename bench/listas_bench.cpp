@@ -3,27 +3,15 @@
 // names in mixed case with accents. Each figure is the median wall time of several runs.
 //
 //   build/bin/listas_bench
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
 #include <QComboBox>
-#include <QDateTime>
-
-#include <memory>
 
 #include "app/cashbook/modgeral.h"
 #include "app/core/ModfuncBasicas.h"
-#include "app/core/controlregistration.h"
-#include "app/core/startup.h"
 #include "app/mainwindow/frmprincipal.h"
-#include "bench/benchsupport.h"
-#include "bench/largecashbook.h"
-#include "platform/clock.h"
+#include "bench/largecashbookmain.h"
 #include "platform/controls/listview.h"
 #include "platform/format.h"
 #include "platform/forms.h"
-#include "tests/support/datafixture.h"
-#include "tests/support/scripted.h"
 
 namespace {
 
@@ -84,25 +72,9 @@ BENCHMARK(BM_BareReadWithAmountsParsed)->Apply(medianOf);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  prepareApplication(app);
-  ScriptedMessageBoxes boxes;  // no message box ever waits for an answer
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-
-  TestDataFile data;
-  ensureControlsRegistered();
-  Clock::setFixedNow(QDateTime(kToday, QTime(12, 0)));
-  benchdata::fillDataFile();
   // The window loads both lists as it opens, and stays shown, as a user has it.
-  forms::showModeless(&mainWindow());
-  QCoreApplication::processEvents();
-
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-
-  printPeakMemory();
-  forms::unloadAllNewestFirst();
-  return 0;
+  return benchdata::runOnLargeCashBook(argc, argv, kToday, [] {
+    forms::showModeless(&mainWindow());
+    QCoreApplication::processEvents();
+  });
 }

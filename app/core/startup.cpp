@@ -16,6 +16,7 @@ static void initProgramResources() {
   Q_INIT_RESOURCE(definitions);
   Q_INIT_RESOURCE(principal);
   Q_INIT_RESOURCE(agenda);
+  Q_INIT_RESOURCE(relatorios);
 }
 
 void prepareApplication(QApplication& app) {

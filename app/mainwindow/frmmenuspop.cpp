@@ -10,6 +10,7 @@
 #include "app/core/errors.h"
 #include "app/core/frmconfigsoft.h"
 #include "app/mainwindow/frmprincipal.h"
+#include "app/reports/frmconfrelatorio.h"
 #include "platform/msgbox.h"
 #include "ui_frmmenuspop.h"
 
@@ -48,8 +49,10 @@ frmmenuspop::frmmenuspop() : ui(std::make_unique<Ui::frmmenuspop>()) {
           [] { onMainWindow([](frmprincipal& principal) { principal.adicionarbanco(); }); });
   connect(popalterarcaixa, &QAction::triggered, this, [] { modgeral::editarcaixabanco(); });
   connect(popremovercaixa, &QAction::triggered, this, [] { modgeral::removercaixabanco(); });
-  // "Relatório" and "Separadas por mês" open report windows that the program does not have
-  // yet; until then they do nothing.
+  // The report window without its account box refilled.
+  connect(popretpagar, &QAction::triggered, this, [] { openCashBookReportWindow(false); });
+  // "Separadas por mês" opens a report window that the program does not have yet; until then
+  // it does nothing.
 }
 
 frmmenuspop::~frmmenuspop() = default;

@@ -13,6 +13,9 @@
 #include "app/registers/frmcompromisso.h"
 #include "app/registers/frmfornecedores.h"
 #include "app/reports/appointmentreports.h"
+#include "app/reports/frmconfrelatorio.h"
+#include "app/reports/movementreports.h"
+#include "app/reports/registerreports.h"
 #include "platform/controls/button.h"
 #include "platform/controls/listview.h"
 #include "platform/controls/toolbar.h"
@@ -68,6 +71,18 @@ void frmprincipal::connectCommands() {
   connect(mnuconfigsoft, &QAction::triggered, this,
           [] { forms::showModeless(&forms::shared<frmconfigsoft>()); });
 
+  // "Visão geral" and "Relatórios": the reports.
+  using reportsource::MovementPeriod;
+  connect(mnudiapagar, &QAction::triggered, this,
+          [] { reports::showMovementReport(MovementPeriod::Day); });
+  connect(mnumespagar, &QAction::triggered, this,
+          [] { reports::showMovementReport(MovementPeriod::Month); });
+  connect(mnuanualpagar, &QAction::triggered, this,
+          [] { reports::showMovementReport(MovementPeriod::Year); });
+  connect(mnurettesmo, &QAction::triggered, this, [] { openCashBookReportWindow(true); });
+  connect(mnuretcliente, &QAction::triggered, this, [] { reports::retcliente(); });
+  connect(mnuretfornecedor, &QAction::triggered, this, [] { reports::retfornecedor(); });
+
   // "Relatórios › Compromissos".
   connect(mnuretcompgeral, &QAction::triggered, this, [] { appointmentreports::showAll(); });
   connect(mnucompdia, &QAction::triggered, this, [] { appointmentreports::showToday(); });
@@ -116,7 +131,10 @@ void frmprincipal::connectCommands() {
   });
   // The report button's menu.
   const QHash<QString, QAction*> reports{
+      {QStringLiteral("rettesmo"), mnurettesmo},
       {QStringLiteral("retcompromissos"), mnuretcompgeral},
+      {QStringLiteral("retclientes"), mnuretcliente},
+      {QStringLiteral("retfornecedores"), mnuretfornecedor},
   };
   connect(tbrbarra, &controls::Toolbar::buttonMenuClicked, this, [reports](const QString& key) {
     if (QAction* item = reports.value(key)) item->trigger();

@@ -210,22 +210,21 @@ TEST_F(MenusTest, SairInTheMenuAndOnTheToolbarEndsTheProgram) {
   }
 }
 
-// Keys match only in their exact case; the report keys and the other items whose windows the
-// program does not have yet do nothing. (The register keys and items: tests/registers.)
+// Keys match only in their exact case; the keys and items whose windows the program does not
+// have yet do nothing. (The registers', the agenda's and the reports' keys and items are tested
+// with their windows.)
 TEST_F(MenusTest, OnlyTheExactToolbarKeysAndTheBuiltItemsDoAnything) {
   frmprincipal& main = mainWindow();
   for (const char* key : {"Manual", "MANUAL", "Sair", "SAIR", "sair ", "", "Clientes",
                           "FORNECEDORES", "Compromissos"})
     emit main.tbrbarra->buttonClicked(key);
-  for (const char* key : {"manual", "sair", "rettesmo", "Retcompromissos", "retclientes",
-                          "retfornecedores"})
+  for (const char* key : {"manual", "sair", "Rettesmo", "RETCLIENTES", "Retcompromissos",
+                          "retfornecedores "})
     emit main.tbrbarra->buttonMenuClicked(key);
   for (QAction* item : main.tbrbarra->actions())
     if (item->menu()) QTest::mouseClick(main.tbrbarra->buttonWidget(item), Qt::LeftButton);
   for (QMenu* menu : main.tbrbarra->findChildren<QMenu*>()) menu->close();
-  for (QAction* item : {main.mnudiapagar, main.mnumespagar, main.mnuanualpagar,
-                        main.mnugastoslucros, main.mnuviscontmespagar, main.mnurettesmo,
-                        main.mnuretcliente, main.mnuretfornecedor})
+  for (QAction* item : {main.mnugastoslucros, main.mnuviscontmespagar})
     item->trigger();
 
   EXPECT_FALSE(forms::programEnded());
@@ -306,9 +305,8 @@ TEST_F(MenusTest, EachPopupItemRunsItsCommand) {
     for (QWidget* window : forms::loadedWindows())
       if (window != &main && window != &holder) forms::unload(window);
   }
-  // The report items wait for their windows.
+  // The month view waits for its window.
   boxes.clear();
-  holder.popretpagar->trigger();
   holder.popvenpormes->trigger();
   EXPECT_EQ(forms::loadedCount(), 2);
   EXPECT_EQ(boxes.count(), 0);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QString>
+
+#include <optional>
+
+namespace controls {
+class ProgressBar;
+}  // namespace controls
+
+namespace reports {
+
+// The progress window while a report fills its list. It is shown on construction and unloaded
+// by close() or when the object goes, however the fill ends.
+class ReportProgress {
+ public:
+  struct Texts {
+    QString title;
+    QString text;
+  };
+
+  // Shows the window with `texts` (its own texts when none), lets pending window events run
+  // once when `letEventsRun`, and sets its bar to run from `minimum` to `rows` (a limit the
+  // bar refuses leaves it as it was).
+  ReportProgress(int rows, std::optional<int> minimum, const std::optional<Texts>& texts,
+                 bool letEventsRun);
+  ~ReportProgress();
+  ReportProgress(const ReportProgress&) = delete;
+  ReportProgress& operator=(const ReportProgress&) = delete;
+
+  // Row `row` (from 1) is being filled. The bar moves at most ten times a second, and at the
+  // last row: repainting it for every row would cost more than the report itself.
+  void rowDone(int row);
+  void close();
+
+ private:
+  int rows_;
+  QPointer<controls::ProgressBar> bar_;
+  QElapsedTimer sinceMoved_;
+  bool open_ = true;
+};
+
+}  // namespace reports

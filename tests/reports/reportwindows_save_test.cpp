@@ -1,0 +1,149 @@
+// The report windows' "Salvar em TXT" and "Salvar em HTML": each window hands its own report
+// to the save frame.
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/reports/frmmovimento.h"
+#include "app/reports/frmrelatorio.h"
+#include "app/reports/movementreports.h"
+#include "app/reports/periodreport.h"
+#include "app/reports/registerreports.h"
+#include "platform/controls/button.h"
+#include "tests/reports/reportsfixture.h"
+#include "tests/support/files.h"
+
+namespace {
+
+const QString kTagline = "Tesmarin Simples organizando a sua vida financeira!";
+const QString kGenerated = "Gerado segunda-feira, 14 de dezembro de 2026 às 10:00:00";
+const QString kRights = "Tesmarin Simples - todos os direitos reservados.";
+const QString kSite = "https://www.tesmarin.example";
+
+QByteArray crlf(const QStringList& lines, const QByteArray& start = QByteArray()) {
+  QByteArray bytes = start;
+  for (const QString& line : lines) bytes += line.toUtf8() + "\r\n";
+  return bytes;
+}
+
+class ReportWindowsSaveTest : public ReportsTest {
+ protected:
+  void SetUp() override {
+    ReportsTest::SetUp();
+    movement("2026/12/14", "Luz", "50,00", "0,00");
+    movement("2026/12/14", "<b>X & Y</b>", "0,00", "10,00");
+  }
+  // Clicks the window's save button, choosing the file `name`; returns the file's bytes.
+  QByteArray save(QWidget& window, const char* button, const QString& name) {
+    const QString path = dir.filePath(name);
+    dialogs.choose(path);
+    QTest::mouseClick(child<controls::Button>(window, button), Qt::LeftButton);
+    return contents(path);
+  }
+
+  QTemporaryDir dir;
+};
+
+// The movement window's text file, even after another report window was opened and closed.
+TEST_F(ReportWindowsSaveTest, TheMovementWindowSavesItsReportAsText) {
+  reports::showPeriodReport("2026/12/14", "2026/12/14", "Todos");
+  forms::unload<frmrelatorio>();
+  reports::showMovementReport(reportsource::MovementPeriod::Day);
+  frmmovimento& window = *forms::loadedInstance<frmmovimento>();
+
+  EXPECT_EQ(save(window, "cmdtxt", "dia.txt"),
+            crlf({"MOVIMENTO DO DIA DE CONTAS A PAGAR",
+                  "",
+                  kTagline,
+                  "",
+                  "ID  DATA        DESCRIÇÃO     DÉBITO  CRÉDITO  SALDO     ",
+                  "**  **********  ************  ******  *******  ********  ",
+                  "1   14/12/2026  Luz           50,00   0,00     -50,00 D  ",
+                  "2   14/12/2026  <b>X & Y</b>  0,00    10,00    10,00 C   ",
+                  "",
+                  "Estatísticas",
+                  "",
+                  "Total de cadastros hoje (2026/12/14) 2 cadastros ",
+                  "DÉBITO: R$ 50,00 - CRÉDITO: R$ 10,00  -  SALDO: -R$ 40,00",
+                  "",
+                  kGenerated,
+                  "",
+                  "Tesmarin Simples",
+                  "",
+                  kRights,
+                  kSite}));
+  ASSERT_EQ(dialogs.requests().size(), 1u);
+  EXPECT_EQ(dialogs.requests()[0].title, "Salvar relatório em txt");
+  EXPECT_EQ(dialogs.requests()[0].filter, "Arquivo de texto(*.txt)|*.txt");
+  EXPECT_EQ(boxes.last().title, "Visualizar");
+}
+
+// The viewer's HTML file: its kind in the title, the subtitle it never shows on screen, every
+// text escaped, a statistics line of two lines written as two lines.
+TEST_F(ReportWindowsSaveTest, TheViewerSavesItsShownReportAsHtml) {
+  customer({"Ana", " ", "", " ", " ", " ", " ", " ", " ", " ", " "});
+  reports::showPeriodReport("2026/12/14", "2026/12/14", "Caixa");
+  frmrelatorio& viewer = *forms::loadedInstance<frmrelatorio>();
+
+  EXPECT_EQ(save(viewer, "cmdhtml", "periodo.html"),
+            crlf({"<html>",
+                  "<head>",
+                  "<title>RELATÓRIO - CONTAS A PAGAR</title>",
+                  "<p><font face='Arial'>",
+                  "<center><b>RELATÓRIO - CONTAS A PAGAR</b>",
+                  "<hr>",
+                  "Relatório gerado entre as datas de 2026/12/14 e 2026/12/14 - Período de 0 dias.",
+                  "<br>",
+                  kTagline + "<br><br>",
+                  "</center></font></p>",
+                  "<table border='2' align='center'>",
+                  "",
+                  "<tr>",
+                  "<TH nowrap bgcolor='#FFFFCC'>ID</th>",
+                  "<TH nowrap bgcolor='#FFFFCC'>DATA</th>",
+                  "<TH nowrap bgcolor='#FFFFCC'>DESCRIÇÃO</th>",
+                  "<TH nowrap bgcolor='#FFFFCC'>DÉBITO</th>",
+                  "<TH nowrap bgcolor='#FFFFCC'>CRÉDITO</th>",
+                  "<TH nowrap bgcolor='#FFFFCC'>SALDO</th>",
+                  "</tr>",
+                  "<tr>",
+                  "<td nowrap>1&nbsp;</td>",
+                  "<td nowrap>14/12/2026&nbsp;</td>",
+                  "<td nowrap>Luz&nbsp;</td>",
+                  "<td nowrap>50,00&nbsp;</td>",
+                  "<td nowrap>0,00&nbsp;</td>",
+                  "<td nowrap>-50,00 D&nbsp;</td>",
+                  "</tr>",
+                  "<tr>",
+                  "<td nowrap>2&nbsp;</td>",
+                  "<td nowrap>14/12/2026&nbsp;</td>",
+                  "<td nowrap>&lt;b&gt;X &amp; Y&lt;/b&gt;&nbsp;</td>",
+                  "<td nowrap>0,00&nbsp;</td>",
+                  "<td nowrap>10,00&nbsp;</td>",
+                  "<td nowrap>10,00 C&nbsp;</td>",
+                  "</tr>",
+                  "</table>",
+                  "<p><font face='Arial'><center>",
+                  "<br><b>Estatísticas</b><hr>Total de cadastros no período: 2 (entre 2026/12/14 e "
+                  "2026/12/14)",
+                  "DÉBITO: R$ 50,00 - CRÉDITO: R$ 10,00  -  SALDO: -R$ 40,00<hr><br>",
+                  kGenerated + "<br>",
+                  "<br>",
+                  "<b>Tesmarin Simples</b><br>",
+                  "<br>",
+                  kRights + "<br>",
+                  "<p><a href=\"" + kSite + "\">" + kSite + "</a></p><br>",
+                  "</center></font></p>"},
+                 "\xEF\xBB\xBF"));
+  ASSERT_EQ(dialogs.requests().size(), 1u);
+  EXPECT_EQ(dialogs.requests()[0].title, "Salvar relatório em html");
+
+  // The customer report in the same viewer: its list is the one saved.
+  reports::retcliente();
+  const QByteArray customers = save(viewer, "cmdtxt", "clientes.txt");
+  EXPECT_TRUE(
+      customers.startsWith("RELATÓRIO DE CLIENTES - CLIENTES\r\n\r\n"
+                           ".........................\r\n"));
+  EXPECT_TRUE(customers.contains("\r\n1   Ana              "));
+}
+
+}  // namespace
