@@ -10,6 +10,7 @@
 #include "app/core/configuracoes.h"
 #include "app/core/errors.h"
 #include "app/core/frmconfigsoft.h"
+#include "app/reports/frmvenpormes.h"
 #include "platform/msgbox.h"
 #include "ui_frmmenuspop.h"
 
@@ -48,8 +49,9 @@ frmmenuspop::frmmenuspop() : ui(std::make_unique<Ui::frmmenuspop>()) {
           [] { onMainWindow([](frmprincipal& principal) { principal.adicionarbanco(); }); });
   connect(popalterarcaixa, &QAction::triggered, this, [] { modgeral::editarcaixabanco(); });
   connect(popremovercaixa, &QAction::triggered, this, [] { modgeral::removercaixabanco(); });
-  // "Relatório" and "Separadas por mês" open report windows that the program does not have
-  // yet; until then they do nothing.
+  connect(popvenpormes, &QAction::triggered, this, [] { showMonthViewForThisYear(); });
+  // "Relatório" opens a report window that the program does not have yet; until then it does
+  // nothing.
 }
 
 frmmenuspop::~frmmenuspop() = default;

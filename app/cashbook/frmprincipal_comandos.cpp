@@ -8,9 +8,12 @@
 #include "app/cashbook/frmprincipal.h"
 #include "app/core/frmconfigsoft.h"
 #include "app/core/frmlogin.h"
+#include "app/reports/frmrelacaodesluc.h"
+#include "app/reports/frmvenpormes.h"
 #include "platform/controls/button.h"
 #include "platform/controls/listview.h"
 #include "platform/controls/toolbar.h"
+#include "platform/steps.h"
 
 namespace {
 
@@ -56,6 +59,13 @@ void frmprincipal::connectCommands() {
   connect(mnuiniciar, &QAction::triggered, this, &ferramentas::switchStartWithSession);
   connect(mnuconfigsoft, &QAction::triggered, this,
           [] { forms::showModeless(&forms::shared<frmconfigsoft>()); });
+
+  // "Visão geral": the analysis windows.
+  connect(mnugastoslucros, &QAction::triggered, this, [] {
+    skipOnError("showing the debit versus credit window",
+                [] { forms::showModeless(&forms::shared<frmrelacaodesluc>()); });
+  });
+  connect(mnuviscontmespagar, &QAction::triggered, this, [] { showMonthViewForThisYear(); });
 
   // "Backup".
   connect(mnurealizarbak, &QAction::triggered, this, [this] { backup::makeBackup(*dialogo); });

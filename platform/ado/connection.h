@@ -27,8 +27,9 @@ class Connection {
   // Opens an existing data file (a missing file is an error, never created), keys it and
   // proves the key with a first read; a wrong key or a file that is no database fails here.
   // Sets a busy timeout of 5 seconds and the DELETE journal mode, and registers the CASELESS
-  // collation (equality ignoring letter case, accents counting). A connection already open is
-  // closed first.
+  // collation (equality ignoring letter case, accents counting) and the function
+  // CONTAINS_CASELESS(text, part) (whether `part` occurs in `text` ignoring letter case in the
+  // same way; no character of `part` is a wildcard). A connection already open is closed first.
   void open(const QString& path, const QString& key);
 
   // Opens `path` as open() does, except that a missing file is made as a new, empty database

@@ -20,6 +20,7 @@
 #include "app/core/frmgerenciarlogin.h"
 #include "app/core/frmloginsoft.h"
 #include "app/core/frmrede.h"
+#include "app/reports/frmvenpormes.h"
 #include "platform/controls/toolbar.h"
 #include "platform/paths.h"
 #include "tests/cashbook/cashbookfixture.h"
@@ -224,8 +225,7 @@ TEST_F(MenusTest, OnlyTheExactToolbarKeysAndTheBuiltItemsDoAnything) {
     if (item->menu()) QTest::mouseClick(main.tbrbarra->buttonWidget(item), Qt::LeftButton);
   for (QMenu* menu : main.tbrbarra->findChildren<QMenu*>()) menu->close();
   for (QAction* item : {main.mnuclientes, main.mnufornecedores, main.mnucompromissos,
-                        main.mnudiapagar, main.mnumespagar, main.mnuanualpagar,
-                        main.mnugastoslucros, main.mnuviscontmespagar, main.mnurettesmo,
+                        main.mnudiapagar, main.mnumespagar, main.mnuanualpagar, main.mnurettesmo,
                         main.mnuretcompgeral, main.mnucompdia, main.mnucompmes,
                         main.mnuretcliente, main.mnuretfornecedor})
     item->trigger();
@@ -300,6 +300,7 @@ TEST_F(MenusTest, EachPopupItemRunsItsCommand) {
       {holder.popadicionarcaixa, shows<frmbanco>()},
       {holder.popalterarcaixa, shows<frmeditarbanco>()},
       {holder.popremovercaixa, asked("Remover")},
+      {holder.popvenpormes, shows<frmvenpormes>()},
   };
   for (const auto& c : cases) {
     boxes.clear();
@@ -308,10 +309,9 @@ TEST_F(MenusTest, EachPopupItemRunsItsCommand) {
     for (QWidget* window : forms::loadedWindows())
       if (window != &main && window != &holder) forms::unload(window);
   }
-  // The report items wait for their windows.
+  // The report item waits for its window.
   boxes.clear();
   holder.popretpagar->trigger();
-  holder.popvenpormes->trigger();
   EXPECT_EQ(forms::loadedCount(), 2);
   EXPECT_EQ(boxes.count(), 0);
   EXPECT_EQ(quantas("pagar"), 1);
