@@ -14,6 +14,7 @@ static void initProgramResources() {
   Q_INIT_RESOURCE(tesmarin);
   Q_INIT_RESOURCE(definitions);
   Q_INIT_RESOURCE(principal);
+  Q_INIT_RESOURCE(analysis);
 }
 
 void prepareApplication(QApplication& app) {

@@ -186,7 +186,8 @@ ado::Recordset consult(const Consultation& consultation) {
       break;
     case Filter::Dates:
       sql += QStringLiteral(" WHERE data BETWEEN ? AND ?");
-      parameters << consultation.last;
+      parameters = {qMin(consultation.value, consultation.last),
+                    qMax(consultation.value, consultation.last)};
       break;
   }
   if (consultation.filter == Filter::Dates)

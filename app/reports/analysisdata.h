@@ -88,7 +88,7 @@ struct Consultation {
     Party,    // the supplier (expenses) or customer (income) equals `value` ignoring case
     Status,   // `estatus` contains `value` ignoring case
     Account,  // `origem` equals `value` ignoring case
-    Dates,    // `data` from `value` to `last`, both included, as text
+    Dates,    // `data` from `value` to `last` (or back), both included, as text
   };
   Ledger ledger = Ledger::Expenses;
   Filter filter = Filter::All;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -12,6 +13,7 @@
 #include "app/cashbook/frmprincipal.h"
 #include "app/core/controlregistration.h"
 #include "platform/clock.h"
+#include "platform/controls/datefield.h"
 #include "platform/controls/listview.h"
 #include "platform/forms.h"
 #include "tests/support/windowtest.h"
@@ -67,6 +69,14 @@ class AnalysisTest : public WindowTest {
 
   static void click(const QWidget* window, const char* name) {
     QTest::mouseClick(control(window, name), Qt::LeftButton);
+  }
+
+  // Types the digits of a day ("31012024") into the date field, as a user does.
+  static void typeDate(const QWidget* window, const char* field, const char* digits) {
+    QLineEdit* editor = control<DateField>(window, field)->editor();
+    editor->clear();
+    editor->setCursorPosition(0);
+    QTest::keyClicks(editor, digits);
   }
 
   // Clicks tab `index` of the tab strip, as a user does.

@@ -3,13 +3,11 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QRadioButton>
 
 #include <functional>
 
 #include "app/core/frmcarregando.h"
-#include "platform/controls/datefield.h"
 #include "platform/hosting/controlsite.h"
 #include "tests/reports/analysisfixture.h"
 
@@ -34,13 +32,6 @@ class FrmRelacaoDeslucTest : public AnalysisTest {
   }
 
   frmrelacaodesluc& window() { return open<frmrelacaodesluc>(); }
-
-  static void typeDate(const QWidget* w, const char* field, const char* digits) {
-    QLineEdit* editor = control<DateField>(w, field)->editor();
-    editor->clear();
-    editor->setCursorPosition(0);
-    QTest::keyClicks(editor, digits);
-  }
 
   // Clicks the day cell showing `day` in the calendar of the day tab.
   static void clickDay(const QWidget* w, const QString& day) {
