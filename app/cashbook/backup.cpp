@@ -7,9 +7,6 @@
 #include <QSet>
 
 #include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,132 +25,7 @@ namespace {
 
 const QString kFiltro = QStringLiteral("Arquivo de banco de dados(*.tesmobd)|*.tesmobd");
 
-// Why a file operation failed, as the user reads it.
-QString reason(int error) {
-  switch (error) {
-    case ENOENT: return QStringLiteral("o arquivo ou a pasta não existe");
-    case EACCES:
-    case EPERM: return QStringLiteral("permissão negada");
-    case ENOSPC:
-    case EDQUOT: return QStringLiteral("não há espaço livre no disco");
-    case EROFS: return QStringLiteral("o disco é somente leitura");
-    case EISDIR: return QStringLiteral("o nome é de uma pasta, não de um arquivo");
-    case ENOTDIR: return QStringLiteral("uma parte do caminho não é uma pasta");
-    case EBUSY:
-    case ETXTBSY: return QStringLiteral("o arquivo está em uso");
-    case ENAMETOOLONG: return QStringLiteral("o nome do arquivo é longo demais");
-    case EIO: return QStringLiteral("erro de leitura ou gravação no disco");
-    default: return QString::fromLocal8Bit(std::strerror(error));
-  }
-}
-
-[[noreturn]] void fail(const QString& what, const QString& path, int error) {
-  throw FileError(QStringLiteral("%1 \"%2\" (%3).").arg(what, QDir::toNativeSeparators(path),
-                                                       reason(error)));
-}
-
 QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
-
-// Closes a descriptor when it goes out of scope.
-class Descriptor {
- public:
-  explicit Descriptor(int fd = -1) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-  // Closes it now; the error number of a failed close, or 0.
-  int close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0 ? 0 : errno;
-  }
-
- private:
-  int fd_;
-};
-
-bool writeAll(int fd, const char* data, ssize_t size) {
-  while (size > 0) {
-    const ssize_t written = ::write(fd, data, static_cast<size_t>(size));
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += written;
-    size -= written;
-  }
-  return true;
-}
-
-// Makes a rename or a new file in `folder` durable; a folder that cannot be synced is left.
-void syncFolder(const QString& folder) {
-  const int fd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
-// Writes a complete copy of `source` as a new file with a temporary name in the folder of
-// `target`, flushed to the disk, with the permissions of `target` when it exists (otherwise
-// readable by the user only). Returns its path; on failure nothing of it is left.
-QString copyToTemporary(const QString& source, const QString& target) {
-  const QFileInfo destino(target);
-  const QString folder = destino.absolutePath();
-
-  Descriptor in(::open(encoded(source).constData(), O_RDONLY | O_CLOEXEC));
-  if (in.get() < 0) fail(QStringLiteral("não foi possível ler"), source, errno);
-  struct stat info {};
-  if (::fstat(in.get(), &info) != 0) fail(QStringLiteral("não foi possível ler"), source, errno);
-  if (!S_ISREG(info.st_mode)) fail(QStringLiteral("não foi possível ler"), source, EISDIR);
-
-  QByteArray pattern =
-      encoded(QDir(folder).filePath(QLatin1Char('.') + destino.fileName() + ".XXXXXX"));
-  Descriptor out(::mkostemp(pattern.data(), O_CLOEXEC));
-  if (out.get() < 0) fail(QStringLiteral("não foi possível gravar"), target, errno);
-  const QString temporary = QFile::decodeName(pattern);
-
-  auto abandon = [&](const QString& what, const QString& path, int error) {
-    out.close();
-    ::unlink(pattern.constData());
-    fail(what, path, error);
-  };
-
-  struct stat existing {};
-  if (::stat(encoded(target).constData(), &existing) == 0 && S_ISREG(existing.st_mode))
-    ::fchmod(out.get(), existing.st_mode & 07777);
-
-  static constexpr ssize_t kBlock = 1 << 16;
-  QByteArray buffer(kBlock, Qt::Uninitialized);
-  for (;;) {
-    const ssize_t got = ::read(in.get(), buffer.data(), kBlock);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      abandon(QStringLiteral("não foi possível ler"), source, errno);
-    }
-    if (got == 0) break;
-    if (!writeAll(out.get(), buffer.constData(), got))
-      abandon(QStringLiteral("não foi possível gravar"), target, errno);
-  }
-  if (::fsync(out.get()) != 0) abandon(QStringLiteral("não foi possível gravar"), target, errno);
-  if (const int error = out.close(); error != 0) {
-    ::unlink(pattern.constData());
-    fail(QStringLiteral("não foi possível gravar"), target, error);
-  }
-  return temporary;
-}
-
-// Renames `from` over `to` in one step; `from` is removed when that fails.
-void renameOver(const QString& from, const QString& to) {
-  if (::rename(encoded(from).constData(), encoded(to).constData()) != 0) {
-    const int error = errno;
-    ::unlink(encoded(from).constData());
-    fail(QStringLiteral("não foi possível substituir"), to, error);
-  }
-  syncFolder(QFileInfo(to).absolutePath());
-}
 
 bool exists(const QString& path) {
   struct stat info {};
@@ -200,10 +72,6 @@ void showError(const QString& description) {
 
 QString previousFileName(const QString& dataFile) { return dataFile + QStringLiteral(".anterior"); }
 
-void copyReplacing(const QString& source, const QString& target) {
-  renameOver(copyToTemporary(source, target), target);
-}
-
 void checkDataFile(const QString& path, const QString& key) {
   try {
     ado::Connection connection;
@@ -221,11 +89,14 @@ void checkDataFile(const QString& path, const QString& key) {
 }
 
 void replaceDataFile(const QString& chosen, const QString& dataFile, const QString& key) {
-  const QString temporary = copyToTemporary(chosen, dataFile);
+  // The copy lies complete under a temporary name until it is checked and renamed into place;
+  // on any failure it is removed.
+  atomicfile::ReplacingFile copy(dataFile);
+  copy.copyFrom(chosen);
+  copy.finish();
   try {
-    checkDataFile(temporary, key);
+    checkDataFile(copy.temporaryPath(), key);
   } catch (const FileError&) {
-    ::unlink(encoded(temporary).constData());
     throw FileError(notADataFile(chosen));
   }
 
@@ -236,17 +107,16 @@ void replaceDataFile(const QString& chosen, const QString& dataFile, const QStri
   const QString previousJournal = previous + QStringLiteral("-journal");
   bool journalMoved = false;
   try {
-    if (exists(dataFile)) copyReplacing(dataFile, previous);
+    if (exists(dataFile)) atomicfile::copyReplacing(dataFile, previous);
     if (exists(journal)) {
       if (::rename(encoded(journal).constData(), encoded(previousJournal).constData()) != 0)
-        fail(QStringLiteral("não foi possível mover"), journal, errno);
+        throw atomicfile::error(QStringLiteral("não foi possível mover"), journal, errno);
       journalMoved = true;
     } else if (exists(previousJournal)) {
       ::unlink(encoded(previousJournal).constData());
     }
-    renameOver(temporary, dataFile);
+    copy.commit();
   } catch (const FileError&) {
-    ::unlink(encoded(temporary).constData());
     if (journalMoved) ::rename(encoded(previousJournal).constData(), encoded(journal).constData());
     throw;
   }
@@ -263,7 +133,7 @@ void makeBackup(CommonDialog& dialogo) {
   const QString dados = ModfuncBasicas::caminhoDoBanco(ModfuncBasicas::kArquivoDados);
   releaseDataFile();
   try {
-    copyReplacing(dados, destino);
+    atomicfile::copyReplacing(dados, destino);
     MsgBox(QStringLiteral("Backup realizado com sucesso!"), vbInformation,
            QStringLiteral("Backup"));
   } catch (const FileError& erro) {

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <stdexcept>
+
+#include "platform/atomicfile.h"
 
 class CommonDialog;
 
@@ -13,15 +14,7 @@ class CommonDialog;
 namespace backup {
 
 // A file step that failed; the description says which file and why, in the program's language.
-class FileError : public std::runtime_error {
- public:
-  explicit FileError(const QString& description)
-      : std::runtime_error(description.toStdString()), description_(description) {}
-  QString description() const { return description_; }
-
- private:
-  QString description_;
-};
+using FileError = atomicfile::FileError;
 
 // "Realizar Backup": asks for the backup's name with the save dialog, then copies the data
 // file to it, replacing a file of that name without a question; the name is used as typed.
@@ -31,10 +24,6 @@ void makeBackup(CommonDialog& dialogo);
 // that opens with the database password, and puts a copy of it in place of the data file,
 // keeping the replaced file beside it (".anterior"). Then the lists are reloaded.
 void restoreBackup(CommonDialog& dialogo);
-
-// Copies `source` to `target` through a temporary file in the target's folder that is renamed
-// over `target` once it is complete. A failed copy leaves `target` as it was. Throws FileError.
-void copyReplacing(const QString& source, const QString& target);
 
 // Checks that `path` opens with `key` and holds the tables of a data file. Throws FileError.
 void checkDataFile(const QString& path, const QString& key);

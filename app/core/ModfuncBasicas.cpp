@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "platform/forms.h"
+#include "platform/shell.h"
 
 namespace ModfuncBasicas {
 
@@ -13,6 +14,8 @@ void janelanotopo(QWidget* janela, const QString& modo) {
   else if (modo == QStringLiteral("desativo"))
     forms::setStaysOnTop(janela, false);
 }
+
+void abrirarquivo(const QString& caminho, QWidget* /*janela*/) { shell::openFile(caminho); }
 
 void autocompletar(int tecla, QComboBox* caixa) {
   if (!caixa || !caixa->isEditable()) return;

@@ -26,6 +26,10 @@ void conectarbd(const QString& arquivo, const QString& senhabd);
 // any other text (letter case counts) does nothing.
 void janelanotopo(QWidget* janela, const QString& modo);
 
+// Opens a saved file with the program the desktop associates with its type; `janela` is the
+// window that asks. Whether a program took it is not looked at, and nothing is shown.
+void abrirarquivo(const QString& caminho, QWidget* janela);
+
 // Completes the combo's typed text from its own items, called with the key code (Windows
 // virtual-key numbering) of the key just released.
 void autocompletar(int tecla, QComboBox* caixa);

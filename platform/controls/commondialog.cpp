@@ -15,8 +15,9 @@ class RealPresenter : public FileDialogPresenter {
     const QString filter = CommonDialog::qtFilter(request.filter);
     if (request.kind == FileDialogRequest::Open)
       return QFileDialog::getOpenFileName(owner, request.title, request.fileName, filter);
-    return QFileDialog::getSaveFileName(owner, request.title, request.fileName, filter, nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    return QFileDialog::getSaveFileName(
+        owner, request.title, request.fileName, filter, nullptr,
+        request.confirmOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
   }
 };
 
@@ -26,6 +27,7 @@ QString present(FileDialogRequest::Kind kind, const CommonDialog& dialog, QWidge
   request.title = dialog.dialogTitle();
   request.filter = dialog.filter();
   request.fileName = dialog.fileName();
+  request.confirmOverwrite = dialog.confirmOverwrite();
   if (FileDialogPresenter* presenter = installedPresenter())
     return presenter->present(request, owner);
   static RealPresenter real;

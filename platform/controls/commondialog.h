@@ -7,8 +7,8 @@ class QWidget;
 
 // The common file dialog: FileName, DialogTitle and Filter ("description|pattern", pairs
 // joined by "|"), shown as an open or a save dialog. Cancelling raises no error and leaves
-// FileName empty. The save dialog does not ask before replacing a file, and nothing else
-// (default extension, first folder) is set.
+// FileName empty. The save dialog asks before replacing an existing file only when told to
+// (setConfirmOverwrite), and nothing else (default extension, first folder) is set.
 class CommonDialog : public QObject {
   Q_OBJECT
 
@@ -21,6 +21,8 @@ class CommonDialog : public QObject {
   void setDialogTitle(const QString& title) { title_ = title; }
   QString filter() const { return filter_; }
   void setFilter(const QString& filter) { filter_ = filter; }
+  bool confirmOverwrite() const { return confirmOverwrite_; }
+  void setConfirmOverwrite(bool ask) { confirmOverwrite_ = ask; }
 
   void showOpen();
   void showSave();
@@ -33,6 +35,7 @@ class CommonDialog : public QObject {
   QString fileName_;
   QString title_;
   QString filter_;
+  bool confirmOverwrite_ = false;
 };
 
 // One file dialog as it was asked for.
@@ -42,6 +45,7 @@ struct FileDialogRequest {
   QString title;
   QString filter;    // as the program wrote it, "desc|pattern"
   QString fileName;  // the file name set before showing
+  bool confirmOverwrite = false;  // a save dialog asks before replacing an existing file
 };
 
 // Who answers file dialogs. The real one shows a QFileDialog; tests install one that records

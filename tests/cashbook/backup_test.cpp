@@ -10,25 +10,9 @@
 #include "app/core/datafile.h"
 #include "platform/ado/connection.h"
 #include "tests/cashbook/cashbookfixture.h"
+#include "tests/support/files.h"
 
 namespace {
-
-QByteArray contents(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void write(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
-
-// The names in a folder, hidden ones included.
-QStringList namesIn(const QString& folder) {
-  return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
-                                QDir::Name);
-}
 
 // The descriptions of the entries of a data file, read on a connection of its own.
 QStringList descriptionsIn(const QString& path) {
@@ -80,6 +64,7 @@ TEST_F(BackupTest, BackupCopiesTheDataFileUnderTheNameAsTypedAndReconnects) {
   EXPECT_EQ(asked.title, "Realizar backup do banco de dados");
   EXPECT_EQ(asked.filter, "Arquivo de banco de dados(*.tesmobd)|*.tesmobd");
   EXPECT_EQ(asked.fileName, "");
+  EXPECT_FALSE(asked.confirmOverwrite);
 
   EXPECT_EQ(namesIn(elsewhere.path()), QStringList{"copia de segurança"});
   EXPECT_EQ(contents(target), contents(data.path()));
@@ -95,7 +80,7 @@ TEST_F(BackupTest, BackupCopiesTheDataFileUnderTheNameAsTypedAndReconnects) {
 TEST_F(BackupTest, BackupReplacesAnExistingFileWithoutAQuestion) {
   principal();
   const QString target = elsewhere.filePath("antigo.tesmobd");
-  write(target, "an older backup");
+  writeFile(target, "an older backup");
   dialogs.choose(target);
   backup();
 
@@ -195,9 +180,9 @@ TEST_F(BackupTest, RestoringTheDataFileOntoItselfLeavesItUnchanged) {
 TEST_F(BackupTest, AFileThatIsNoDataFileIsRefusedAndNothingChanges) {
   frmprincipal& main = principal();
   const QString text = elsewhere.filePath("texto.tesmobd");
-  write(text, "isto não é um banco de dados");
+  writeFile(text, "isto não é um banco de dados");
   const QString empty = elsewhere.filePath("vazio.tesmobd");
-  write(empty, "");
+  writeFile(empty, "");
   const QString otherKey = elsewhere.filePath("outra senha.tesmobd");
   makeDataFile(otherKey, "Aluguel", "outra senha");
   const QString plain = elsewhere.filePath("sem tabelas.tesmobd");
@@ -239,9 +224,9 @@ TEST_F(BackupTest, AStrayJournalGoesAsideWithTheReplacedFile) {
   const QString chosen = elsewhere.filePath("backup.tesmobd");
   makeDataFile(chosen, "Aluguel");
   const QString previous = data.path() + ".anterior";
-  write(previous + "-journal", "a journal of an earlier restore");
+  writeFile(previous + "-journal", "a journal of an earlier restore");
   conexao->close();
-  write(data.path() + "-journal", "journal of the replaced file");
+  writeFile(data.path() + "-journal", "journal of the replaced file");
 
   dialogs.choose(chosen);
   restore();

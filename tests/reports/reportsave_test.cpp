@@ -1,0 +1,304 @@
+// Saving a report window's list as a text or HTML file: the frame around the exporter's table.
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
+
+#include "app/core/c_relatorios.h"
+#include "app/core/configuracoes.h"
+#include "app/reports/reportsave.h"
+#include "platform/clock.h"
+#include "platform/controls/commondialog.h"
+#include "platform/controls/listview.h"
+#include "platform/controls/progressbar.h"
+#include "tests/support/files.h"
+#include "tests/support/printers.h"
+#include "tests/support/recordingshell.h"
+#include "tests/support/windowtest.h"
+
+namespace {
+
+using reports::SaveFormat;
+using reports::SaveValues;
+
+const QString kGenerated = "Gerado terça-feira, 7 de maio de 2024 às 14:05:09";
+const QString kTagline = "Tesmarin Simples organizando a sua vida financeira!";
+const QString kRights = "Tesmarin Simples - todos os direitos reservados.";
+const QString kSite = "https://exemplo.com.br/a?b=1&c=2";
+const QString kSiteLink =
+    "<p><a href=\"https://exemplo.com.br/a?b=1&amp;c=2\">https://exemplo.com.br/a?b=1&amp;c=2"
+    "</a></p><br>";
+
+// The exporter's tables for the fixture's list: one row, "1" and "Ana & Bia".
+const QStringList kTextTable = {"ID  Nome       ", "**  *********  ", "1   Ana & Bia  "};
+const QStringList kHtmlTable = {"<table border='2' align='center'>",
+                                "",
+                                "<tr>",
+                                "<TH nowrap bgcolor='#FFFFCC'>ID</th>",
+                                "<TH nowrap bgcolor='#FFFFCC'>Nome</th>",
+                                "</tr>",
+                                "<tr>",
+                                "<td nowrap>1&nbsp;</td>",
+                                "<td nowrap>Ana &amp; Bia&nbsp;</td>",
+                                "</tr>",
+                                "</table>"};
+
+QByteArray crlf(const QStringList& lines, const QByteArray& start = QByteArray()) {
+  QByteArray bytes = start;
+  for (const QString& line : lines) bytes += line.toUtf8() + "\r\n";
+  return bytes;
+}
+
+// A report window as the frame sees it: its lists, its hidden progress bar, its save dialog
+// and its own exporter with the bar attached.
+class ReportSaveTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    Clock::setFixedNow(QDateTime(QDate(2024, 5, 7), QTime(14, 5, 9)));
+    configuracoes::salvar(configuracoes::SiteAddress, kSite);
+    for (ListView* list : {&lista, &outra}) list->setColumns({"ID|0", "Nome|1500"});
+    lista.addRow({"1", "Ana & Bia"});
+    outra.addRow({"2", "Outra lista"});
+    barra.setVisible(false);
+    exportador.Progresbar(&barra);
+  }
+
+  // Saves with the values, choosing `name` in the dialog; returns the file's bytes.
+  QByteArray save(SaveFormat format, const SaveValues& values, const QString& name = "r") {
+    const QString path = dir.filePath(name);
+    dialogs.choose(path);
+    reports::saveList(format, values, &janela, dialogo, &barra, &exportador);
+    return contents(path);
+  }
+
+  QTemporaryDir dir;
+  QWidget janela;
+  ListView lista{&janela};
+  ListView outra{&janela};
+  ProgressBar barra{&janela};
+  CommonDialog dialogo{&janela};
+  c_relatorios exportador;
+  RecordingShell desktop;
+};
+
+// Each window's whole file, in both formats, for a small list: the heading lines, the table,
+// the statistics, the generated-on line and the maker's closing lines, every label escaped in
+// HTML and a label of two lines written as two lines.
+TEST_F(ReportSaveTest, EachWindowFramesItsTableWithItsOwnLines) {
+  struct Case {
+    const char* window;
+    std::function<SaveValues()> values;
+    QStringList text;
+    QStringList html;
+  };
+  const QStringList closingText = {kGenerated, "", "Tesmarin Simples", "", kRights, kSite};
+  const QStringList closingHtml = {kGenerated + "<br>", "<br>", "<b>Tesmarin Simples</b><br>",
+                                   "<br>", kRights + "<br>", kSiteLink, "</center></font></p>"};
+  const Case cases[] = {
+      {"report viewer",
+       [&] {
+         return reports::viewerValues("Relatório", "clientes", "Sub <1>", "Total: 1 & mais",
+                                      &lista, nullptr, nullptr);
+       },
+       QStringList{"RELATÓRIO - CLIENTES", "", "Sub <1>", "", kTagline, ""} + kTextTable +
+           QStringList{"", "Total: 1 & mais", ""} + closingText,
+       QStringList{"<html>", "<head>", "<title>RELATÓRIO - CLIENTES</title>",
+                   "<p><font face='Arial'>", "<center><b>RELATÓRIO - CLIENTES</b>", "<hr>",
+                   "Sub &lt;1&gt;", "<br>", kTagline + "<br><br>", "</center></font></p>"} +
+           kHtmlTable +
+           QStringList{"<p><font face='Arial'><center>",
+                       "<br><b>Estatísticas</b><hr>Total: 1 &amp; mais<hr><br>"} +
+           closingHtml},
+      {"movement window",
+       [&] {
+         return reports::movementValues("Movimento do mês de contas a pagar",
+                                        "1 cadastros \r\nDÉBITO: R$ 1,00", &lista);
+       },
+       QStringList{"MOVIMENTO DO MÊS DE CONTAS A PAGAR", "", kTagline, ""} + kTextTable +
+           QStringList{"", "Estatísticas", "", "1 cadastros ", "DÉBITO: R$ 1,00", ""} +
+           closingText,
+       QStringList{"<html>", "<head>", "<title>MOVIMENTO DO MÊS DE CONTAS A PAGAR</title>",
+                   "<p><font face='Arial'>", "<center><b>MOVIMENTO DO MÊS DE CONTAS A PAGAR</b>",
+                   "<hr>", kTagline + "<br><br>", "</center></font></p>"} +
+           kHtmlTable +
+           QStringList{"<p><font face='Arial'><center>",
+                       "<br><b>Estatísticas</b><hr>1 cadastros ", "DÉBITO: R$ 1,00<hr><br>"} +
+           closingHtml},
+      {"statistics window",
+       [&] {
+         return reports::statisticsValues("Estatísticas do cliente", "Geral", &lista, &outra);
+       },
+       QStringList{"Estatísticas do cliente", QString(114, '_'), kTagline, ""} + kTextTable +
+           QStringList{"", "Geral", ""} + closingText,
+       QStringList{"<html>", "<head>", "<title>ESTATÍSTICAS DO CLIENTE</title>",
+                   "<b><p><font face='Arial'><center>ESTATÍSTICAS DO CLIENTE</b><hr>",
+                   kTagline + "<br>", "</center></font><br>"} +
+           kHtmlTable + QStringList{"<BR><p><font face='Arial'><center>", "Geral<hr><br>"} +
+           closingHtml},
+      {"agenda windows",
+       [&] {
+         return reports::agendaValues(
+             "Mostrando todos os compromissos \r\nTotal de compromissos: 1", &lista);
+       },
+       QStringList{"LISTA DE COMPROMISSO", "", "Mostrando todos os compromissos ",
+                   "Total de compromissos: 1", ""} +
+           kTextTable +
+           QStringList{"", kGenerated, "", "VELMORANTE", "", kRights, kSite},
+       QStringList{"<html>", "<head>", "<title>LISTA DE COMPROMISSO</title>",
+                   "<p><font face='Arial'>", "<center><b>LISTA DE COMPROMISSO</b>", "<hr>",
+                   "Mostrando todos os compromissos ", "Total de compromissos: 1", "<br>",
+                   "</center></font></p>"} +
+           kHtmlTable +
+           QStringList{"<p><font face='Arial'><center>", kGenerated + "<br>", "<br>",
+                       "<b>VELMORANTE</b><br>", "<br>", kRights + "<br>", kSiteLink,
+                       "</center></font></p>"}},
+  };
+  for (const Case& c : cases) {
+    boxes.clear();
+    EXPECT_EQ(QString::fromUtf8(save(SaveFormat::Text, c.values(), "r.txt")),
+              QString::fromUtf8(crlf(c.text)))
+        << c.window;
+    EXPECT_EQ(QString::fromUtf8(save(SaveFormat::Html, c.values(), "r.html")),
+              QString::fromUtf8(crlf(c.html, "\xEF\xBB\xBF")))
+        << c.window;
+    ASSERT_EQ(boxes.count(), 2) << c.window;
+    for (const MessageBoxRequest& box : boxes.shown()) {
+      EXPECT_EQ(box.prompt,
+                "Os dados foram salvos com sucesso para arquivo, deseja abrir o arquivo agora?");
+      EXPECT_EQ(box.style, vbQuestion | vbYesNo);
+      EXPECT_EQ(box.title, "Visualizar");
+    }
+  }
+  EXPECT_TRUE(desktop.opened.isEmpty()) << "No opens nothing";
+}
+
+TEST_F(ReportSaveTest, EachWindowAsksWithItsOwnDialogTitleAndFilter) {
+  struct Case {
+    SaveValues values;
+    const char* text[2];
+    const char* html[2];
+  };
+  const Case cases[] = {
+      {reports::viewerValues("", "", "", "", &lista, nullptr, nullptr),
+       {"Salvar relatório em txt", "Arquivos de Texto(*.txt)|*.txt"},
+       {"Salvar relatório em html", "Arquivos HTML(*.html)|*.html"}},
+      {reports::movementValues("", "", &lista),
+       {"Salvar relatório em txt", "Arquivo de texto(*.txt)|*.txt"},
+       {"Salvar relatório em html", "Arquivos HTML(*.html)|*.html"}},
+      {reports::statisticsValues("", "", &lista, nullptr),
+       {"Salvar estatísticas em txt", "Arquivos de texto (*.txt)|*.txt"},
+       {"Salvar estatísticas em html", "Arquivos HTML (*.html)|*.html"}},
+      {reports::agendaValues("", &lista),
+       {"Salvar lista de compromissos em txt", "Arquivos de Texto(*.txt)|*.txt"},
+       {"Salvar lista de compromissos em html", "Arquivos HTML(*.html)|*.html"}},
+  };
+  for (const Case& c : cases) {
+    save(SaveFormat::Text, c.values, "a.txt");
+    save(SaveFormat::Html, c.values, "a.html");
+  }
+  ASSERT_EQ(dialogs.requests().size(), 8u);
+  for (size_t i = 0; i < 8; ++i) {
+    const FileDialogRequest& asked = dialogs.requests()[i];
+    const Case& c = cases[i / 2];
+    const char* const* expected = i % 2 ? c.html : c.text;
+    EXPECT_EQ(asked.kind, FileDialogRequest::Save);
+    EXPECT_EQ(asked.title, expected[0]);
+    EXPECT_EQ(asked.filter, expected[1]);
+    EXPECT_EQ(asked.fileName, "") << "each save starts with no name";
+    EXPECT_TRUE(asked.confirmOverwrite);
+  }
+  EXPECT_EQ(dialogo.fileName(), "");
+}
+
+TEST_F(ReportSaveTest, CancellingWritesNothingShowsNoBarAndAsksNothing) {
+  bool barShown = false;
+  QObject::connect(&barra, &QProgressBar::valueChanged, [&] { barShown = true; });
+  dialogs.cancel();
+  reports::saveList(SaveFormat::Text, reports::movementValues("M", "S", &lista), &janela, dialogo,
+                    &barra, &exportador);
+  EXPECT_EQ(boxes.count(), 0);
+  EXPECT_TRUE(namesIn(dir.path()).isEmpty());
+  EXPECT_TRUE(barra.isHidden());
+  EXPECT_FALSE(barShown);
+}
+
+// The list written is the window's shown list; with none (or with no rows) the file holds the
+// frame alone, and the question is still asked.
+TEST_F(ReportSaveTest, OnlyAShownListWithRowsBecomesTheTable) {
+  outra.setVisible(false);
+  EXPECT_TRUE(save(SaveFormat::Text,
+                   reports::viewerValues("R", "T", "", "", &lista, &outra, nullptr))
+                  .contains("Ana & Bia"))
+      << "the first shown list of the viewer";
+  outra.setVisible(true);
+  lista.setVisible(false);
+  EXPECT_TRUE(save(SaveFormat::Text,
+                   reports::viewerValues("R", "T", "", "", &lista, &outra, nullptr))
+                  .contains("Outra lista"));
+
+  const QByteArray hidden =
+      save(SaveFormat::Text, reports::movementValues("Movimento", "Estat", &lista));
+  EXPECT_EQ(hidden, crlf({"MOVIMENTO", "", kTagline, "", "", "Estatísticas", "", "Estat", "",
+                          kGenerated, "", "Tesmarin Simples", "", kRights, kSite}));
+
+  ListView vazia(&janela);
+  vazia.setColumns({"Data|1000"});
+  EXPECT_EQ(save(SaveFormat::Html, reports::agendaValues("Topo", &vazia)).count("<table"), 0);
+  EXPECT_EQ(boxes.count(), 4);
+  EXPECT_EQ(boxes.last().title, "Visualizar");
+}
+
+// A save that cannot be written is reported as such, with no question, and an older file of
+// that name keeps its content: the disk filling up in the middle of the table, or a folder
+// that does not exist.
+TEST_F(ReportSaveTest, AFailedSaveIsReportedAndKeepsTheOlderFile) {
+  for (int i = 0; i < 3000; ++i) lista.addRow({QString::number(i), "Linha de relatório"});
+  const QString older = dir.filePath("antigo.txt");
+  writeFile(older, "o relatório de ontem");
+  bool barWasShown = false;
+  QObject::connect(&barra, &QProgressBar::valueChanged,
+                   [&] { barWasShown = barWasShown || !barra.isHidden(); });
+  {
+    FileSizeLimit fullDisk(20000);
+    save(SaveFormat::Text, reports::movementValues("Movimento", "", &lista), "antigo.txt");
+  }
+  EXPECT_TRUE(barWasShown);
+  EXPECT_TRUE(barra.isHidden());
+  EXPECT_EQ(contents(older), "o relatório de ontem");
+  EXPECT_EQ(namesIn(dir.path()), QStringList{"antigo.txt"});
+
+  const QString missing = dir.filePath("não existe/r.html");
+  dialogs.choose(missing);
+  reports::saveList(SaveFormat::Html, reports::movementValues("Movimento", "", &lista), &janela,
+                    dialogo, &barra, &exportador);
+
+  ASSERT_EQ(boxes.count(), 2);
+  const MessageBoxRequest& full = boxes.shown()[0];
+  EXPECT_TRUE(full.prompt.startsWith("Ocorreu o seguinte erro ao tentar salvar o arquivo: "
+                                     "não foi possível gravar \"" + older + "\" ("))
+      << full.prompt.toStdString();
+  EXPECT_EQ(full.style, vbCritical);
+  EXPECT_EQ(full.title, "Erro");
+  EXPECT_EQ(boxes.last().prompt,
+            "Ocorreu o seguinte erro ao tentar salvar o arquivo: não foi possível gravar \"" +
+                missing + "\" (o arquivo ou a pasta não existe).");
+  EXPECT_TRUE(desktop.opened.isEmpty());
+  EXPECT_EQ(dialogo.fileName(), "");
+}
+
+TEST_F(ReportSaveTest, YesOpensTheSavedFileWithItsProgram) {
+  boxes.answer(vbYes);
+  save(SaveFormat::Html, reports::agendaValues("Topo", &lista), "agenda.html");
+  EXPECT_EQ(desktop.opened, QStringList{QUrl::fromLocalFile(dir.filePath("agenda.html")).toString()});
+}
+
+// An address in the settings that is no web page is written, but never as a link.
+TEST_F(ReportSaveTest, OnlyAWebAddressBecomesALink) {
+  configuracoes::salvar(configuracoes::SiteAddress, "javascript:alert(1)");
+  const QByteArray page = save(SaveFormat::Html, reports::agendaValues("Topo", &lista));
+  EXPECT_TRUE(page.contains("\r\n<p>javascript:alert(1)</p><br>\r\n"));
+  EXPECT_FALSE(page.contains("href"));
+}
+
+}  // namespace
