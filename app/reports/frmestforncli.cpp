@@ -41,15 +41,12 @@ void frmestforncli::paintEvent(QPaintEvent*) {
 
 void frmestforncli::cmdimprimir_Click() {}
 
-void frmestforncli::cmdtxt_Click() {
-  reports::saveList(reports::SaveFormat::Text,
-                    reports::statisticsValues(windowTitle(), ui->lblgeral->text(), ui->lstcliente,
-                                              ui->lstfornecedor),
-                    this, *dialogo, ui->barraprogresso, exportador.get());
-}
+void frmestforncli::cmdtxt_Click() { save(reports::SaveFormat::Text); }
 
-void frmestforncli::cmdhtml_Click() {
-  reports::saveList(reports::SaveFormat::Html,
+void frmestforncli::cmdhtml_Click() { save(reports::SaveFormat::Html); }
+
+void frmestforncli::save(reports::SaveFormat format) {
+  reports::saveList(format,
                     reports::statisticsValues(windowTitle(), ui->lblgeral->text(), ui->lstcliente,
                                               ui->lstfornecedor),
                     this, *dialogo, ui->barraprogresso, exportador.get());

@@ -9,6 +9,9 @@
 namespace Ui {
 class frmestforncli;
 }
+namespace reports {
+enum class SaveFormat;
+}
 class CommonDialog;
 class c_relatorios;
 
@@ -35,6 +38,7 @@ class frmestforncli : public QWidget, public forms::Form {
   void cmdimprimir_Click();
   void cmdtxt_Click();
   void cmdhtml_Click();
+  void save(reports::SaveFormat format);
 
   std::unique_ptr<Ui::frmestforncli> ui;
   CommonDialog* dialogo;
