@@ -9,23 +9,14 @@
 #include <QComboBox>
 #include <QDateTime>
 
-#include <sys/resource.h>
-
-#include <cstdio>
-#include <memory>
-
 #include "app/cashbook/frmprincipal.h"
 #include "app/cashbook/modgeral.h"
 #include "app/core/ModfuncBasicas.h"
-#include "app/core/controlregistration.h"
-#include "app/core/startup.h"
-#include "bench/cashbookdata.h"
+#include "bench/benchrun.h"
 #include "platform/clock.h"
 #include "platform/controls/listview.h"
 #include "platform/format.h"
 #include "platform/forms.h"
-#include "tests/support/datafixture.h"
-#include "tests/support/scripted.h"
 
 namespace {
 
@@ -78,40 +69,17 @@ void BM_BareReadWithAmountsParsed(benchmark::State& state) {
   }
 }
 
-void medianOf(benchmark::internal::Benchmark* b) {
-  b->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(7)
-      ->ReportAggregatesOnly(true);
-}
-
-BENCHMARK(BM_EntriesAllData)->Apply(medianOf);
-BENCHMARK(BM_EntriesThisMonthOneAccount)->Apply(medianOf);
-BENCHMARK(BM_AccountsWithCurrentBalances)->Apply(medianOf);
-BENCHMARK(BM_BareReadWithAmountsParsed)->Apply(medianOf);
+BENCHMARK(BM_EntriesAllData)->Apply(benchdata::medianOf);
+BENCHMARK(BM_EntriesThisMonthOneAccount)->Apply(benchdata::medianOf);
+BENCHMARK(BM_AccountsWithCurrentBalances)->Apply(benchdata::medianOf);
+BENCHMARK(BM_BareReadWithAmountsParsed)->Apply(benchdata::medianOf);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  prepareApplication(app);
-  ScriptedMessageBoxes boxes;  // no message box ever waits for an answer
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-
-  TestDataFile data;
-  ensureControlsRegistered();
-  Clock::setFixedNow(QDateTime(kToday, QTime(12, 0)));
-  benchdata::fillDataFile();
-  // The window loads both lists as it opens, and stays shown, as a user has it.
-  forms::showModeless(&mainWindow());
-  QCoreApplication::processEvents();
-
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  std::printf("peak resident memory: %.0f MB\n", usage.ru_maxrss / 1024.0);
-  forms::unloadAllNewestFirst();
-  return 0;
+  return benchdata::runOnLargeCashBook(argc, argv, kToday, [] {
+    // The window loads both lists as it opens, and stays shown, as a user has it.
+    forms::showModeless(&mainWindow());
+    QCoreApplication::processEvents();
+  });
 }

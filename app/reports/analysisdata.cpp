@@ -147,11 +147,32 @@ Comparison compareAccounts(const QStringList& accounts, const Period& period,
 
 // ---- The cash book by month ----
 
-ado::Recordset monthMovements(const QString& year, int month) {
-  return database::connection().query(
-      QStringLiteral("SELECT \"código\", data, descricao, debito, credito FROM pagar "
-                     "WHERE instr(data, ?) > 0 ORDER BY rowid"),
-      Period::month(year, month).parameters());
+ado::Recordset MonthMovements::of(const QString& year, int month) {
+  ado::Connection* connection = nullptr;
+  try {
+    connection = &database::connection();
+  } catch (const ado::Error&) {
+    database::reopen();
+    connection = &database::connection();
+  }
+  const ado::ChangeStamp now = connection->changeStamp();
+  if (year != year_ || readAt_ != now) {
+    readAt_.reset();
+    rows_ = connection->query(
+        QStringLiteral("SELECT \"código\", data, descricao, debito, credito FROM pagar "
+                       "WHERE instr(data, ?) > 0 ORDER BY rowid"),
+        Period::year(year).parameters());
+    year_ = year;
+    readAt_ = now;
+  }
+  const QString part = Period::month(year, month).parameters().constFirst().toString();
+  const int fields = static_cast<int>(rows_.fields().size());
+  QVariantList cells;
+  for (int i = 0; i < rows_.recordCount(); ++i) {
+    if (!rows_.textAt(i, 1).contains(part)) continue;
+    for (int k = 0; k < fields; ++k) cells << rows_.valueAt(i, k);
+  }
+  return ado::Recordset(rows_.fields(), cells);
 }
 
 // ---- Expenses and income ----

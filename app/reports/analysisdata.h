@@ -5,9 +5,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
-#include "platform/ado/recordset.h"
+#include "platform/ado/connection.h"
 #include "platform/currency.h"
 
 // What the analysis windows read: the debits and credits of every account over a period, the
@@ -71,9 +72,21 @@ Comparison compareAccounts(const QStringList& accounts, const Period& period,
 
 // ---- The cash book by month ----
 
-// The movements whose date text contains `year`, "/", the month in two digits and "/", in table
-// order, with the fields "código", data, descricao, debito and credito.
-ado::Recordset monthMovements(const QString& year, int month);
+// The movements of one month of a year at a time. The year's movements are read in one query
+// and kept for as long as nothing is written to the data file, so that going from month to
+// month of one year reads nothing more.
+class MonthMovements {
+ public:
+  // The movements whose date text contains `year`, "/", the month in two digits and "/", in
+  // table order, with the fields "código", data, descricao, debito and credito. Reads on the
+  // open connection, opening the data file afresh only when no connection is open.
+  ado::Recordset of(const QString& year, int month);
+
+ private:
+  QString year_;
+  std::optional<ado::ChangeStamp> readAt_;
+  ado::Recordset rows_;  // the movements whose date text contains year_ and "/"
+};
 
 // ---- Expenses and income ----
 

@@ -1,8 +1,9 @@
 #include "app/reports/frmvenpormes.h"
 
+#include <QHash>
+
 #include <vector>
 
-#include "app/core/database.h"
 #include "app/reports/analysisdata.h"
 #include "app/reports/analysisui.h"
 #include "platform/clock.h"
@@ -30,6 +31,13 @@ std::optional<Currency> rowAmount(const QString& stored) {
   return Currency::parseBrazilian(stored);
 }
 
+// An amount's cell: "##,##0.00" of the amount, or the stored text when it is no amount (or is
+// already written so, the usual case, which spares writing it anew).
+QString amountCell(const QString& stored, const std::optional<Currency>& amount) {
+  if (!amount || stored.isEmpty() || format::isFormattedAmount(stored)) return stored;
+  return format::formatAmount(*amount, format::kListAmount);
+}
+
 struct MonthRows {
   std::vector<ListRow> rows;
   Currency debits;
@@ -39,7 +47,11 @@ struct MonthRows {
 MonthRows monthRows(const ado::Recordset& movements) {
   MonthRows result;
   result.rows.reserve(static_cast<size_t>(movements.recordCount()));
+  QHash<QString, QString> shownDates;  // a month has few dates and many rows
   for (int i = 0; i < movements.recordCount(); ++i) {
+    const QString data = movements.textAt(i, 1);
+    auto shown = shownDates.constFind(data);
+    if (shown == shownDates.cend()) shown = shownDates.insert(data, format::showStoredDate(data));
     const QString debito = movements.textAt(i, 3);
     const QString credito = movements.textAt(i, 4);
     const std::optional<Currency> debit = rowAmount(debito);
@@ -53,9 +65,9 @@ MonthRows monthRows(const ado::Recordset& movements) {
     if (debit) result.debits += debit->roundedToCents();
     if (credit) result.credits += credit->roundedToCents();
     result.rows.push_back(
-        ListRow{{movements.textAt(i, 0), format::showStoredDate(movements.textAt(i, 1)),
-                 movements.textAt(i, 2), format::formatAmountText(debito, format::kListAmount),
-                 format::formatAmountText(credito, format::kListAmount), balance},
+        ListRow{{movements.textAt(i, 0), *shown,
+                 movements.textAt(i, 2), amountCell(debito, debit), amountCell(credito, credit),
+                 balance},
                 QColor()});
   }
   return result;
@@ -107,8 +119,7 @@ void frmvenpormes::meses_Switch() { loadMonth(ui->meses->activeTab() + 1); }
 void frmvenpormes::loadMonth(int month) {
   ui->lstlista->clear();
   try {
-    database::reopen();
-    const ado::Recordset movements = analysisdata::monthMovements(ano, month);
+    const ado::Recordset movements = movements_.of(ano, month);
     if (movements.recordCount() == 0) {
       ui->lblest->setText(kNoMovementsLine);
       return;

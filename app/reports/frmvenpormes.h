@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "app/reports/analysisdata.h"
 #include "platform/forms.h"
 
 namespace Ui {
@@ -38,6 +39,7 @@ class frmvenpormes : public QWidget, public forms::Form {
 
   std::unique_ptr<Ui::frmvenpormes> ui;
   QString ano;  // the applied year
+  analysisdata::MonthMovements movements_;
 };
 
 // "Visualizar contas por mês" and "Separadas por mês": the month view shown for the current

@@ -184,6 +184,8 @@ void Connection::openHandle(const QString& path, const QString& key, bool create
     throw Error(rc, description);
   }
   db_ = db;
+  static quint64 openings = 0;
+  opening_ = ++openings;
   try {
     QByteArray secret = key.toUtf8();
     const int keyed = sqlite3_key(db_, secret.constData(), static_cast<int>(secret.size()));
@@ -287,6 +289,14 @@ int Connection::update(const QString& table, const FieldValues& fields, const QS
 }
 
 qint64 Connection::lastInsertId() const { return sqlite3_last_insert_rowid(handle()); }
+
+ChangeStamp Connection::changeStamp() {
+  const qint64 fileVersion =
+      query(QStringLiteral("PRAGMA data_version")).valueAt(0, 0).toLongLong();
+  const qint64 schemaVersion =
+      query(QStringLiteral("PRAGMA schema_version")).valueAt(0, 0).toLongLong();
+  return ChangeStamp{opening_, fileVersion, sqlite3_total_changes(handle()), schemaVersion};
+}
 
 QString Connection::quoted(const QString& identifier) {
   QString inner = identifier;

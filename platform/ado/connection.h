@@ -17,6 +17,18 @@ namespace ado {
 
 using FieldValues = QList<QPair<QString, QVariant>>;
 
+// What a connection has seen of its file: two equal stamps taken on one open connection mean
+// that nothing was written to the file in between, through it or any other connection (of this
+// process or another). A reopened connection gives stamps unequal to any taken before.
+struct ChangeStamp {
+  quint64 opening = 0;    // which opening of a connection, counted over the process
+  qint64 fileVersion = 0;  // changes committed by other connections (PRAGMA data_version)
+  qint64 ownChanges = 0;   // rows this connection inserted, changed or deleted
+  qint64 schemaVersion = 0;  // tables and indexes made, altered or dropped by any connection
+
+  friend bool operator==(const ChangeStamp&, const ChangeStamp&) = default;
+};
+
 class Connection {
  public:
   Connection() = default;
@@ -60,6 +72,9 @@ class Connection {
   // Rowid of the last row inserted on this connection.
   qint64 lastInsertId() const;
 
+  // The connection's present stamp (see ChangeStamp).
+  ChangeStamp changeStamp();
+
   // A name quoted for SQL: "name" with inner quotes doubled.
   static QString quoted(const QString& identifier);
 
@@ -68,6 +83,7 @@ class Connection {
   void openHandle(const QString& path, const QString& key, bool create);
 
   sqlite3* db_ = nullptr;
+  quint64 opening_ = 0;
 };
 
 // BEGIN IMMEDIATE on construction; COMMIT with commit(); ROLLBACK when destroyed uncommitted.

@@ -219,6 +219,30 @@ TEST_F(AdoTest, CaselessMatchesWholeNamesIgnoringCaseWithAccentsCounting) {
   }
 }
 
+TEST_F(AdoTest, TheChangeStampMovesWithEveryWriteToTheFile) {
+  const ado::ChangeStamp start = db.changeStamp();
+  db.query(QStringLiteral("SELECT * FROM t"));
+  EXPECT_EQ(db.changeStamp(), start);  // reading changes nothing
+
+  db.insert(QStringLiteral("t"), {{QStringLiteral("nome"), QStringLiteral("própria")}});
+  const ado::ChangeStamp own = db.changeStamp();
+  EXPECT_NE(own, start);
+
+  ado::Connection other;
+  other.open(path, kKey);
+  other.execute(QStringLiteral("UPDATE t SET valor = 'x'"));
+  const ado::ChangeStamp afterOther = db.changeStamp();
+  EXPECT_NE(afterOther, own);
+  EXPECT_EQ(db.changeStamp(), afterOther);
+
+  db.execute(QStringLiteral("ALTER TABLE t ADD COLUMN outra TEXT"));
+  EXPECT_NE(db.changeStamp(), afterOther);
+
+  const ado::ChangeStamp beforeOpening = db.changeStamp();
+  db.open(path, kKey);  // opened again: no stamp of before holds
+  EXPECT_NE(db.changeStamp(), beforeOpening);
+}
+
 TEST_F(AdoTest, ContainsCaselessFindsAPartIgnoringCaseWithNoWildcards) {
   for (const char* nome : {"Concluído", "CONCLUÍDO em 10%", "concluido", "Concl_ído", "100% pago",
                            "1000 pago", "Pendente"})

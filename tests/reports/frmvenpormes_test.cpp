@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "app/cashbook/frmmenuspop.h"
+#include "app/core/database.h"
 #include "tests/reports/analysisfixture.h"
 
 namespace {
@@ -97,6 +98,21 @@ TEST_F(FrmVenPorMesTest, EachTabListsItsMonthOfTheAppliedYear) {
   clickTab(w, "meses", 1);
   EXPECT_EQ(shown(w), QStringList{kNoMovements});
   EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(FrmVenPorMesTest, WhatIsWrittenMeanwhileShowsAtTheNextMonth) {
+  showMonthViewForThisYear();
+  frmvenpormes* w = forms::loadedInstance<frmvenpormes>();
+  insert("pagar", "origem, data, descricao, debito, credito",
+         {{"Caixa", "2024/02/15", "Nova", "1,00", "0,00"}});
+  clickTab(w, "meses", 1);
+  EXPECT_EQ(rows(w, "lstlista", 1).last(), "15/02/2024|Nova|1,00|0,00|-1,00 D");
+
+  // An edit saved by another window, which opens the data file afresh first.
+  database::reopen();
+  data.exec("UPDATE pagar SET descricao = 'Aluguel pago' WHERE descricao = 'Aluguel'");
+  clickTab(w, "meses", 0);
+  EXPECT_EQ(rows(w, "lstlista", 1).first(), "20/01/2024|Aluguel pago|50,00|0,00|-50,00 D");
 }
 
 TEST_F(FrmVenPorMesTest, AFailingQueryIsToldAndTheWindowStaysUsable) {
