@@ -95,10 +95,10 @@ void BM_BareReadOfAYear(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_DebitVersusCreditAllDates)->Apply(benchdata::medianOf);
-BENCHMARK(BM_BareReadOfAllMovements)->Apply(benchdata::medianOf);
-BENCHMARK(BM_MonthViewFullYear)->Apply(benchdata::medianOf);
-BENCHMARK(BM_BareReadOfAYear)->Apply(benchdata::medianOf);
+BENCHMARK(BM_DebitVersusCreditAllDates)->Apply(medianOf);
+BENCHMARK(BM_BareReadOfAllMovements)->Apply(medianOf);
+BENCHMARK(BM_MonthViewFullYear)->Apply(medianOf);
+BENCHMARK(BM_BareReadOfAYear)->Apply(medianOf);
 
 }  // namespace
 

@@ -1,19 +1,18 @@
 #pragma once
 
-// How the benchmark programs on the large cash book run: median wall times of seven single
-// runs, on the data file of bench/cashbookdata.h, on a fixed day.
+// How the benchmark programs on the large cash book run: on the data file of
+// bench/cashbookdata.h, on a fixed day.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDateTime>
-
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <functional>
 
 #include "app/core/controlregistration.h"
 #include "app/core/startup.h"
+#include "bench/benchsupport.h"
 #include "bench/cashbookdata.h"
 #include "platform/clock.h"
 #include "platform/forms.h"
@@ -21,11 +20,6 @@
 #include "tests/support/scripted.h"
 
 namespace benchdata {
-
-inline void medianOf(benchmark::internal::Benchmark* b) {
-  b->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(7)
-      ->ReportAggregatesOnly(true);
-}
 
 // The main of a benchmark program: an offscreen application whose message boxes never wait,
 // the large cash book in a fresh data file, "today" fixed at `today`, then `beforeRuns`, the
@@ -48,9 +42,7 @@ inline int runOnLargeCashBook(int argc, char** argv, const QDate& today,
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
 
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  std::printf("peak resident memory: %.0f MB\n", usage.ru_maxrss / 1024.0);
+  printPeakMemory();
   if (boxes.count() > 0) std::printf("message shown: %s\n", qPrintable(boxes.last().prompt));
   forms::unloadAllNewestFirst();
   return 0;

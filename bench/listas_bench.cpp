@@ -69,10 +69,10 @@ void BM_BareReadWithAmountsParsed(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_EntriesAllData)->Apply(benchdata::medianOf);
-BENCHMARK(BM_EntriesThisMonthOneAccount)->Apply(benchdata::medianOf);
-BENCHMARK(BM_AccountsWithCurrentBalances)->Apply(benchdata::medianOf);
-BENCHMARK(BM_BareReadWithAmountsParsed)->Apply(benchdata::medianOf);
+BENCHMARK(BM_EntriesAllData)->Apply(medianOf);
+BENCHMARK(BM_EntriesThisMonthOneAccount)->Apply(medianOf);
+BENCHMARK(BM_AccountsWithCurrentBalances)->Apply(medianOf);
+BENCHMARK(BM_BareReadWithAmountsParsed)->Apply(medianOf);
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "app/core/c_relatorios.h"
 
+#include <QStringBuilder>
+
 #include "app/core/outputfile.h"
 #include "platform/controls/listview.h"
 #include "platform/controls/progressbar.h"
@@ -11,8 +13,17 @@ constexpr int kFirstColumnCap = 35;
 
 void appendPadded(QString& line, QStringView text, int width) {
   line += text;
-  if (text.size() < width) line.append(QString(width - text.size(), QLatin1Char(' ')));
-  line += QLatin1String("  ");
+  line.resize(line.size() + std::max<qsizetype>(width - text.size(), 0) + 2, QLatin1Char(' '));
+}
+
+// The text with the characters that HTML reads as markup written as entities; a text without
+// them is returned as it is, without a copy.
+QString escaped(const QString& text) {
+  for (const QChar c : text)
+    if (c == QLatin1Char('&') || c == QLatin1Char('<') || c == QLatin1Char('>') ||
+        c == QLatin1Char('"'))
+      return text.toHtmlEscaped();
+  return text;
 }
 
 }  // namespace
@@ -90,8 +101,8 @@ bool c_relatorios::Exportar_listaparaHTML(OutputFile& saida, const ListView& Lis
   saida.printLine();
   saida.printLine(QStringLiteral("<tr>"));
   for (int c = 1; c <= columns; ++c)
-    saida.printLine(QStringLiteral("<TH nowrap bgcolor='#FFFFCC'>") +
-                    ListView.columnText(c).toHtmlEscaped() + QStringLiteral("</th>"));
+    saida.printLine(QStringLiteral("<TH nowrap bgcolor='#FFFFCC'>") %
+                    escaped(ListView.columnText(c)) % QStringLiteral("</th>"));
   saida.printLine(QStringLiteral("</tr>"));
 
   const QString cellStart = QStringLiteral("<td nowrap>");
@@ -99,9 +110,8 @@ bool c_relatorios::Exportar_listaparaHTML(OutputFile& saida, const ListView& Lis
   for (int i = 1; i <= rows; ++i) {
     const ListItem item = ListView.item(i);
     saida.printLine(QStringLiteral("<tr>"));
-    saida.printLine(cellStart + item.text().toHtmlEscaped() + cellEnd);
-    for (int j = 1; j < columns; ++j)
-      saida.printLine(cellStart + item.subItem(j).toHtmlEscaped() + cellEnd);
+    saida.printLine(cellStart % escaped(item.text()) % cellEnd);
+    for (int j = 1; j < columns; ++j) saida.printLine(cellStart % escaped(item.subItem(j)) % cellEnd);
     saida.printLine(QStringLiteral("</tr>"));
     advance(static_cast<double>(i) / rows * 100);
   }

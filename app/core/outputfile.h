@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringEncoder>
 
 #include "platform/atomicfile.h"
 
@@ -27,6 +28,9 @@ class OutputFile {
   void close();
 
  private:
+  void append(QStringView text);
+
   atomicfile::ReplacingFile file_;
-  QByteArray line_;
+  QStringEncoder utf8_{QStringEncoder::Utf8};
+  QByteArray pending_;  // encoded lines not yet handed to the file
 };

@@ -6,6 +6,8 @@
 #include <QLocale>
 
 #include "app/core/startup.h"
+#include "tests/support/recordingpreview.h"
+#include "tests/support/recordingprinter.h"
 #include "tests/support/recordingshell.h"
 #include "tests/support/scripted.h"
 
@@ -14,10 +16,14 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   prepareApplication(app);
   // A box or dialog that a test did not script never blocks the run: it takes the safe answer;
-  // and no test opens a browser or starts a desktop program unless it asks for the real one.
+  // no test opens a browser or starts a desktop program, and no report or document reaches a
+  // preview window or a printer, unless it asks for the real one.
   ScriptedMessageBoxes unscriptedBoxes;
   ScriptedFileDialogs unscriptedDialogs;
   RecordingShell unrecordedDesktop;
+  RecordingPreview unshownPreviews;
+  ScriptedPrintDialog unscriptedPrintDialogs;
+  RecordingPrinter noRealPrinter;
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+
+class ListView;
+
+namespace report {
+class Error;
+}
+
+// The list print: lays a list view out as a paged report and runs it through the report
+// engine (a print preview whose print command asks for the printer). A caller makes a new one
+// for every print, sets the list, the title and the two label texts, and calls Executar.
+//
+// Every page carries the heading (the title in a bordered band, the text of `lblfiltro`, one
+// bold header cell per printed column) and the footer (a rule, "Emitido em " with the long date,
+// " às " and the time, and "Página atual: N de M" at its right). The rows follow in list order,
+// one detail line each; after the last comes the closing section: the text of `lblestatus`
+// and the maker's closing lines. Columns are placed left to right, 60 twips apart, in the
+// list's font (headers in bold) and alignment. A hidden column (width 0) prints nothing and
+// takes no room. No column holding data is ever left off: when the columns do not fit the
+// width of an A4 page in portrait the report is laid out in landscape, and when they still do
+// not fit every column is narrowed in proportion and its texts wrap within it.
+class rlt_ListView {
+ public:
+  rlt_ListView();
+
+  QString Titulo() const { return titulo_; }
+  void setTitulo(const QString& valor) { titulo_ = valor; }
+
+  // The gap between printed columns, in twips; 0 means 60.
+  qint16 GapColunas() const { return gapColunas_; }
+  void setGapColunas(qint16 valor) { gapColunas_ = valor; }
+
+  // The list to print (not owned; a list destroyed meanwhile prints nothing).
+  void setGrid(const ListView* Value);
+
+  // The captions of the two labels: the period text under the title, and the totals line of
+  // the closing section. Both read " Estatus: Exibindo todos os dados" until set.
+  QString lblfiltro() const { return lblfiltro_; }
+  void setLblfiltro(const QString& caption) { lblfiltro_ = caption; }
+  QString lblestatus() const { return lblestatus_; }
+  void setLblestatus(const QString& caption) { lblestatus_ = caption; }
+
+  // Builds the report from the list and runs it; without a list nothing happens. The engine's
+  // own failures are shown here, in boxes titled "Impressão"; any other failure is thrown to
+  // the caller.
+  void Executar();
+
+ private:
+  static void erroRelatorio(const report::Error& erro);
+
+  QString titulo_;
+  qint16 gapColunas_ = 0;
+  QPointer<ListView> grid_;
+  QString lblfiltro_;
+  QString lblestatus_;
+};

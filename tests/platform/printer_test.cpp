@@ -1,0 +1,119 @@
+// The printer service of the direct prints.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "platform/printer.h"
+#include "platform/report/textmetrics.h"
+#include "tests/support/files.h"
+#include "tests/support/printers.h"
+#include "tests/support/recordingprinter.h"
+
+namespace {
+
+// Lines end or stay open as asked, a line break in a text starts a new line, and the position
+// follows what was printed.
+TEST(PrinterService, PrintsLinesAndKeepsTheCurrentPosition) {
+  RecordingPrinter recording;
+  printer::Printer p;
+  EXPECT_EQ(p.fontSize(), 10);
+  p.print("LISTA");
+  p.print();
+  p.printInline("Data: ");
+  EXPECT_DOUBLE_EQ(p.currentX(), p.textWidth("Data: "));
+  p.print("07/05/2024");
+  EXPECT_EQ(p.currentX(), 0);
+  p.print("duas\r\nlinhas");
+  p.setCurrentX(0);
+  while (p.scaleWidth() >= p.currentX() + p.textWidth("-")) p.printInline("-");
+  p.print();
+  p.endDoc();
+
+  const int dashes = static_cast<int>(recording.lines()[5].size());
+  EXPECT_EQ(recording.lines(), (QStringList{"LISTA", "", "Data: 07/05/2024", "duas", "linhas",
+                                            QString(dashes, '-')}));
+  EXPECT_LE(dashes * p.textWidth("-"), 10800);
+  EXPECT_GT((dashes + 1) * p.textWidth("-"), 10800) << "as many dashes as fit, no more";
+  const double line = report::lineHeight(p.font());
+  EXPECT_DOUBLE_EQ(recording.texts[0].y, 0);
+  EXPECT_DOUBLE_EQ(recording.texts[1].y, line);
+  EXPECT_DOUBLE_EQ(recording.texts[3].x, p.textWidth("Data: "));
+  EXPECT_EQ(recording.begun, 1);
+  EXPECT_EQ(recording.sent, 1);
+  EXPECT_EQ(recording.discarded, 0);
+}
+
+TEST(PrinterService, StartsANewPageBeforeALineWouldPassTheBottom) {
+  RecordingPrinter recording(QSizeF(5000, 1000));
+  printer::Printer p;
+  const double line = report::lineHeight(p.font());
+  const int perPage = static_cast<int>(1000 / line);
+  for (int i = 1; i <= 2 * perPage + 1; ++i) p.print(QString::number(i));
+  p.endDoc();
+  ASSERT_EQ(recording.texts.size(), 2 * perPage + 1);
+  EXPECT_EQ(recording.pages(), 3);
+  for (const RecordingPrinter::Text& text : recording.texts) {
+    EXPECT_LE(text.y + line, 1000) << text.text.toStdString();
+    EXPECT_EQ(text.page, (text.text.toInt() - 1) / perPage + 1) << text.text.toStdString();
+  }
+  EXPECT_EQ(recording.texts[perPage].y, 0) << "the next page starts at its top";
+}
+
+TEST(PrinterService, FontSizeChangesTheLineHeightAndTheWidths) {
+  RecordingPrinter recording;
+  printer::Printer p;
+  const double small = p.textWidth("Estatísticas");
+  p.setFontSize(14);
+  p.print("Estatísticas");
+  p.setFontSize(12);
+  p.print("fim");
+  p.endDoc();
+  EXPECT_NEAR(p.textWidth("Estatísticas") / small, 1.2, 0.05);
+  EXPECT_EQ(recording.texts[0].fontSize, 14);
+  EXPECT_EQ(recording.texts[1].fontSize, 12);
+  EXPECT_NEAR(recording.texts[1].y, report::lineHeight(QFont("Arial", 14)), 1);
+}
+
+// Without a printer the first text fails and nothing is sent; a document left unfinished by a
+// failure is discarded, never half printed; a printer that refuses the document is an error.
+TEST(PrinterService, FailuresNeverSendAHalfDocument) {
+  RecordingPrinter recording;
+  recording.noPrinter = true;
+  {
+    printer::Printer p;
+    EXPECT_THROW(p.print("LISTA"), printer::Error);
+  }
+  EXPECT_EQ(recording.sent + recording.discarded, 0);
+
+  recording.noPrinter = false;
+  {
+    printer::Printer p;
+    p.print("LISTA");
+  }
+  EXPECT_EQ(recording.sent, 0);
+  EXPECT_EQ(recording.discarded, 1);
+
+  recording.refuseEnd = true;
+  printer::Printer p;
+  p.print("LISTA");
+  EXPECT_THROW(p.endDoc(), printer::Error);
+  printer::Printer empty;
+  EXPECT_NO_THROW(empty.endDoc()) << "nothing printed, nothing sent";
+}
+
+TEST(PrinterService, PrintsIntoAPdfFileInPlaceOfAPrinter) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("lista.pdf");
+  const printer::OutputFactory previous = printer::outputFactory();
+  printer::setOutputFactory([&] { return printer::pdfOutput(path); });
+  {
+    printer::Printer p;
+    EXPECT_GT(p.scaleWidth(), 10000);  // A4 less 1 cm on each side: 10772 twips
+    p.print("LISTA DE COMPROMISSO");
+    p.endDoc();
+  }
+  printer::setOutputFactory(previous);
+  EXPECT_TRUE(contents(path).startsWith("%PDF"));
+}
+
+}  // namespace

@@ -1,0 +1,270 @@
+// The report engine: pages laid out from a definition, the preview's print command, and the
+// pages painted into a PDF file.
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "platform/report/engine.h"
+#include "platform/report/previewwindow.h"
+#include "platform/report/textmetrics.h"
+#include "tests/support/files.h"
+#include "tests/support/printers.h"
+#include "tests/support/recordingpreview.h"
+
+namespace {
+
+using report::Definition;
+using report::Document;
+using report::Field;
+using report::TextBox;
+
+QFont arial(double points) {
+  QFont font(QStringLiteral("Arial"));
+  font.setPointSizeF(points);
+  return font;
+}
+
+Field field(const QString& name, int left, int top, int width, int height,
+            const QString& text = QString()) {
+  Field f;
+  f.name = name;
+  f.left = left;
+  f.top = top;
+  f.width = width;
+  f.height = height;
+  f.text = text;
+  f.font = arial(10);
+  return f;
+}
+
+// A report of `rows` rows, 600 twips each, on A4 with 2 cm margins: a 1000-twip header
+// ("Título" and a page formula), a detail line of two bound fields, a 500-twip closing
+// section and a 400-twip footer.
+Definition definition(int rows) {
+  Definition d;
+  d.page = report::a4(QPageLayout::Portrait, 2, 2, 2, 2);
+  d.title = QStringLiteral("Relatório");
+  d.pageHeader.height = 1000;
+  d.pageHeader.fields << field("titulo", 0, 0, 5000, 400, "Título")
+                      << field("pagina", 5000, 0, 3000, 400, "=Folha [Pagina]/[Paginas]");
+  d.detail.height = 600;
+  Field a = field("a", 0, 0, 2000, 600);
+  a.dataField = "0";
+  Field b = field("b", 2100, 0, 2000, 600);
+  b.dataField = "1";
+  d.detail.fields << a << b;
+  d.reportFooter.height = 500;
+  d.reportFooter.fields << field("fim", 0, 0, 5000, 500, "Total de linhas");
+  d.pageFooter.height = 400;
+  d.pageFooter.fields << field("rodape", 0, 0, 5000, 400, "=Página atual: [Pagina] de [Paginas]");
+  d.pageFooter.lines << report::Line{QLine(0, 0, 9000, 0)};
+  d.rowCount = rows;
+  d.value = [](const QString& dataField, int row) {
+    return dataField == "0" ? QString::number(row) : QStringLiteral("linha %1").arg(row);
+  };
+  return d;
+}
+
+QStringList texts(const QList<const TextBox*>& boxes) {
+  QStringList result;
+  for (const TextBox* box : boxes) result << box->text;
+  return result;
+}
+
+// The number of pages in a PDF file as Qt writes it.
+int pdfPages(const QString& path) {
+  return static_cast<int>(QString::fromLatin1(contents(path))
+                              .count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
+}
+
+// A4 with 2 cm margins: 16838 twips of paper, 1134 of margin at top and bottom. Below the
+// header and above the footer 13170 twips are left: 21 lines of 600.
+TEST(ReportLayout, PagesCarryTheHeaderAndFooterAndTheRowsInOrder) {
+  const Document document = report::layOut(definition(50));
+  ASSERT_EQ(document.pages.size(), 3);
+  EXPECT_EQ(document.title, "Relatório");
+
+  QStringList rows;
+  for (int p = 0; p < 3; ++p) {
+    const report::Page& page = document.pages[p];
+    const QString n = QString::number(p + 1);
+    ASSERT_EQ(page.named("titulo").size(), 1);
+    EXPECT_EQ(page.named("titulo")[0]->rect, QRect(1134, 1134, 5000, 400));
+    EXPECT_EQ(texts(page.named("pagina")), QStringList{"Folha " + n + "/3"});
+    ASSERT_EQ(page.named("rodape").size(), 1);
+    EXPECT_EQ(page.named("rodape")[0]->text, "Página atual: " + n + " de 3");
+    EXPECT_EQ(page.named("rodape")[0]->rect.top(), 16838 - 1134 - 400);
+    ASSERT_EQ(page.lines.size(), 1);
+    EXPECT_EQ(page.lines[0].line, QLine(1134, 16838 - 1134 - 400, 10134, 16838 - 1134 - 400));
+
+    const QList<const TextBox*> a = page.named("a");
+    const QList<const TextBox*> b = page.named("b");
+    ASSERT_EQ(a.size(), b.size());
+    for (int i = 0; i < a.size(); ++i) {
+      EXPECT_EQ(a[i]->rect, QRect(1134, 1134 + 1000 + 600 * i, 2000, 600));
+      EXPECT_EQ(b[i]->rect.top(), a[i]->rect.top());
+      EXPECT_EQ(b[i]->text, "linha " + a[i]->text);
+      rows << a[i]->text;
+    }
+    EXPECT_EQ(a.size(), p < 2 ? 21 : 8);
+  }
+  QStringList expected;
+  for (int i = 1; i <= 50; ++i) expected << QString::number(i);
+  EXPECT_EQ(rows, expected);
+
+  EXPECT_TRUE(document.pages[0].named("fim").isEmpty());
+  ASSERT_EQ(document.pages[2].named("fim").size(), 1);
+  EXPECT_EQ(document.pages[2].named("fim")[0]->rect.top(), 1134 + 1000 + 8 * 600);
+}
+
+TEST(ReportLayout, AClosingSectionThatDoesNotFitGoesOnANewPage) {
+  Definition d = definition(21);
+  d.reportFooter.height = 700;
+  const Document document = report::layOut(d);
+  ASSERT_EQ(document.pages.size(), 2);
+  EXPECT_EQ(document.pages[1].named("a").size(), 0);
+  ASSERT_EQ(document.pages[1].named("fim").size(), 1);
+  EXPECT_EQ(document.pages[1].named("fim")[0]->rect.top(), 1134 + 1000);
+  EXPECT_EQ(texts(document.pages[1].named("titulo")), QStringList{"Título"});
+  EXPECT_EQ(texts(document.pages[1].named("rodape")), QStringList{"Página atual: 2 de 2"});
+}
+
+// A text too long for its field wraps: the field grows by whole lines, the section with it,
+// and what lies below the field moves down as far; a section that cannot grow keeps its size.
+TEST(ReportLayout, AWrappingFieldGrowsItsSectionAndPushesWhatIsBelow) {
+  Definition d = definition(2);
+  d.detail.canGrow = true;
+  d.detail.fields[1].wrap = true;
+  d.detail.fields << field("abaixo", 0, 600, 2000, 300, "nota");
+  d.detail.height = 900;
+  d.value = [](const QString& dataField, int row) {
+    if (dataField == "0") return QString::number(row);
+    return row == 1 ? QStringLiteral("curto")
+                    : QStringLiteral("um texto bem mais longo que a largura do campo, em várias "
+                                     "linhas, sem perder nenhuma palavra");
+  };
+  const Document document = report::layOut(d);
+  const report::Page& page = document.pages[0];
+  const QList<const TextBox*> b = page.named("b");
+  const QList<const TextBox*> below = page.named("abaixo");
+  ASSERT_EQ(b.size(), 2);
+  EXPECT_EQ(b[0]->rect.height(), 600);
+  const int line = static_cast<int>(std::ceil(report::lineHeight(arial(10))));
+  EXPECT_GE(b[1]->rect.height(), 3 * line) << "grown to hold every line";
+  EXPECT_TRUE(b[1]->wrap);
+  EXPECT_EQ(below[0]->rect.top(), b[0]->rect.top() + 600);
+  EXPECT_EQ(below[1]->rect.top(), b[1]->rect.bottom() + 1) << "pushed down as far as it grew";
+  EXPECT_EQ(page.named("fim")[0]->rect.top(), below[1]->rect.bottom() + 1);
+
+  EXPECT_EQ(page.named("a")[1]->rect.height(), 600) << "the field beside it keeps its size";
+  d.detail.growTogether = true;
+  EXPECT_EQ(report::layOut(d).pages[0].named("a")[1]->rect.height(), b[1]->rect.height())
+      << "unless the fields of a line grow together";
+
+  d.detail.canGrow = false;
+  EXPECT_EQ(report::layOut(d).pages[0].named("b")[1]->rect.height(), 600);
+}
+
+TEST(ReportLayout, ADefinitionThatCannotBeLaidOutFailsWithItsCode) {
+  struct Case {
+    const char* what;
+    std::function<void(Definition&)> change;
+    qint32 code;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"no detail field", [](Definition& d) { d.detail.fields.clear(); },
+       report::NoDetailSection, "Não foi definida a seção de detalhe do relatório"},
+      {"no rows", [](Definition& d) { d.rowCount = 0; }, report::NoRecords,
+       "Não há registros a imprimir"},
+      {"no room for one line", [](Definition& d) { d.pageHeader.height = 16000; },
+       report::NoRoomOnPage,
+       "A página configurada para o relatório não possuí espaço suficiente para a impressão"},
+  };
+  for (const Case& c : cases) {
+    Definition d = definition(3);
+    c.change(d);
+    try {
+      report::layOut(d);
+      ADD_FAILURE() << c.what;
+    } catch (const report::Error& error) {
+      EXPECT_EQ(error.code(), c.code) << c.what;
+      EXPECT_EQ(error.description(), QString::fromUtf8(c.message)) << c.what;
+    }
+  }
+}
+
+// A report runs into its preview; the engine's failures go to the report's error handler, and
+// a report started while another one is shown is refused.
+TEST(ReportRun, FailuresGoToTheErrorHandlerAndOneReportRunsAtATime) {
+  RecordingPreview preview;
+  QList<qint32> codes;
+  const report::ErrorHandler onError = [&](const report::Error& error) { codes << error.code(); };
+  preview.onPresent = [&](const Document&, const report::ErrorHandler&) {
+    report::run(definition(1), onError);
+  };
+  report::run(definition(5), onError);
+  EXPECT_EQ(preview.documents.size(), 1);
+  EXPECT_EQ(codes, QList<qint32>{report::ReportRunning});
+
+  preview.onPresent = nullptr;
+  report::run(definition(0), onError);
+  EXPECT_EQ(codes, (QList<qint32>{report::ReportRunning, report::NoRecords}));
+  EXPECT_EQ(preview.documents.size(), 1);
+  EXPECT_THROW(report::run(definition(0)), report::Error) << "without a handler it is thrown";
+  report::run(definition(2), onError);
+  EXPECT_EQ(preview.documents.size(), 2) << "the next report runs once the first is closed";
+}
+
+TEST(ReportRender, WritesEveryPageIntoAPdfFileOrSaysWhyNot) {
+  QTemporaryDir dir;
+  const Document document = report::layOut(definition(50));
+  report::renderToPdf(document, dir.filePath("relatorio.pdf"));
+  EXPECT_TRUE(contents(dir.filePath("relatorio.pdf")).startsWith("%PDF"));
+  EXPECT_EQ(pdfPages(dir.filePath("relatorio.pdf")), 3);
+
+  try {
+    report::renderToPdf(document, dir.filePath("não existe/relatorio.pdf"));
+    ADD_FAILURE() << "no error";
+  } catch (const report::Error& error) {
+    EXPECT_EQ(error.code(), ENOENT);
+    EXPECT_EQ(error.description(), "o arquivo ou a pasta não existe");
+  }
+}
+
+// The preview's print command asks for the printer; cancelling prints nothing, choosing a
+// PDF file prints every page into it and closes the preview.
+TEST(ReportPreview, PrintAsksForThePrinterAndCancellingPrintsNothing) {
+  QTemporaryDir dir;
+  ScriptedPrintDialog dialog;
+  const Document document = report::layOut(definition(50));
+  QList<qint32> codes;
+  report::PreviewWindow window(document, [&](const report::Error& e) { codes << e.code(); });
+  window.show();
+  EXPECT_EQ(window.pageCount(), 3);
+  EXPECT_TRUE(window.windowTitle().endsWith("Relatório"));
+  auto* print = window.findChild<QToolButton*>("printButton");
+  ASSERT_NE(print, nullptr);
+
+  dialog.cancel();
+  QTest::mouseClick(print, Qt::LeftButton);
+  EXPECT_EQ(dialog.asked, 1);
+  EXPECT_TRUE(namesIn(dir.path()).isEmpty());
+  EXPECT_TRUE(window.isVisible());
+
+  dialog.printTo(dir.filePath("não existe/x.pdf"));
+  QTest::mouseClick(print, Qt::LeftButton);
+  EXPECT_EQ(codes, QList<qint32>{ENOENT});
+  EXPECT_TRUE(window.isVisible());
+
+  dialog.printTo(dir.filePath("impresso.pdf"));
+  QTest::mouseClick(print, Qt::LeftButton);
+  EXPECT_EQ(pdfPages(dir.filePath("impresso.pdf")), 3);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(window.result(), QDialog::Accepted);
+}
+
+}  // namespace
