@@ -81,8 +81,7 @@ void writeText(const SaveValues& values, OutputFile& out, const QString& fileNam
   out.printLine();
   out.printLine(values.product);
   out.printLine();
-  out.printLine(kRights);
-  out.printLine(configuracoes::ler(configuracoes::SiteAddress));
+  for (const QString& line : makersClosingLines()) out.printLine(line);
 }
 
 // The maker's address as a link; an address that is no web page is written as plain text.
@@ -149,6 +148,12 @@ SaveValues framed(SaveLayout layout, const QString& title, const QString& produc
 }
 
 }  // namespace
+
+QString tagline() { return kTagline; }
+
+QStringList makersClosingLines() {
+  return {kRights, configuracoes::ler(configuracoes::SiteAddress)};
+}
 
 bool isShown(const ListView* list) { return list && !list->isHidden(); }
 

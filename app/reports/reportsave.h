@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
 
 class CommonDialog;
@@ -77,5 +78,11 @@ SaveValues agendaValues(const QString& lbltopo, const ListView* lstcompromisso);
 // older file of that name as it was. Afterwards the dialog's file name is empty.
 void saveList(SaveFormat format, const SaveValues& values, QWidget* window, CommonDialog& dialogo,
               ProgressBar* barraprogresso, c_relatorios* exportador);
+
+// The product line under the titles of the saved files and of the statistics print.
+QString tagline();
+
+// The maker's two closing lines of a saved text file: the rights line and the web address.
+QStringList makersClosingLines();
 
 }  // namespace reports

@@ -6,6 +6,7 @@
 #include "app/core/configuracoes.h"
 #include "tests/reports/analysisfixture.h"
 #include "tests/support/files.h"
+#include "tests/support/recordingprinter.h"
 
 namespace {
 
@@ -72,6 +73,57 @@ TEST_F(FrmEstForncliTest, ItsSavesWriteTheHeadingAndSummaryWithoutATable) {
   EXPECT_TRUE(html.contains("\r\n" + kSummary + "<hr><br>\r\n"));
   EXPECT_FALSE(html.contains("<table"));
   EXPECT_TRUE(control(&w, "barraprogresso")->isHidden());
+}
+
+TEST_F(FrmEstForncliTest, ThePrintWithItsListsHiddenHasTheHeadingAndSummaryOnly) {
+  RecordingPrinter printer;
+  frmestforncli& w = window();
+  click(&w, "cmdimprimir");
+  EXPECT_EQ(printer.lines(),
+            (QStringList{"", kCaption, QString(87, '_'),
+                         "Tesmarin Simples organizando a sua vida financeira!", "",
+                         "Estatísticas", QString(132, '_'), "", kSummary, QString(132, '_'),
+                         "Tesmarin Simples - todos os direitos reservados.",
+                         "https://exemplo.com.br"}));
+  EXPECT_EQ(printer.texts.first().fontSize, 14);
+  EXPECT_EQ(printer.texts.last().fontSize, 12);
+  EXPECT_EQ(printer.sent, 1);
+  EXPECT_EQ(boxes.count(), 0);
+}
+
+TEST_F(FrmEstForncliTest, ThePrintOfAShownListGivesEachRowsFiguresUntrimmed) {
+  RecordingPrinter printer;
+  frmestforncli& w = window();
+  // The window has no code of its own that fills or shows a list.
+  auto* suppliers = control<ListView>(&w, "lstfornecedor");
+  suppliers->addRow({"1", " Gráfica ", "R$ 10,00", "R$ 5,00", "R$ 15,00"});
+  suppliers->addRow({"2", "Papelaria", "R$ 0,00", "R$ 7,50", "R$ 7,50"});
+  suppliers->show();
+  click(&w, "cmdimprimir");
+  const QStringList dashes{QString(150, '-')};
+  EXPECT_EQ(printer.lines().mid(5, 10),
+            QStringList({"Nome do fornecedor:  Gráfica ", "Despesas pendentes: R$ 10,00",
+                         "Despesas pagas: R$ 5,00", "Despesas totais: R$ 15,00"}) +
+                dashes +
+                QStringList({"Nome do fornecedor: Papelaria", "Despesas pendentes: R$ 0,00",
+                             "Despesas pagas: R$ 7,50", "Despesas totais: R$ 7,50"}) +
+                dashes);
+  EXPECT_EQ(printer.lines().at(15), "Estatísticas");
+  EXPECT_EQ(suppliers->selectedItem().index(), 2);
+}
+
+TEST_F(FrmEstForncliTest, APrintWithNoPrinterIsToldAndNothingIsPrinted) {
+  RecordingPrinter printer;
+  printer.noPrinter = true;
+  frmestforncli& w = window();
+  click(&w, "cmdimprimir");
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().prompt,
+            "Ocorreu um erro ao tentar imprimir, verifique se a impressora está ligada e "
+            "conectada ao computador");
+  EXPECT_EQ(boxes.last().icon(), vbCritical);
+  EXPECT_EQ(boxes.last().title, "Erro");
+  EXPECT_EQ(printer.sent, 0);
 }
 
 }  // namespace
