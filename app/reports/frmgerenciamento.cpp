@@ -64,7 +64,8 @@ frmgerenciamento::frmgerenciamento() : ui(std::make_unique<Ui::frmgerenciamento>
   ui->setupUi(this);
   forms::setFixedBorder(this, true);
   auto* background = new PanelBackground(this);
-  for (QWidget* panel : {static_cast<QWidget*>(ui->picdespesas), static_cast<QWidget*>(ui->piclucros)})
+  for (QWidget* panel :
+       {static_cast<QWidget*>(ui->picdespesas), static_cast<QWidget*>(ui->piclucros)})
     panel->installEventFilter(background);
   for (QLabel* title : {ui->Label1, ui->Label10}) {
     QFont font = title->font();
@@ -75,13 +76,30 @@ frmgerenciamento::frmgerenciamento() : ui(std::make_unique<Ui::frmgerenciamento>
        {ui->cbofornecedordesp, ui->cboorigemdesp, ui->cboclienteslucros, ui->cboorigemlucros})
     analysisui::refuseTyping(box);
 
-  expenses_ = Panel{false,           ui->optfornecedordesp, ui->optestatusdesp, ui->optorigemdesp,
-                    ui->optdatadesp, ui->cbofornecedordesp, ui->cboorigemdesp, ui->optconcluidodesp,
-                    ui->cbodata1p,   ui->cbodata2p,         ui->lstdespesas,   ui->lbltotaldesp};
-  income_ = Panel{true,           ui->optclienteslucros, ui->optestatuslucros, ui->optorigemlucros,
-                  ui->optdatalucros, ui->cboclienteslucros, ui->cboorigemlucros,
-                  ui->optconcluidolucros, ui->cbodata1r, ui->cbodata2r, ui->lstlucros,
-                  ui->lbltotallucro};
+  expenses_ = Panel{.income = false,
+                    .optparty = ui->optfornecedordesp,
+                    .optstatus = ui->optestatusdesp,
+                    .optaccount = ui->optorigemdesp,
+                    .optdates = ui->optdatadesp,
+                    .cboparty = ui->cbofornecedordesp,
+                    .cboaccount = ui->cboorigemdesp,
+                    .optdone = ui->optconcluidodesp,
+                    .first = ui->cbodata1p,
+                    .last = ui->cbodata2p,
+                    .list = ui->lstdespesas,
+                    .total = ui->lbltotaldesp};
+  income_ = Panel{.income = true,
+                  .optparty = ui->optclienteslucros,
+                  .optstatus = ui->optestatuslucros,
+                  .optaccount = ui->optorigemlucros,
+                  .optdates = ui->optdatalucros,
+                  .cboparty = ui->cboclienteslucros,
+                  .cboaccount = ui->cboorigemlucros,
+                  .optdone = ui->optconcluidolucros,
+                  .first = ui->cbodata1r,
+                  .last = ui->cbodata2r,
+                  .list = ui->lstlucros,
+                  .total = ui->lbltotallucro};
 
   // Each panel's filter, status and order options form three groups. Qt would take every option
   // of a panel, those in its frames too, for one group.
@@ -144,7 +162,8 @@ void frmgerenciamento::consult(const Panel& panel) {
   panel.list->clear();
 
   Consultation consultation;
-  consultation.ledger = panel.income ? Consultation::Ledger::Income : Consultation::Ledger::Expenses;
+  consultation.ledger =
+      panel.income ? Consultation::Ledger::Income : Consultation::Ledger::Expenses;
   consultation.descending = direcaoconsulta == QLatin1String("DESC");
   QString emptyText = QString::fromUtf8(texts.all);
   if (panel.optparty->isChecked()) {
@@ -182,10 +201,10 @@ void frmgerenciamento::consult(const Panel& panel) {
       const QString valor = found.textAt(i, 2);
       if (const std::optional<Currency> amount = Currency::parseBrazilian(valor))
         total += amount->roundedToCents();
-      rows.push_back(ListRow{{format::showStoredDate(found.textAt(i, 0)), found.textAt(i, 1),
-                              QStringLiteral("R$ ") +
-                                  format::formatAmountText(valor, format::kListAmount)},
-                             QColor()});
+      rows.push_back(
+          ListRow{{format::showStoredDate(found.textAt(i, 0)), found.textAt(i, 1),
+                   QStringLiteral("R$ ") + format::formatAmountText(valor, format::kListAmount)},
+                  QColor()});
     }
     if (rows.empty()) MsgBox(emptyText, vbExclamation, QStringLiteral("Gerenciamento"));
     panel.list->setRows(std::move(rows));

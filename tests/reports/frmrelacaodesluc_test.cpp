@@ -104,7 +104,8 @@ TEST_F(FrmRelacaoDeslucTest, EachTabComparesEveryAccountOverItsPeriod) {
     QString totals;
   } cases[] = {
       {"all dates", 0, [] {}, "cmdvergeral", "lstgeral", "lblgeral",
-       QStringList{"Caixa|R$ 100,00|R$ 40,00|R$ -60,00", "Banco Itaú|R$ 75,00|R$ 1.000,50|R$ 925,50",
+       QStringList{"Caixa|R$ 100,00|R$ 40,00|R$ -60,00",
+                   "Banco Itaú|R$ 75,00|R$ 1.000,50|R$ 925,50",
                    "CAIXA|R$ 100,00|R$ 40,00|R$ -60,00"} + zero,
        "DÉBITO: R$ 175,00 - CRÉDITO: R$ 1.040,50\r\nSALDO: R$ 865,50"},
       {"a range given backwards", 0,
@@ -134,7 +135,8 @@ TEST_F(FrmRelacaoDeslucTest, EachTabComparesEveryAccountOverItsPeriod) {
                    "CAIXA|R$ 0,00|R$ 0,00|R$ 0,00"} + zero,
        "DÉBITO: R$ 70,00 - CRÉDITO: R$ 0,00\r\nSALDO: -R$ 70,00"},
       {"this year", 3, [] {}, "cmdveranual", "lstano", "lblano",
-       QStringList{"Caixa|R$ 100,00|R$ 30,00|R$ -70,00", "Banco Itaú|R$ 70,00|R$ 1.000,50|R$ 930,50",
+       QStringList{"Caixa|R$ 100,00|R$ 30,00|R$ -70,00",
+                   "Banco Itaú|R$ 70,00|R$ 1.000,50|R$ 930,50",
                    "CAIXA|R$ 100,00|R$ 30,00|R$ -70,00"} + zero,
        "DÉBITO: R$ 170,00 - CRÉDITO: R$ 1.030,50\r\nSALDO: R$ 860,50"},
       {"the year before", 3,

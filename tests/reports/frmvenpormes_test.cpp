@@ -73,8 +73,9 @@ TEST_F(FrmVenPorMesTest, EachTabListsItsMonthOfTheAppliedYear) {
   frmvenpormes* w = forms::loadedInstance<frmvenpormes>();
   clickTab(w, "meses", 1);
   EXPECT_EQ(shown(w),
-            (QStringList{"29/02/2024|Bissexto|20,00||-20,00 D", "10/02/2024|Estranho|abc|5,00|",
-                         "2 cadastros  -  DÉBITO: R$ 20,00 - CRÉDITO: R$ 5,00  -  SALDO: -R$ 15,00"}));
+            (QStringList{
+                "29/02/2024|Bissexto|20,00||-20,00 D", "10/02/2024|Estranho|abc|5,00|",
+                "2 cadastros  -  DÉBITO: R$ 20,00 - CRÉDITO: R$ 5,00  -  SALDO: -R$ 15,00"}));
   clickTab(w, "meses", 2);
   EXPECT_EQ(shown(w), QStringList{kNoMovements});
   clickTab(w, "meses", 11);
@@ -93,8 +94,9 @@ TEST_F(FrmVenPorMesTest, EachTabListsItsMonthOfTheAppliedYear) {
   EXPECT_EQ(w->windowTitle(), "Visualizando contas a pagar separadas por mês - ano de 2023");
   EXPECT_EQ(control<QTabWidget>(w, "meses")->currentIndex(), 0);
   EXPECT_EQ(shown(w),
-            (QStringList{"10/01/2023|Ano anterior|10,00|0,00|-10,00 D",
-                         "1 cadastros  -  DÉBITO: R$ 10,00 - CRÉDITO: R$ 0,00  -  SALDO: -R$ 10,00"}));
+            (QStringList{
+                "10/01/2023|Ano anterior|10,00|0,00|-10,00 D",
+                "1 cadastros  -  DÉBITO: R$ 10,00 - CRÉDITO: R$ 0,00  -  SALDO: -R$ 10,00"}));
   clickTab(w, "meses", 1);
   EXPECT_EQ(shown(w), QStringList{kNoMovements});
   EXPECT_EQ(boxes.count(), 0);
