@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDateTime>
 
+#include <cstdio>
 #include <functional>
 
 #include "app/core/controlregistration.h"
@@ -20,7 +21,7 @@ namespace benchdata {
 // Runs the program's benchmarks in an offscreen application of the program, with message
 // boxes that never wait, on a fresh data file holding the large cash book and the clock at
 // noon of `today`. `prepare` runs after the data file is filled, before the benchmarks. Prints
-// the peak resident memory at the end.
+// the peak resident memory at the end, and the last message box if one was shown.
 inline int runOnLargeCashBook(int argc, char** argv, const QDate& today,
                               const std::function<void()>& prepare = {}) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -40,6 +41,7 @@ inline int runOnLargeCashBook(int argc, char** argv, const QDate& today,
   benchmark::Shutdown();
 
   printPeakMemory();
+  if (boxes.count() > 0) std::printf("message shown: %s\n", qPrintable(boxes.last().prompt));
   forms::unloadAllNewestFirst();
   return 0;
 }

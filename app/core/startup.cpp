@@ -17,6 +17,7 @@ static void initProgramResources() {
   Q_INIT_RESOURCE(principal);
   Q_INIT_RESOURCE(agenda);
   Q_INIT_RESOURCE(relatorios);
+  Q_INIT_RESOURCE(analysis);
 }
 
 void prepareApplication(QApplication& app) {

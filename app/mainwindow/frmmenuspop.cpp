@@ -11,6 +11,7 @@
 #include "app/core/frmconfigsoft.h"
 #include "app/mainwindow/frmprincipal.h"
 #include "app/reports/frmconfrelatorio.h"
+#include "app/reports/frmvenpormes.h"
 #include "platform/msgbox.h"
 #include "ui_frmmenuspop.h"
 
@@ -51,8 +52,7 @@ frmmenuspop::frmmenuspop() : ui(std::make_unique<Ui::frmmenuspop>()) {
   connect(popremovercaixa, &QAction::triggered, this, [] { modgeral::removercaixabanco(); });
   // The report window without its account box refilled.
   connect(popretpagar, &QAction::triggered, this, [] { openCashBookReportWindow(false); });
-  // "Separadas por mês" opens a report window that the program does not have yet; until then
-  // it does nothing.
+  connect(popvenpormes, &QAction::triggered, this, [] { showMonthViewForThisYear(); });
 }
 
 frmmenuspop::~frmmenuspop() = default;

@@ -14,11 +14,14 @@
 #include "app/registers/frmfornecedores.h"
 #include "app/reports/appointmentreports.h"
 #include "app/reports/frmconfrelatorio.h"
+#include "app/reports/frmrelacaodesluc.h"
+#include "app/reports/frmvenpormes.h"
 #include "app/reports/movementreports.h"
 #include "app/reports/registerreports.h"
 #include "platform/controls/button.h"
 #include "platform/controls/listview.h"
 #include "platform/controls/toolbar.h"
+#include "platform/steps.h"
 
 namespace {
 
@@ -82,6 +85,13 @@ void frmprincipal::connectCommands() {
   connect(mnurettesmo, &QAction::triggered, this, [] { openCashBookReportWindow(true); });
   connect(mnuretcliente, &QAction::triggered, this, [] { reports::retcliente(); });
   connect(mnuretfornecedor, &QAction::triggered, this, [] { reports::retfornecedor(); });
+
+  // "Visão geral": the analysis windows.
+  connect(mnugastoslucros, &QAction::triggered, this, [] {
+    skipOnError("showing the debit versus credit window",
+                [] { forms::showModeless(&forms::shared<frmrelacaodesluc>()); });
+  });
+  connect(mnuviscontmespagar, &QAction::triggered, this, [] { showMonthViewForThisYear(); });
 
   // "Relatórios › Compromissos".
   connect(mnuretcompgeral, &QAction::triggered, this, [] { appointmentreports::showAll(); });

@@ -81,8 +81,7 @@ void writeText(const SaveValues& values, OutputFile& out, const QString& fileNam
   out.printLine();
   out.printLine(values.product);
   out.printLine();
-  out.printLine(kRights);
-  out.printLine(config::read(config::SiteAddress));
+  for (const QString& line : makersClosingLines()) out.printLine(line);
 }
 
 // The maker's address as a link; an address that is no web page is written as plain text.
@@ -150,6 +149,10 @@ SaveValues framed(SaveLayout layout, const QString& title, const QString& produc
 }
 
 }  // namespace
+
+QString tagline() { return kTagline; }
+
+QStringList makersClosingLines() { return {kRights, config::read(config::SiteAddress)}; }
 
 bool isShown(const controls::ListView* list) { return list && !list->isHidden(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
 
 namespace controls {
@@ -81,5 +82,11 @@ SaveValues agendaValues(const QString& lbltopo, const controls::ListView* lstcom
 void saveList(SaveFormat format, const SaveValues& values, QWidget* window,
               controls::CommonDialog& dialogo, controls::ProgressBar* barraprogresso,
               c_relatorios* exportador);
+
+// The product line under the titles of the saved files and of the statistics print.
+QString tagline();
+
+// The maker's two closing lines of a saved text file: the rights line and the web address.
+QStringList makersClosingLines();
 
 }  // namespace reports

@@ -24,6 +24,25 @@ int caselessCompare(void*, int leftSize, const void* left, int rightSize, const 
   return order < 0 ? -1 : (order > 0 ? 1 : 0);
 }
 
+QString argumentText(sqlite3_value* value) {
+  return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(value)),
+                           sqlite3_value_bytes(value));
+}
+
+// CONTAINS_CASELESS(text, part): 1 when `part` occurs in `text` ignoring letter case (accents
+// counting, as CASELESS compares), 0 when it does not, NULL when either is NULL. Every
+// character of `part` stands for itself: "%" and "_" are no wildcards.
+void containsCaseless(sqlite3_context* context, int, sqlite3_value** arguments) {
+  if (sqlite3_value_type(arguments[0]) == SQLITE_NULL ||
+      sqlite3_value_type(arguments[1]) == SQLITE_NULL) {
+    sqlite3_result_null(context);
+    return;
+  }
+  const QString text = argumentText(arguments[0]).toCaseFolded();
+  const QString part = argumentText(arguments[1]).toCaseFolded();
+  sqlite3_result_int(context, text.contains(part) ? 1 : 0);
+}
+
 bool onlyBlanksAndSemicolons(const char* text) {
   for (; text && *text; ++text) {
     const char c = *text;
@@ -167,6 +186,8 @@ void Connection::openHandle(const QString& path, const QString& key, bool create
     throw Error(rc, description);
   }
   db_ = db;
+  static quint64 openings = 0;
+  opening_ = ++openings;
   try {
     QByteArray secret = key.toUtf8();
     const int keyed = sqlite3_key(db_, secret.constData(), static_cast<int>(secret.size()));
@@ -182,7 +203,10 @@ void Connection::openHandle(const QString& path, const QString& key, bool create
     execute(QStringLiteral("PRAGMA cache_size=-65536"));
     execute(QStringLiteral("PRAGMA temp_store=MEMORY"));
     if (sqlite3_create_collation_v2(db_, "CASELESS", SQLITE_UTF8, nullptr, caselessCompare,
-                                    nullptr) != SQLITE_OK)
+                                    nullptr) != SQLITE_OK ||
+        sqlite3_create_function_v2(db_, "CONTAINS_CASELESS", 2,
+                                   SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, containsCaseless,
+                                   nullptr, nullptr, nullptr) != SQLITE_OK)
       raise(db_);
   } catch (...) {
     close();
@@ -268,6 +292,14 @@ int Connection::update(const QString& table, const FieldValues& fields, const QS
 }
 
 qint64 Connection::lastInsertId() const { return sqlite3_last_insert_rowid(handle()); }
+
+ChangeStamp Connection::changeStamp() {
+  const qint64 fileVersion =
+      query(QStringLiteral("PRAGMA data_version")).valueAt(0, 0).toLongLong();
+  const qint64 schemaVersion =
+      query(QStringLiteral("PRAGMA schema_version")).valueAt(0, 0).toLongLong();
+  return ChangeStamp{opening_, fileVersion, sqlite3_total_changes(handle()), schemaVersion};
+}
 
 QString Connection::quoted(const QString& identifier) {
   QString inner = identifier;

@@ -17,6 +17,18 @@ namespace ado {
 
 using FieldValues = QList<QPair<QString, QVariant>>;
 
+// What a connection has seen of its file: two equal stamps taken on one open connection mean
+// that nothing was written to the file in between, through it or any other connection (of this
+// process or another). A reopened connection gives stamps unequal to any taken before.
+struct ChangeStamp {
+  quint64 opening = 0;    // which opening of a connection, counted over the process
+  qint64 fileVersion = 0;  // changes committed by other connections (PRAGMA data_version)
+  qint64 ownChanges = 0;   // rows this connection inserted, changed or deleted
+  qint64 schemaVersion = 0;  // tables and indexes made, altered or dropped by any connection
+
+  friend bool operator==(const ChangeStamp&, const ChangeStamp&) = default;
+};
+
 class Connection {
  public:
   Connection() = default;
@@ -28,8 +40,10 @@ class Connection {
   // proves the key with a first read; a wrong key or a file that is no database fails here, and
   // so does an empty key (a file without encryption is never read or made). A file that
   // another connection holds locked is waited for up to 5 seconds, the first read included.
-  // Sets the DELETE journal mode and registers the CASELESS collation (equality ignoring letter
-  // case, accents counting). A connection already open is closed first.
+  // Sets the DELETE journal mode, and registers the CASELESS collation (equality ignoring letter
+  // case, accents counting) and the function CONTAINS_CASELESS(text, part) (whether `part`
+  // occurs in `text` ignoring letter case in the same way; no character of `part` is a
+  // wildcard). A connection already open is closed first.
   void open(const QString& path, const QString& key);
 
   // Opens `path` as open() does, except that a missing file is made as a new, empty database
@@ -60,6 +74,9 @@ class Connection {
   // Rowid of the last row inserted on this connection.
   qint64 lastInsertId() const;
 
+  // The connection's present stamp (see ChangeStamp).
+  ChangeStamp changeStamp();
+
   // A name quoted for SQL: "name" with inner quotes doubled.
   static QString quoted(const QString& identifier);
 
@@ -68,6 +85,7 @@ class Connection {
   void openHandle(const QString& path, const QString& key, bool create);
 
   sqlite3* db_ = nullptr;
+  quint64 opening_ = 0;
 };
 
 // BEGIN IMMEDIATE on construction; COMMIT with commit(); ROLLBACK when destroyed uncommitted.

@@ -20,6 +20,8 @@
 #include "app/core/frmloginsoft.h"
 #include "app/core/frmrede.h"
 #include "app/mainwindow/frmmenuspop.h"
+#include "app/reports/frmconfrelatorio.h"
+#include "app/reports/frmvenpormes.h"
 #include "platform/controls/toolbar.h"
 #include "platform/paths.h"
 #include "tests/core/autostart_entry.h"
@@ -210,10 +212,9 @@ TEST_F(MenusTest, SairInTheMenuAndOnTheToolbarEndsTheProgram) {
   }
 }
 
-// Keys match only in their exact case; the keys and items whose windows the program does not
-// have yet do nothing. (The registers', the agenda's and the reports' keys and items are tested
-// with their windows.)
-TEST_F(MenusTest, OnlyTheExactToolbarKeysAndTheBuiltItemsDoAnything) {
+// Keys match only in their exact case: another spelling of a key does nothing. (What each key
+// and item opens is tested with its window.)
+TEST_F(MenusTest, ToolbarKeysMatchOnlyInTheirExactCase) {
   frmprincipal& main = mainWindow();
   for (const char* key : {"Manual", "MANUAL", "Sair", "SAIR", "sair ", "", "Clientes",
                           "FORNECEDORES", "Compromissos"})
@@ -224,8 +225,6 @@ TEST_F(MenusTest, OnlyTheExactToolbarKeysAndTheBuiltItemsDoAnything) {
   for (QAction* item : main.tbrbarra->actions())
     if (item->menu()) QTest::mouseClick(main.tbrbarra->buttonWidget(item), Qt::LeftButton);
   for (QMenu* menu : main.tbrbarra->findChildren<QMenu*>()) menu->close();
-  for (QAction* item : {main.mnugastoslucros, main.mnuviscontmespagar})
-    item->trigger();
 
   EXPECT_FALSE(forms::programEnded());
   EXPECT_TRUE(desktop.opened.isEmpty());
@@ -297,6 +296,8 @@ TEST_F(MenusTest, EachPopupItemRunsItsCommand) {
       {holder.popadicionarcaixa, shows<frmbanco>()},
       {holder.popalterarcaixa, shows<frmeditarbanco>()},
       {holder.popremovercaixa, asked("Remover")},
+      {holder.popretpagar, shows<frmconfrelatorio>()},
+      {holder.popvenpormes, shows<frmvenpormes>()},
   };
   for (const auto& c : cases) {
     boxes.clear();
@@ -305,9 +306,7 @@ TEST_F(MenusTest, EachPopupItemRunsItsCommand) {
     for (QWidget* window : forms::loadedWindows())
       if (window != &main && window != &holder) forms::unload(window);
   }
-  // The month view waits for its window.
   boxes.clear();
-  holder.popvenpormes->trigger();
   EXPECT_EQ(forms::loadedCount(), 2);
   EXPECT_EQ(boxes.count(), 0);
   EXPECT_EQ(countRows("pagar"), 1);

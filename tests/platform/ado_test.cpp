@@ -253,6 +253,55 @@ TEST_F(AdoTest, CaselessMatchesWholeNamesIgnoringCaseWithAccentsCounting) {
   }
 }
 
+TEST_F(AdoTest, TheChangeStampMovesWithEveryWriteToTheFile) {
+  const ado::ChangeStamp start = db.changeStamp();
+  db.query(QStringLiteral("SELECT * FROM t"));
+  EXPECT_EQ(db.changeStamp(), start);  // reading changes nothing
+
+  db.insert(QStringLiteral("t"), {{QStringLiteral("nome"), QStringLiteral("própria")}});
+  const ado::ChangeStamp own = db.changeStamp();
+  EXPECT_NE(own, start);
+
+  ado::Connection other;
+  other.open(path, kKey);
+  other.execute(QStringLiteral("UPDATE t SET valor = 'x'"));
+  const ado::ChangeStamp afterOther = db.changeStamp();
+  EXPECT_NE(afterOther, own);
+  EXPECT_EQ(db.changeStamp(), afterOther);
+
+  db.execute(QStringLiteral("ALTER TABLE t ADD COLUMN outra TEXT"));
+  EXPECT_NE(db.changeStamp(), afterOther);
+
+  const ado::ChangeStamp beforeOpening = db.changeStamp();
+  db.open(path, kKey);  // opened again: no stamp of before holds
+  EXPECT_NE(db.changeStamp(), beforeOpening);
+}
+
+TEST_F(AdoTest, ContainsCaselessFindsAPartIgnoringCaseWithNoWildcards) {
+  for (const char* nome : {"Concluído", "CONCLUÍDO em 10%", "concluido", "Concl_ído", "100% pago",
+                           "1000 pago", "Pendente"})
+    db.insert(QStringLiteral("t"), {{QStringLiteral("nome"), QString::fromUtf8(nome)}});
+  db.insert(QStringLiteral("t"), {{QStringLiteral("nome"), QVariant()}});
+  const QString sql = QStringLiteral(
+      "SELECT nome FROM t WHERE CONTAINS_CASELESS(nome, ?) ORDER BY \"código\"");
+  struct Case {
+    const char* part;
+    QStringList found;
+  } cases[] = {
+      {"concluído", {"Concluído", "CONCLUÍDO em 10%"}},  // accents count
+      {"l_í", {"Concl_ído"}},
+      {"0%", {"CONCLUÍDO em 10%", "100% pago"}},
+      {"%", {"CONCLUÍDO em 10%", "100% pago"}},
+      {"", {"Concluído", "CONCLUÍDO em 10%", "concluido", "Concl_ído", "100% pago", "1000 pago",
+            "Pendente"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.part);
+    EXPECT_EQ(names(sql, {QString::fromUtf8(c.part)}), c.found);
+  }
+  EXPECT_TRUE(names(sql, {QVariant()}).isEmpty());
+}
+
 TEST_F(AdoTest, TransactionsAndSavepointsUndoWhatTheyDidNotKeep) {
   auto count = [&] {
     return db.query(QStringLiteral("SELECT count(*) AS n FROM t"))
