@@ -11,6 +11,7 @@
 #include "platform/controls/button.h"
 #include "platform/controls/listview.h"
 #include "platform/controls/toolbar.h"
+#include "ui_frmprincipal.h"
 
 namespace {
 
@@ -21,67 +22,69 @@ constexpr int kRightButton = 2;
 
 void frmprincipal::connectCommands() {
   // The entries tab.
-  connect(cmdadicionard, &QPushButton::clicked, this, &frmprincipal::adicionarpagar);
-  connect(cmdalterard, &QPushButton::clicked, this, [] { modgeral::editarpagar(); });
-  connect(lstpagar, &controls::ListView::doubleClicked, this, [] { modgeral::editarpagar(); });
-  connect(cmdremoverd, &QPushButton::clicked, this, [] { modgeral::removerpagar(); });
-  connect(cmdconfigsoft, &QPushButton::clicked, this,
+  connect(ui->cmdadicionard, &QPushButton::clicked, this, &frmprincipal::adicionarpagar);
+  connect(ui->cmdalterard, &QPushButton::clicked, this, [] { modgeral::editarpagar(); });
+  connect(ui->lstpagar, &controls::ListView::doubleClicked, this, [] { modgeral::editarpagar(); });
+  connect(ui->cmdremoverd, &QPushButton::clicked, this, [] { modgeral::removerpagar(); });
+  connect(ui->cmdconfigsoft, &QPushButton::clicked, this,
           [] { forms::showModeless(&forms::shared<frmconfigsoft>()); });
 
   // The accounts tab.
-  connect(cmdadicionarb, &QPushButton::clicked, this, &frmprincipal::adicionarbanco);
-  connect(cmdalterarb, &QPushButton::clicked, this, [] { modgeral::editarcaixabanco(); });
-  connect(lstcaixabanco, &controls::ListView::doubleClicked, this,
+  connect(ui->cmdadicionarb, &QPushButton::clicked, this, &frmprincipal::adicionarbanco);
+  connect(ui->cmdalterarb, &QPushButton::clicked, this, [] { modgeral::editarcaixabanco(); });
+  connect(ui->lstcaixabanco, &controls::ListView::doubleClicked, this,
           [] { modgeral::editarcaixabanco(); });
-  connect(cmdremoverb, &QPushButton::clicked, this, [] { modgeral::removercaixabanco(); });
+  connect(ui->cmdremoverb, &QPushButton::clicked, this, [] { modgeral::removercaixabanco(); });
 
   // Menu items that run a button's click.
-  connect(mnucaddespesas, &QAction::triggered, cmdadicionard, &QPushButton::click);
-  connect(mnucadbancos, &QAction::triggered, cmdadicionarb, &QPushButton::click);
+  connect(ui->mnucaddespesas, &QAction::triggered, ui->cmdadicionard, &QPushButton::click);
+  connect(ui->mnucadbancos, &QAction::triggered, ui->cmdadicionarb, &QPushButton::click);
 
   // The lists' popup menus, on the right button's release (also over an empty list).
-  connect(lstpagar, &controls::ListView::mouseReleased, this, [](int button, int, int, int) {
-    if (button == kRightButton) showPopupMenu(&frmmenuspop::poppagar);
+  connect(ui->lstpagar, &controls::ListView::mouseReleased, this, [](int button, int, int, int) {
+    if (button == kRightButton) showPopupMenu(frmmenuspop::Popup::Entries);
   });
-  connect(lstcaixabanco, &controls::ListView::mouseReleased, this, [](int button, int, int, int) {
-    if (button == kRightButton) showPopupMenu(&frmmenuspop::popcaixa);
-  });
+  connect(ui->lstcaixabanco, &controls::ListView::mouseReleased, this,
+          [](int button, int, int, int) {
+            if (button == kRightButton) showPopupMenu(frmmenuspop::Popup::Accounts);
+          });
 
   // "Principal". The customers, suppliers and agenda items wait for their windows.
-  connect(mnulogininiciar, &QAction::triggered, this, &tools::switchLoginAtStart);
-  connect(mnuconflogin, &QAction::triggered, this, [] { tools::showUserManager(); });
-  connect(mnubloquearsoft, &QAction::triggered, this, [] { tools::lockSoftware(); });
-  connect(mnusair, &QAction::triggered, this, [] { exitProgram(); });
+  connect(ui->mnulogininiciar, &QAction::triggered, this, &tools::switchLoginAtStart);
+  connect(ui->mnuconflogin, &QAction::triggered, this, [] { tools::showUserManager(); });
+  connect(ui->mnubloquearsoft, &QAction::triggered, this, [] { tools::lockSoftware(); });
+  connect(ui->mnusair, &QAction::triggered, this, [] { exitProgram(); });
 
   // "Exibir". The check marks have flipped by the time the handlers run.
-  connect(mnuiniciar, &QAction::triggered, this, &tools::switchStartWithSession);
-  connect(mnuconfigsoft, &QAction::triggered, this,
+  connect(ui->mnuiniciar, &QAction::triggered, this, &tools::switchStartWithSession);
+  connect(ui->mnuconfigsoft, &QAction::triggered, this,
           [] { forms::showModeless(&forms::shared<frmconfigsoft>()); });
 
   // "Backup".
-  connect(mnurealizarbak, &QAction::triggered, this, [this] { backup::makeBackup(*dialogo); });
-  connect(mnurestbak, &QAction::triggered, this, [this] { backup::restoreBackup(*dialogo); });
+  connect(ui->mnurealizarbak, &QAction::triggered, this, [this] { backup::makeBackup(*dialogo_); });
+  connect(ui->mnurestbak, &QAction::triggered, this, [this] { backup::restoreBackup(*dialogo_); });
 
   // "Ferramentas".
-  connect(mnuemrede, &QAction::triggered, this, [] { tools::showNetworkWindow(); });
-  connect(mnucal, &QAction::triggered, this, [] { tools::showCalendar(); });
-  connect(mnunotepad, &QAction::triggered, this,
+  connect(ui->mnuemrede, &QAction::triggered, this, [] { tools::showNetworkWindow(); });
+  connect(ui->mnucal, &QAction::triggered, this, [] { tools::showCalendar(); });
+  connect(ui->mnunotepad, &QAction::triggered, this,
           [] { tools::startProgram(QStringLiteral("notepad.exe")); });
-  connect(mnucalc, &QAction::triggered, this,
+  connect(ui->mnucalc, &QAction::triggered, this,
           [] { tools::startProgram(QStringLiteral("calc.exe")); });
-  connect(mnujurosdesc, &QAction::triggered, this, [] { tools::showInterestCalculator(); });
-  connect(mnujurosparcelas, &QAction::triggered, this, [] { tools::showInstalmentCalculator(); });
+  connect(ui->mnujurosdesc, &QAction::triggered, this, [] { tools::showInterestCalculator(); });
+  connect(ui->mnujurosparcelas, &QAction::triggered, this,
+          [] { tools::showInstalmentCalculator(); });
 
   // "Sobre": the maker's web pages.
   const struct {
     QAction* item;
     QString path;
   } links[] = {
-      {mnusoftware, tools::kSoftwarePage},
-      {mnumanual, tools::kManualPage},
-      {mnusuporte, tools::kSupportPage},
-      {mnucontato, tools::kContactPage},
-      {mnuqvanto, QString()},
+      {ui->mnusoftware, tools::kSoftwarePage},
+      {ui->mnumanual, tools::kManualPage},
+      {ui->mnusuporte, tools::kSupportPage},
+      {ui->mnucontato, tools::kContactPage},
+      {ui->mnuqvanto, QString()},
   };
   for (const auto& link : links)
     connect(link.item, &QAction::triggered, this,
@@ -89,10 +92,10 @@ void frmprincipal::connectCommands() {
 
   // The toolbar: keys are compared exactly, letter case included. "manual" and "sair" run
   // their menu items; the other buttons and the report menu's items wait for their windows.
-  connect(tbrbarra, &controls::Toolbar::buttonClicked, this, [this](const QString& key) {
+  connect(ui->tbrbarra, &controls::Toolbar::buttonClicked, this, [this](const QString& key) {
     if (key == QLatin1String("manual"))
-      mnumanual->trigger();
+      ui->mnumanual->trigger();
     else if (key == QLatin1String("sair"))
-      mnusair->trigger();
+      ui->mnusair->trigger();
   });
 }
