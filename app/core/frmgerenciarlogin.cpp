@@ -23,6 +23,21 @@ const QString kForbiddenCharactersMessage =
 
 void openDataFile() { skipOnError("open the data file", database::reopen); }
 
+// A name that another user has.
+class NameTaken : public std::exception {};
+
+// The message of an add or an update that failed: a name taken, by the window's own check or by
+// the data file's rules, has its message; any other failure shows its own description.
+void reportFailedWrite(const std::exception& error, int icon) {
+  const auto* database = dynamic_cast<const ado::Error*>(&error);
+  if (dynamic_cast<const NameTaken*>(&error) || (database && database->isConstraint())) {
+    msgbox::MsgBox(kNameTaken, icon, kErrorTitle);
+    return;
+  }
+  msgbox::MsgBox(QStringLiteral("Ocorreu o seguinte erro: ") + errorDescription(error), icon,
+                 kErrorTitle);
+}
+
 }  // namespace
 
 frmgerenciarlogin::frmgerenciarlogin() : ui(std::make_unique<Ui::frmgerenciarlogin>()) {
@@ -106,15 +121,11 @@ void frmgerenciarlogin::cmdadicionar_Click() {
     return;
   }
 
-  const QString stored = credentials::storedForm(password);
-  bool added = false;
-  skipOnError("add a user", [&] {
-    if (logindata::nameInUse(name, -1)) return;
-    logindata::addUser(name, stored);
-    added = true;
-  });
-  if (!added) {
-    msgbox::MsgBox(kNameTaken, msgbox::vbExclamation, kErrorTitle);
+  try {
+    if (logindata::nameInUse(name, -1)) throw NameTaken();
+    logindata::addUser(name, credentials::storedForm(password));
+  } catch (const std::exception& error) {
+    reportFailedWrite(error, msgbox::vbExclamation);
     return;
   }
 
@@ -137,30 +148,15 @@ void frmgerenciarlogin::cdmatualizar_Click() {
 
   std::optional<QString> stored;
   if (!password.isEmpty()) stored = credentials::storedForm(password);
-  bool updated = false;
-  bool userGone = false;
-  QString description;
   try {
     // A user needs a name; an empty one is refused as a name that cannot be stored.
-    if (!name.isEmpty() && !logindata::nameInUse(name, code)) {
-      logindata::updateUser(code, name, stored);
-      updated = true;
-    }
-  } catch (const ado::Error& error) {
-    userGone = error.isRowNotFound();
-    description = error.description();
-  } catch (const std::exception&) {
-  }
-
-  if (userGone) {
-    // The loaded user no longer exists: nothing was written, and there is nothing to update.
-    msgbox::MsgBox(QStringLiteral("Ocorreu o seguinte erro: ") + description, msgbox::vbCritical,
-                   kErrorTitle);
-    forgetLoadedUser();
-    return;
-  }
-  if (!updated) {
-    msgbox::MsgBox(kNameTaken, msgbox::vbCritical, kErrorTitle);
+    if (name.isEmpty() || logindata::nameInUse(name, code)) throw NameTaken();
+    logindata::updateUser(code, name, stored);
+  } catch (const std::exception& error) {
+    reportFailedWrite(error, msgbox::vbCritical);
+    // The loaded user no longer exists: there is nothing left to update.
+    const auto* database = dynamic_cast<const ado::Error*>(&error);
+    if (database && database->isRowNotFound()) forgetLoadedUser();
     return;
   }
   msgbox::MsgBox(QStringLiteral("Dados atualizados com sucesso!"), msgbox::vbInformation,

@@ -50,7 +50,7 @@ void frmrede::paintEvent(QPaintEvent*) {
 }
 
 void frmrede::formLoad() {
-  skipOnError([this] {
+  skipOnError("show the network setting", [this] {
     bool numero = false;
     const double emRede = QLocale::c().toDouble(config::read(config::EmRede).trimmed(), &numero);
     if (!numero) throw std::runtime_error("EmRede is not a number");
@@ -91,7 +91,8 @@ void frmrede::cmdtestabd_Click() {
   {
     // A connection of its own: `conexao` and the settings stay as they are.
     ado::Connection teste;
-    conectou = skipOnError([&] { teste.open(ui->txtbd->text(), config::databasePassword()); });
+    conectou = skipOnError("open the chosen data file",
+                           [&] { teste.open(ui->txtbd->text(), config::databasePassword()); });
   }
   if (conectou)
     msgbox::MsgBox(QStringLiteral("Teste relizado com sucesso!"), msgbox::vbInformation,
