@@ -7,9 +7,7 @@
 frmcarregando::frmcarregando() : ui(std::make_unique<Ui::frmcarregando>()) {
   ui->setupUi(this);
   forms::setFixedBorder(this, false);
-  QFont titulo = ui->lbltitulo->font();
-  titulo.setPointSizeF(13.5);
-  ui->lbltitulo->setFont(titulo);
+  appearance::progressTitle(ui->lbltitulo);
   forms::centerOnScreen(this);
 }
 

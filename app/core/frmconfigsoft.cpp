@@ -61,7 +61,7 @@ void refuseTyping(QComboBox* combo) {
 frmconfigsoft::frmconfigsoft() : ui(std::make_unique<Ui::frmconfigsoft>()) {
   ui->setupUi(this);
   forms::setFixedBorder(this, false);
-  setWindowIcon(QIcon(QStringLiteral(":/icons/tesmarin.svg")));
+  setWindowIcon(appearance::programIcon());
 
   optcorfundo1 = {makeGroup(this, QStringLiteral("optcorfundo1")), config::Corescolhida,
                   config::CorFundo1};

@@ -43,7 +43,7 @@ void reportFailedWrite(const std::exception& error, int icon) {
 frmgerenciarlogin::frmgerenciarlogin() : ui(std::make_unique<Ui::frmgerenciarlogin>()) {
   ui->setupUi(this);
   forms::setFixedBorder(this, false);
-  setWindowIcon(QIcon(QStringLiteral(":/icons/tesmarin.svg")));
+  setWindowIcon(appearance::programIcon());
 
   loginwindow::setUpNameAndPassword(ui->txtusuario, ui->txtsenha);
   connect(ui->chkusuario, &QCheckBox::clicked, this, &frmgerenciarlogin::chkusuario_Click);
