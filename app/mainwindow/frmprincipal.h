@@ -39,10 +39,6 @@ class frmprincipal : public QMainWindow, public forms::Form, public modgeral::Li
   void adicionarpagar();
   // Opens the window that adds an account.
   void adicionarbanco();
-  // The customers report.
-  void retcliente();
-  // The suppliers report.
-  void retfornecedor();
   // Restores the stored filters and fills both lists.
   void CarregarDados();
   // Stores the texts of the two filter boxes.

@@ -264,7 +264,6 @@ int Connection::update(const QString& table, const FieldValues& fields, const QS
   return changed;
 }
 
-qint64 Connection::lastInsertId() const { return sqlite3_last_insert_rowid(handle()); }
 
 QString Connection::quoted(const QString& identifier) {
   QString inner = identifier;

@@ -56,9 +56,6 @@ class Connection {
   int update(const QString& table, const FieldValues& fields, const QString& whereSql,
              const QVariantList& whereParams = {});
 
-  // Rowid of the last row inserted on this connection.
-  qint64 lastInsertId() const;
-
   // A name quoted for SQL: "name" with inner quotes doubled.
   static QString quoted(const QString& identifier);
 
