@@ -19,15 +19,21 @@ const QDate kToday(2020, 6, 15);  // inside the ten years, so "this month" has e
 
 frmprincipal& mainWindow() { return forms::shared<frmprincipal>(); }
 
+// A control of the main window by its name.
+template <class T>
+T* control(const char* name) {
+  return mainWindow().findChild<T*>(QString::fromLatin1(name));
+}
+
 void setFilters(const QString& period, const QString& account) {
-  mainWindow().cbofiltrop->setEditText(period);
-  mainWindow().cbobanco->setEditText(account);
+  control<QComboBox>("cbofiltrop")->setEditText(period);
+  control<QComboBox>("cbobanco")->setEditText(account);
 }
 
 void BM_EntriesAllData(benchmark::State& state) {
   setFilters(QStringLiteral("Todos os dados"), QStringLiteral("Todos"));
   for (auto _ : state) modgeral::carregarpagar();
-  state.counters["rows"] = mainWindow().lstpagar->count();
+  state.counters["rows"] = control<controls::ListView>("lstpagar")->count();
 }
 
 void BM_EntriesThisMonthOneAccount(benchmark::State& state) {
@@ -41,12 +47,12 @@ void BM_EntriesThisMonthOneAccount(benchmark::State& state) {
           .textAt(0, QStringLiteral("origem"));
   setFilters(QStringLiteral("Apenas deste mês"), account.toUpper());
   for (auto _ : state) modgeral::carregarpagar();
-  state.counters["rows"] = mainWindow().lstpagar->count();
+  state.counters["rows"] = control<controls::ListView>("lstpagar")->count();
 }
 
 void BM_AccountsWithCurrentBalances(benchmark::State& state) {
   for (auto _ : state) modgeral::carregarcaixabanco();
-  state.counters["rows"] = mainWindow().lstcaixabanco->count();
+  state.counters["rows"] = control<controls::ListView>("lstcaixabanco")->count();
 }
 
 // The floor the list loads stand on: every row of `pagar` read, its two amounts parsed.

@@ -30,7 +30,7 @@ void BM_RemoveSelectedEntries(benchmark::State& state) {
   benchdata::fillDataFile();
   frmprincipal& main = forms::shared<frmprincipal>();
   forms::showModeless(&main);
-  controls::ListView* list = main.lstpagar;
+  auto* list = main.findChild<controls::ListView*>(QStringLiteral("lstpagar"));
 
   for (auto _ : state) {
     state.PauseTiming();

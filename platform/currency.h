@@ -61,7 +61,6 @@ class Currency {
   constexpr qint64 units() const noexcept { return units_; }
   double toDouble() const noexcept;
   constexpr bool isNegative() const noexcept { return units_ < 0; }
-  constexpr bool isZero() const noexcept { return units_ == 0; }
 
   // The amount rounded to whole cents, halves away from zero (0,005 -> 0,01; -0,005 -> -0,01).
   // Never fails: the extremes of the range round towards zero.

@@ -268,34 +268,6 @@ void showModeless(QWidget* window) {
   window->activateWindow();
 }
 
-void showModal(QWidget* window) {
-  if (!window) return;
-  QPointer<QWidget> guard(window);
-  window->setWindowModality(Qt::ApplicationModal);
-  window->show();
-  window->raise();
-  window->activateWindow();
-  QEventLoop loop;
-  class HideWatcher : public QObject {
-   public:
-    explicit HideWatcher(QEventLoop* loop) : loop_(loop) {}
-    bool eventFilter(QObject*, QEvent* event) override {
-      if (event->type() == QEvent::Hide) loop_->quit();
-      return false;
-    }
-
-   private:
-    QEventLoop* loop_;
-  } watcher(&loop);
-  window->installEventFilter(&watcher);
-  QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
-  if (window->isVisible()) loop.exec(QEventLoop::DialogExec);
-  if (guard) {
-    guard->removeEventFilter(&watcher);
-    guard->setWindowModality(Qt::NonModal);
-  }
-}
-
 void setStaysOnTop(QWidget* window, bool onTop) {
   if (!window) return;
   window = window->window();

@@ -83,9 +83,6 @@ void unload() {
 // Shows the window modeless, brings it to the front and activates it.
 void showModeless(QWidget* window);
 
-// Shows the window modally and returns when it is hidden or unloaded.
-void showModal(QWidget* window);
-
 // Puts the window above every ordinary window, or makes it ordinary again, without moving it
 // and without showing a window that is hidden.
 void setStaysOnTop(QWidget* window, bool onTop);

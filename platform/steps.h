@@ -19,9 +19,3 @@ bool skipOnError(const char* what, Step&& step) {
     return false;
   }
 }
-
-// The same for steps that have no name of their own yet.
-template <class Step>
-bool skipOnError(Step&& step) {
-  return skipOnError("a step", std::forward<Step>(step));
-}

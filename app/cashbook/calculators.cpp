@@ -1,36 +1,15 @@
 #include "app/cashbook/calculators.h"
 
 #include <QFocusEvent>
-#include <QFont>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QTime>
-#include <QWidget>
 
 #include <cmath>
 
-#include "platform/colors.h"
 #include "platform/format.h"
 
 namespace calculators {
-
-void useBoxFont(QWidget* box, bool bold) {
-  QFont font(QStringLiteral("Arial"));
-  font.setPointSizeF(9.75);
-  font.setBold(bold);
-  box->setFont(font);
-}
-
-QColor windowColour() { return colors::colorFromNumber(0x80000005); }
-
-void paintBackground(QPainter& painter, const QRect& area) {
-  QLinearGradient background(area.topLeft(), area.bottomLeft());
-  background.setColorAt(0, QColor(0xf4, 0xf8, 0xfd));
-  background.setColorAt(1, QColor(0xc9, 0xdc, 0xf2));
-  painter.fillRect(area, background);
-}
 
 bool leavesTheField(const QFocusEvent* event) {
   return event->reason() != Qt::PopupFocusReason &&

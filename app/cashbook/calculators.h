@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QColor>
 #include <QDate>
-#include <QRect>
 #include <QString>
 
 #include <optional>
@@ -11,21 +9,10 @@
 
 class QFocusEvent;
 class QKeyEvent;
-class QPainter;
-class QWidget;
 
-// What the two financial calculators share: their look, their focus rules and the texts they
-// write.
+// What the two financial calculators share: their focus rules and the texts they write (their
+// look is the appearance module's).
 namespace calculators {
-
-// The font of the calculators' boxes, options and combo.
-void useBoxFont(QWidget* box, bool bold = false);
-
-// The system window colour, which an input takes when it loses the focus.
-QColor windowColour();
-
-// The calculators' background.
-void paintBackground(QPainter& painter, const QRect& area);
 
 // Whether the focus really leaves the input: not when a popup (the combo's list, a context
 // menu) opens over it, nor when the whole window is deactivated.

@@ -2,24 +2,20 @@
 
 #include <QWidget>
 #include <memory>
+#include <optional>
 
+#include "app/cashbook/cashbookdata.h"
 #include "platform/forms.h"
 
 namespace Ui {
 class frmadicionar;
 }
-namespace controls {
-class Button;
-class DateField;
-}  // namespace controls
-class MoneyLineEdit;
-class QComboBox;
 
 // The entry window: one movement of the cash book typed in or changed (its account, date,
 // description, debit and credit). Its mode lives in the confirm button's caption: "Adicionar"
-// adds a row to `pagar`, anything else rewrites the row `modgeral::codigoeditado`. It keeps
-// itself above the other windows while it is open, except while its date is being picked and
-// while it shows a message.
+// adds a row to `pagar`, anything else rewrites the row `modgeral::codigoeditado`. It
+// keeps itself above the other windows while it is open, except while its date is being picked
+// and while it shows a message.
 class frmadicionar : public QWidget, public forms::Form {
   Q_OBJECT
 
@@ -32,13 +28,17 @@ class frmadicionar : public QWidget, public forms::Form {
   // Refills the account box with every account, the first one as its text.
   void carregarbanco();
 
-  QComboBox* cboorigem;
-  controls::DateField* txtdata;
-  QComboBox* txtdescricao;
-  MoneyLineEdit* txtdebito;
-  MoneyLineEdit* txtcredito;
-  controls::Button* cmdinserir;
-  controls::Button* cmdcancelar;
+  // Shows the window in add mode. A window already open keeps what it holds (also values
+  // loaded for an edit); only its captions and its account list change.
+  void openToAdd();
+
+  // Shows the window in edit mode for the entry with the key `code`, with `entry`'s values in
+  // its boxes (none: the boxes keep what they hold).
+  void openToEdit(qint64 code, const std::optional<cashbookdata::Entry>& entry);
+
+  // An account has just been stored: while the window is shown, its account list is refilled
+  // and the new name chosen, whatever the mode, and the window comes back in front.
+  void offerNewAccount(const QString& name);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

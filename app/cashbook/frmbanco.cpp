@@ -1,17 +1,14 @@
 #include "app/cashbook/frmbanco.h"
 
-#include <QComboBox>
-
+#include "app/cashbook/cashbookdata.h"
 #include "app/cashbook/frmadicionar.h"
-#include "app/cashbook/listcommands.h"
 #include "app/cashbook/modgeral.h"
 #include "app/core/ModfuncBasicas.h"
 #include "app/core/appearance.h"
-#include "app/core/config.h"
+#include "app/core/database.h"
 #include "app/core/errors.h"
 #include "platform/controls/button.h"
 #include "platform/format.h"
-#include "platform/msgbox.h"
 #include "platform/steps.h"
 #include "ui_frmbanco.h"
 
@@ -31,10 +28,9 @@ frmbanco::~frmbanco() = default;
 void frmbanco::paintEvent(QPaintEvent*) { appearance::paintBackground(this); }
 
 void frmbanco::formLoad() {
-  skipOnError([this] { janelanotopo(this, QStringLiteral("ativo")); });
-  skipOnError([] {
-    ModfuncBasicas::conectarbd(ModfuncBasicas::kDataFileName, config::databasePassword());
-  });
+  skipOnError("keep the account window on top",
+              [this] { janelanotopo(this, QStringLiteral("ativo")); });
+  skipOnError("open the data file", database::reopen);
 }
 
 void frmbanco::cmdinserir_Click() {
@@ -42,36 +38,23 @@ void frmbanco::cmdinserir_Click() {
     appearance::showError(this, QStringLiteral("O campo valor deve ser preenchido!"));
     return;
   }
-  const QString nome = ui->txtnome->text();
-  if (nome.trimmed().isEmpty()) {
+  const QString name = ui->txtnome->text();
+  if (name.trimmed().isEmpty()) {
     appearance::showError(this, QStringLiteral("O campo nome deve ser preenchido!"));
     return;
   }
-  const QString erroAoCadastrar =
-      QStringLiteral("Ocorreu o seguinte erro ao tentar cadastrar os dados: ");
   try {
-    if (!conexao) throw ado::Error(0, ado::descriptions::objectClosed());
-    conexao->insert(QStringLiteral("banco"),
-                    {{QStringLiteral("banco"), nome},
-                     {QStringLiteral("informacoes"), ui->txtinfo->text().trimmed() + u' '},
-                     {QStringLiteral("saldo"),
-                      format::formatAmountText(ui->txtvalor->text(), format::kAmount)}});
+    cashbookdata::addAccount({name, format::formatAmountText(ui->txtvalor->text(), format::kAmount),
+                              ui->txtinfo->text().trimmed() + u' '});
     modgeral::carregarcaixabanco();
-  } catch (const std::exception& erro) {
-    appearance::showError(this, erroAoCadastrar + errorDescription(erro));
+  } catch (const std::exception& error) {
+    appearance::showError(this,
+                          QStringLiteral("Ocorreu o seguinte erro ao tentar cadastrar os dados: ") +
+                              errorDescription(error));
     return;
   }
 
   // An open entry window offers the new account at once, chosen.
-  frmadicionar* entrada = forms::loadedInstance<frmadicionar>();
-  if (entrada && entrada->isVisible()) {
-    skipOnError([entrada] { entrada->carregarbanco(); });
-    const int posicao =
-        entrada->cboorigem->findText(nome, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (posicao >= 0) entrada->cboorigem->setCurrentIndex(posicao);
-    entrada->cboorigem->setEditText(nome);
-    janelanotopo(entrada, QStringLiteral("ativo"));
-    entrada->raise();
-  }
+  if (frmadicionar* entry = forms::loadedInstance<frmadicionar>()) entry->offerNewAccount(name);
   forms::unload(this);
 }

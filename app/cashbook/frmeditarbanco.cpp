@@ -1,29 +1,21 @@
 #include "app/cashbook/frmeditarbanco.h"
 
-#include "app/cashbook/listcommands.h"
 #include "app/cashbook/modgeral.h"
 #include "app/cashbook/moneylineedit.h"
-#include "app/core/ModfuncBasicas.h"
 #include "app/core/appearance.h"
-#include "app/core/config.h"
+#include "app/core/database.h"
 #include "app/core/errors.h"
 #include "platform/controls/button.h"
 #include "platform/currency.h"
 #include "platform/format.h"
-#include "platform/msgbox.h"
 #include "platform/steps.h"
 #include "ui_frmeditarbanco.h"
-
-using ModfuncBasicas::janelanotopo;
 
 frmeditarbanco::frmeditarbanco() : ui(std::make_unique<Ui::frmeditarbanco>()) {
   ui->setupUi(this);
   forms::setFixedBorder(this, false);
-  txtnome = ui->txtnome;
-  txtvalorini = ui->txtvalorini;
-  txtvalor = ui->txtvalor;
-  txtinfo = ui->txtinfo;
-  appearance::accountFields(txtnome, txtinfo, {txtvalorini}, {ui->cmdinserir, ui->cmdcancelar});
+  appearance::accountFields(ui->txtnome, ui->txtinfo, {ui->txtvalorini},
+                            {ui->cmdinserir, ui->cmdcancelar});
   connect(ui->cmdinserir, &QPushButton::clicked, this, &frmeditarbanco::cmdinserir_Click);
   connect(ui->cmdcancelar, &QPushButton::clicked, this, [this] { forms::unload(this); });
   forms::centerOnScreen(this);
@@ -33,55 +25,53 @@ frmeditarbanco::~frmeditarbanco() = default;
 
 void frmeditarbanco::paintEvent(QPaintEvent*) { appearance::paintBackground(this); }
 
-void frmeditarbanco::formLoad() {
-  skipOnError([] {
-    ModfuncBasicas::conectarbd(ModfuncBasicas::kDataFileName, config::databasePassword());
-  });
+void frmeditarbanco::formLoad() { skipOnError("open the data file", database::reopen); }
+
+void frmeditarbanco::openToEdit(const QString& name, const QString& shownBalance,
+                                const std::optional<cashbookdata::Account>& stored) {
+  forms::showModeless(this);
+  editedName_ = name;
+  if (stored) ui->txtnome->setText(stored->banco);
+  ui->txtvalor->setText(shownBalance);
+  if (stored) {
+    ui->txtinfo->setText(stored->informacoes);
+    ui->txtvalorini->setText(QStringLiteral("R$ ") +
+                             format::formatAmountText(stored->saldo, format::kListAmount));
+  }
+  shownBalance_ = shownBalance;
 }
 
 void frmeditarbanco::cmdinserir_Click() {
-  if (txtvalor->text().trimmed().isEmpty()) {
+  if (ui->txtvalor->text().trimmed().isEmpty()) {
     appearance::showError(this, QStringLiteral("O campo valor deve ser preenchido!"));
     return;
   }
-  if (txtnome->text().trimmed().isEmpty()) {
+  if (ui->txtnome->text().trimmed().isEmpty()) {
     appearance::showError(this, QStringLiteral("O campo nome deve ser preenchido!"));
     return;
   }
-  const QString erroAoCadastrar =
+  const QString saveError =
       QStringLiteral("Ocorreu o seguinte erro ao tentar cadastrar os dados: ");
   try {
-    if (!conexao) throw ado::Error(0, ado::descriptions::objectClosed());
-    ado::Transaction transacao(*conexao);
-    // The first account of that name; a name stored twice is edited in its first row only.
-    const ado::Recordset conta =
-        conexao->query(QStringLiteral("SELECT rowid FROM banco WHERE banco = ? COLLATE CASELESS "
-                                      "ORDER BY rowid LIMIT 1"),
-                       {modgeral::bancoeditado});
-    const QVariant linha = conta.value(QStringLiteral("rowid"));
-
     // Left as shown, the available value keeps the stored opening balance; changed, the typed
     // value becomes the opening balance as typed.
-    const std::optional<currency::Currency> digitado =
-        currency::Currency::parseBrazilian(txtvalor->text());
-    const std::optional<currency::Currency> mostrado =
-        currency::Currency::parseBrazilian(modgeral::saldoeditado);
-    if (!digitado || !mostrado) throw ado::Error(13, QStringLiteral("Tipos incompatíveis"));
-    ado::FieldValues campos = {{QStringLiteral("informacoes"), txtinfo->text().trimmed() + u' '}};
-    if (*digitado != *mostrado)
-      campos.append(
-          {QStringLiteral("saldo"), format::formatAmountText(txtvalor->text(), format::kAmount)});
-    conexao->update(QStringLiteral("banco"), campos, QStringLiteral("rowid = ?"), {linha});
-    transacao.commit();
-  } catch (const std::exception& erro) {
-    appearance::showError(this, erroAoCadastrar + errorDescription(erro));
+    const std::optional<currency::Currency> typed =
+        currency::Currency::parseBrazilian(ui->txtvalor->text());
+    const std::optional<currency::Currency> shown =
+        currency::Currency::parseBrazilian(shownBalance_);
+    if (!typed || !shown) throw ado::Error(13, QStringLiteral("Tipos incompatíveis"));
+    std::optional<QString> saldo;
+    if (*typed != *shown) saldo = format::formatAmountText(ui->txtvalor->text(), format::kAmount);
+    cashbookdata::updateAccount(editedName_, ui->txtinfo->text().trimmed() + u' ', saldo);
+  } catch (const std::exception& error) {
+    appearance::showError(this, saveError + errorDescription(error));
     return;
   }
   hide();
   try {
     modgeral::carregarcaixabanco();
-  } catch (const std::exception& erro) {
-    appearance::showError(this, erroAoCadastrar + errorDescription(erro));
+  } catch (const std::exception& error) {
+    appearance::showError(this, saveError + errorDescription(error));
     return;
   }
   forms::unload(this);

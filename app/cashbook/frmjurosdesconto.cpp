@@ -3,11 +3,11 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPainter>
 
 #include <exception>
 
 #include "app/cashbook/calculators.h"
+#include "app/core/appearance.h"
 #include "platform/currency.h"
 #include "platform/msgbox.h"
 #include "platform/numbers.h"
@@ -22,14 +22,14 @@ const QString kInterest = QStringLiteral("Juros");
 frmjurosdesconto::frmjurosdesconto() : ui(std::make_unique<Ui::frmjurosdesconto>()) {
   ui->setupUi(this);
   forms::setFixedBorder(this, false, Qt::CustomizeWindowHint);
-  setWindowIcon(QIcon(QStringLiteral(":/icons/tesmarin.svg")));
+  setWindowIcon(appearance::programIcon());
 
   ui->cboorigem->setCurrentText(kInterest);
   for (QWidget* box :
        {static_cast<QWidget*>(ui->cboorigem), static_cast<QWidget*>(ui->txttotal),
         static_cast<QWidget*>(ui->txtporcentagem), static_cast<QWidget*>(ui->txtresultado),
         static_cast<QWidget*>(ui->txtnovovalor)}) {
-    calculators::useBoxFont(box);
+    box->setFont(appearance::calculatorFont(false));
     forms::setFieldBackground(box, Qt::white);
   }
   for (QWidget* input : {static_cast<QWidget*>(ui->cboorigem),
@@ -51,8 +51,7 @@ frmjurosdesconto::frmjurosdesconto() : ui(std::make_unique<Ui::frmjurosdesconto>
 frmjurosdesconto::~frmjurosdesconto() = default;
 
 void frmjurosdesconto::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  calculators::paintBackground(painter, rect());
+  appearance::paintCalculatorBackground(this);
 }
 
 bool frmjurosdesconto::eventFilter(QObject* watched, QEvent* event) {
@@ -63,7 +62,7 @@ bool frmjurosdesconto::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::FocusOut:
       if (calculators::leavesTheField(static_cast<QFocusEvent*>(event)))
-        forms::setFieldBackground(input, calculators::windowColour());
+        forms::setFieldBackground(input, appearance::windowColour());
       break;
     case QEvent::KeyPress:
       // The operation is chosen from the list only: nothing typed reaches the combo.
@@ -81,7 +80,7 @@ void frmjurosdesconto::paintInputs(QWidget* focused) {
                          static_cast<QWidget*>(ui->txttotal),
                          static_cast<QWidget*>(ui->txtporcentagem)})
     forms::setFieldBackground(
-        input, input == focused ? forms::focusYellow() : calculators::windowColour());
+        input, input == focused ? forms::focusYellow() : appearance::windowColour());
 }
 
 void frmjurosdesconto::cboorigem_Click() {

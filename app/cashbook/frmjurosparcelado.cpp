@@ -2,13 +2,13 @@
 
 #include <QFocusEvent>
 #include <QLineEdit>
-#include <QPainter>
 
 #include <exception>
 #include <optional>
 #include <stdexcept>
 
 #include "app/cashbook/calculators.h"
+#include "app/core/appearance.h"
 #include "platform/currency.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
@@ -29,7 +29,7 @@ class PlanError : public std::runtime_error {
 frmjurosparcelado::frmjurosparcelado() : ui(std::make_unique<Ui::frmjurosparcelado>()) {
   ui->setupUi(this);
   forms::setFixedBorder(this, true, Qt::CustomizeWindowHint);
-  setWindowIcon(QIcon(QStringLiteral(":/icons/tesmarin.svg")));
+  setWindowIcon(appearance::programIcon());
 
   for (QWidget* box : {static_cast<QWidget*>(ui->txtvalor),
                        static_cast<QWidget*>(ui->txtparcelas),
@@ -38,12 +38,8 @@ frmjurosparcelado::frmjurosparcelado() : ui(std::make_unique<Ui::frmjurosparcela
                        static_cast<QWidget*>(ui->txttotaljuros),
                        static_cast<QWidget*>(ui->txtvalorjuros), static_cast<QWidget*>(ui->optmes),
                        static_cast<QWidget*>(ui->optfixo)})
-    calculators::useBoxFont(box, true);
-  ui->txtdata->setFontName(QStringLiteral("Arial"));
-  ui->txtdata->setFontSize(9.75);
-  QFont bold = ui->txtdata->font();
-  bold.setBold(true);
-  ui->txtdata->setFont(bold);
+    box->setFont(appearance::calculatorFont(true));
+  ui->txtdata->setFont(appearance::calculatorFont(true));
 
   for (QLineEdit* box : {ui->txtvalor, ui->txtparcelas, ui->txtdias, ui->txtjurosmes}) {
     box->installEventFilter(this);
@@ -66,8 +62,7 @@ frmjurosparcelado::frmjurosparcelado() : ui(std::make_unique<Ui::frmjurosparcela
 frmjurosparcelado::~frmjurosparcelado() = default;
 
 void frmjurosparcelado::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  calculators::paintBackground(painter, rect());
+  appearance::paintCalculatorBackground(this);
 }
 
 bool frmjurosparcelado::eventFilter(QObject* watched, QEvent* event) {

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QString>
-#include <exception>
-
 // The cash-book routines that open the editors on the main window's selected row and that
 // remove the selected rows. They act on the main window's lists; with no main window loaded
 // they do nothing.

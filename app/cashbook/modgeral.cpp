@@ -1,22 +1,17 @@
 #include "app/cashbook/modgeral.h"
 
-#include <QComboBox>
 #include <QElapsedTimer>
-#include <QLabel>
 #include <QPointer>
 
 #include <algorithm>
 #include <vector>
 
-#include "app/core/ModfuncBasicas.h"
+#include "app/cashbook/listswindow.h"
 #include "app/core/config.h"
 #include "app/core/frmcarregando.h"
-#include "app/mainwindow/frmprincipal.h"
-#include "platform/ado/connection.h"
 #include "platform/clock.h"
 #include "platform/colors.h"
 #include "platform/controls/listview.h"
-#include "platform/controls/progressbar.h"
 #include "platform/format.h"
 #include "platform/forms.h"
 #include "platform/numbers.h"
@@ -24,10 +19,17 @@
 
 namespace modgeral {
 
+using cashbookdata::EntrySelection;
+using cashbookdata::Period;
+
 std::optional<EntrySelection> sqlpagar;
 qint64 codigoeditado = 0;
-QString bancoeditado;
-QString saldoeditado;
+
+ListsWindow* listsWindow() {
+  for (QWidget* window : forms::loadedWindows())
+    if (auto* lists = dynamic_cast<ListsWindow*>(window)) return lists;
+  return nullptr;
+}
 
 // ---- Stored amounts ----
 
@@ -105,67 +107,6 @@ EntrySelection selectionFor(Period period, const QString& accountText, const QDa
   return selection;
 }
 
-QString EntrySelection::whereClause() const {
-  QStringList conditions;
-  switch (period) {
-    case Period::AllData:
-      break;
-    case Period::Today:
-      conditions << QStringLiteral("data = ?");
-      break;
-    case Period::Last7Days:
-    case Period::Last15Days:
-      conditions << QStringLiteral("data BETWEEN ? AND ?");
-      break;
-    case Period::ThisMonth:
-      conditions << QStringLiteral("data LIKE ? AND data LIKE ?");
-      break;
-    case Period::ThisYear:
-      conditions << QStringLiteral("data LIKE ?");
-      break;
-  }
-  // An entry stored without an account counts as one with an empty name.
-  if (!allAccounts) conditions << QStringLiteral("COALESCE(origem, '') = ? COLLATE CASELESS");
-  if (conditions.isEmpty()) return QString();
-  return QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
-}
-
-QVariantList EntrySelection::parameters() const {
-  QVariantList values;
-  const QString year = QString::number(day.year()).rightJustified(4, u'0');
-  switch (period) {
-    case Period::AllData:
-      break;
-    case Period::Today:
-      values << format::storedDate(day);
-      break;
-    case Period::Last7Days:
-      values << format::storedDate(day.addDays(-7)) << format::storedDate(day);
-      break;
-    case Period::Last15Days:
-      values << format::storedDate(day.addDays(-15)) << format::storedDate(day);
-      break;
-    case Period::ThisMonth:
-      values << QStringLiteral("%/") + QString::number(day.month()).rightJustified(2, u'0') +
-                    QStringLiteral("/%")
-             << QStringLiteral("%") + year + QStringLiteral("/%");
-      break;
-    case Period::ThisYear:
-      values << QStringLiteral("%") + year + QStringLiteral("/%");
-      break;
-  }
-  if (!allAccounts) values << account;
-  return values;
-}
-
-ado::Recordset readEntries(const EntrySelection& selection) {
-  if (!conexao) throw ado::Error(0, ado::descriptions::objectClosed());
-  return conexao->query(
-      QStringLiteral("SELECT \"código\", data, descricao, debito, credito FROM pagar") +
-          selection.whereClause() + QStringLiteral(" ORDER BY data, id"),
-      selection.parameters());
-}
-
 // ---- Current balances ----
 
 namespace {
@@ -182,10 +123,8 @@ void addTo(EntryTotals& totals, currency::Currency debit, currency::Currency cre
 
 }  // namespace
 
-TotalsByAccount TotalsByAccount::read() {
-  if (!conexao) throw ado::Error(0, ado::descriptions::objectClosed());
-  const ado::Recordset entries =
-      conexao->query(QStringLiteral("SELECT origem, debito, credito FROM pagar"));
+TotalsByAccount TotalsByAccount::read(const std::optional<QString>& account) {
+  const ado::Recordset entries = cashbookdata::readEntryAmounts(account);
   TotalsByAccount totals;
   const int count = entries.recordCount();
   for (int i = 0; i < count; ++i)
@@ -226,12 +165,12 @@ class LoadProgress {
  public:
   LoadProgress(const QString& title, const QString& text, int rows) : rows_(rows) {
     frmcarregando& window = forms::shared<frmcarregando>();
-    window.lbltitulo->setText(title);
-    window.lbltexto->setText(text);
+    window.setTitle(title);
+    window.setText(text);
     forms::showModeless(&window);
     forms::processPendingEvents();
-    window.progressobarra->setMax(rows);
-    bar_ = window.progressobarra;
+    window.setMaximum(rows);
+    window_ = &window;
     sinceUpdate_.start();
   }
   ~LoadProgress() { close(); }
@@ -240,10 +179,10 @@ class LoadProgress {
 
   // Row `row` (from 1) is done.
   void rowDone(int row) {
-    if (!bar_) return;
+    if (!window_) return;
     const bool last = row == rows_;
     if (!last && (row % 256 != 0 || sinceUpdate_.elapsed() < kUpdateEveryMs)) return;
-    bar_->setValue(row);
+    window_->setValue(row);
     sinceUpdate_.restart();
   }
 
@@ -256,7 +195,7 @@ class LoadProgress {
  private:
   static constexpr qint64 kUpdateEveryMs = 100;
   int rows_;
-  QPointer<controls::ProgressBar> bar_;
+  QPointer<frmcarregando> window_;
   QElapsedTimer sinceUpdate_;
   bool open_ = true;
 };
@@ -329,25 +268,28 @@ EntryRows entryRows(const ado::Recordset& entries, LoadProgress& progress) {
 }  // namespace
 
 void carregarpagar() {
-  frmprincipal& janela = forms::shared<frmprincipal>();
+  ListsWindow* window = listsWindow();
+  if (!window) return;
 
   // The period box names one of the six periods: the selection is computed for today and
   // recorded. Any other text repeats the recorded selection as it stands.
   std::optional<EntrySelection> selection;
-  skipOnError([&] {
-    if (const std::optional<Period> period = periodFromText(janela.cbofiltrop->currentText()))
-      sqlpagar = selectionFor(*period, janela.cbobanco->currentText(), Clock::today());
+  skipOnError("compute the entries list's selection", [&] {
+    if (const std::optional<Period> period = periodFromText(window->periodFilterText()))
+      sqlpagar = selectionFor(*period, window->accountFilterText(), Clock::today());
     selection = sqlpagar;
   });
 
   // A selection that cannot be run lists no row.
   ado::Recordset entries;
-  if (selection) skipOnError([&] { entries = readEntries(*selection); });
+  if (selection)
+    skipOnError("read the entries list's rows",
+                [&] { entries = cashbookdata::readEntries(*selection); });
 
-  janela.lstpagar->clear();
+  window->clearEntries();
   const int count = entries.recordCount();
   if (count == 0) {
-    janela.lblpagarest->setText(noRowsTotalsLine());
+    window->showEntries({}, noRowsTotalsLine());
     return;
   }
 
@@ -358,19 +300,15 @@ void carregarpagar() {
       count);
   EntryRows built = entryRows(entries, progress);
   entries = ado::Recordset();
-  janela.lstpagar->setRows(std::move(built.rows));
-  skipOnError([&] { janela.carregarcorpagar(); });
-  janela.lstpagar->refresh();
-  progress.close();
-  janela.lblpagarest->setText(totalsLine(count, built.debits, built.credits));
+  const QString totals = totalsLine(count, built.debits, built.credits);
+  window->showEntries(std::move(built.rows), totals);
 }
 
 void carregarcaixabanco() {
-  frmprincipal& janela = forms::shared<frmprincipal>();
-  if (!conexao) throw ado::Error(0, ado::descriptions::objectClosed());
-  const ado::Recordset accounts = conexao->query(
-      QStringLiteral("SELECT banco, saldo, informacoes FROM banco ORDER BY rowid"));
-  janela.lstcaixabanco->clear();
+  ListsWindow* window = listsWindow();
+  if (!window) return;
+  const ado::Recordset accounts = cashbookdata::readAccounts();
+  window->clearAccounts();
   const int count = accounts.recordCount();
   if (count == 0) return;
 
@@ -395,8 +333,7 @@ void carregarcaixabanco() {
         QColor()});
   }
   progress.close();
-  janela.lstcaixabanco->setRows(std::move(rows));
-  janela.carregarcorbanco();
+  window->showAccounts(std::move(rows));
 }
 
 }  // namespace modgeral

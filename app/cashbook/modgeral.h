@@ -4,11 +4,10 @@
 #include <QDate>
 #include <QHash>
 #include <QString>
-#include <QVariantList>
 
 #include <optional>
 
-#include "platform/ado/recordset.h"
+#include "app/cashbook/cashbookdata.h"
 #include "platform/currency.h"
 
 namespace config {
@@ -16,13 +15,9 @@ struct Key;
 }
 
 // The cash book's shared routines and state: the stored forms of amounts and dates as the lists
-// show them, the balances derived from them, the last selection of the entries list, the edit
-// hand-over values, and the loads of the main window's entries and accounts lists.
-//
-// Tables: `pagar` holds one row per movement (`origem` names its account, `data` is
-// "yyyy/mm/dd", `debito` and `credito` are amounts written "#,##0.00"), `banco` one row per
-// account (`banco` the name, `saldo` the opening balance, `informacoes` the notes). Nothing is
-// kept open between operations: each load reads what it needs with one query.
+// show them, the balances derived from them, the last selection of the entries list, and the
+// loads of the main window's entries and accounts lists. The tables are read through the cash
+// book's data module (cashbookdata); nothing is kept open between operations.
 namespace modgeral {
 
 // ---- Stored amounts and the forms in which the lists show them ----
@@ -72,40 +67,17 @@ QColor settingColour(const config::Key& key);
 
 // ---- The entries list's selection ----
 
-// The six periods of the period box, in the order of its items.
-enum class Period { AllData, Today, Last7Days, Last15Days, ThisMonth, ThisYear };
-
-// The period box's item texts, in that order.
+// The period box's item texts, in the order of cashbookdata::Period.
 const QStringList& periodTexts();
 
 // The period whose item text equals `text` with its letters made lower case; none for any
 // other text.
-std::optional<Period> periodFromText(const QString& text);
-
-// What one load of the entries list selects: a period computed for one day, and either every
-// account or the entries of one account name (matched ignoring letter case, accents counting).
-// Only fixed SQL text is ever built from it; the day's patterns and the account name travel as
-// bound parameters.
-struct EntrySelection {
-  Period period = Period::AllData;
-  QDate day;  // "today" when the period was computed
-  bool allAccounts = true;
-  QString account;  // used when !allAccounts; an empty name selects the entries without one
-
-  // The condition, "" or " WHERE ..." with ? placeholders, and its parameters in order.
-  QString whereClause() const;
-  QVariantList parameters() const;
-
-  friend bool operator==(const EntrySelection&, const EntrySelection&) = default;
-};
+std::optional<cashbookdata::Period> periodFromText(const QString& text);
 
 // The selection for a period and the account box's text on `today`: every account when the
 // text made lower case is "todos".
-EntrySelection selectionFor(Period period, const QString& accountText, const QDate& today);
-
-// The selected entries, oldest first (by `data`, then `id`), with the fields "código", data,
-// descricao, debito and credito.
-ado::Recordset readEntries(const EntrySelection& selection);
+cashbookdata::EntrySelection selectionFor(cashbookdata::Period period, const QString& accountText,
+                                          const QDate& today);
 
 // ---- Current balances ----
 
@@ -120,8 +92,8 @@ struct EntryTotals {
 // in letter case share their totals, as the accounts match their entries ignoring case.
 class TotalsByAccount {
  public:
-  // Reads every entry of `pagar`.
-  static TotalsByAccount read();
+  // Reads every entry of `pagar`, or only the entries of the account name `account`.
+  static TotalsByAccount read(const std::optional<QString>& account = std::nullopt);
 
   void add(const QString& origem, const QString& debito, const QString& credito);
   // The totals of the entries whose `origem` equals `name` ignoring letter case (zero when it
@@ -138,24 +110,20 @@ class TotalsByAccount {
 
 // The selection of the last load of the entries list whose period text was one of the six;
 // empty until the first such load of the run.
-extern std::optional<EntrySelection> sqlpagar;
+extern std::optional<cashbookdata::EntrySelection> sqlpagar;
 // The `código` of the entry being edited.
 extern qint64 codigoeditado;
-// The name of the account being edited.
-extern QString bancoeditado;
-// That account's current-balance cell as the accounts list showed it when its editor opened.
-extern QString saldoeditado;
 
 // ---- The loads of the main window's lists ----
 
-// Rebuilds the entries list of the main window from its period and account boxes: the rows,
-// their running balances, colours and the totals line. Carries on past any failure silently;
-// a selection that cannot be run lists no row.
+// Rebuilds the entries list of the main window (listsWindow()) from its period and account
+// boxes: the rows, their running balances, colours and the totals line. Carries on past any
+// failure silently; a selection that cannot be run lists no row. Nothing without a main window.
 void carregarpagar();
 
 // Rebuilds the accounts list of the main window: every account with its current balance and
 // its row colour. A database failure ends the load and reaches the caller (ado::Error or
-// CurrencyRangeError); the list is then left empty.
+// CurrencyRangeError); the list is then left empty. Nothing without a main window.
 void carregarcaixabanco();
 
 }  // namespace modgeral

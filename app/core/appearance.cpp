@@ -1,5 +1,6 @@
 #include "app/core/appearance.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -10,12 +11,35 @@
 
 namespace appearance {
 
+namespace {
+
+void setPointSize(QLabel* label, double points) {
+  QFont font = label->font();
+  font.setPointSizeF(points);
+  label->setFont(font);
+}
+
+}  // namespace
+
+QIcon programIcon() { return QIcon(QStringLiteral(":/icons/tesmarin.svg")); }
+
 QFont formFont(bool bold) {
   QFont font(QStringLiteral("MS Sans Serif"));
   font.setPointSizeF(9.75);
   font.setBold(bold);
   return font;
 }
+
+QFont calculatorFont(bool bold) {
+  QFont font(QStringLiteral("Arial"));
+  font.setPointSizeF(9.75);
+  font.setBold(bold);
+  return font;
+}
+
+void loginTitle(QLabel* title) { setPointSize(title, 14.25); }
+
+void progressTitle(QLabel* title) { setPointSize(title, 13.5); }
 
 QColor windowColour() { return colors::colorFromNumber(0x80000005LL); }
 
@@ -44,6 +68,10 @@ void paintListWindowBackground(QWidget* window) {
 
 void paintPanelBackground(QWidget* window) {
   forms::paintGradient(window, QColor(0xf5, 0xf8, 0xfc), QColor(0xd4, 0xe0, 0xee));
+}
+
+void paintCalculatorBackground(QWidget* window) {
+  forms::paintGradient(window, QColor(0xf4, 0xf8, 0xfd), QColor(0xc9, 0xdc, 0xf2));
 }
 
 void paintLoginBackground(QWidget* window) {

@@ -2,18 +2,31 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QList>
 
+class QLabel;
 class QLineEdit;
 class QString;
 class QWidget;
 
-// The program's look in one place: the form font, the window colour, the painted backgrounds
-// of its windows, and the look and behaviour of the fields of its data-entry windows.
+// The program's look in one place: its icon, the fonts of its windows, the window colour, the
+// painted backgrounds, and the look and behaviour of the fields of its data-entry windows.
 namespace appearance {
+
+// The program's icon, which most of its windows carry.
+QIcon programIcon();
 
 // MS Sans Serif 9.75 pt, bold or regular (fontconfig maps the name to the desktop's sans).
 QFont formFont(bool bold);
+
+// Arial 9.75 pt, bold or regular: the boxes, options and combo of the two calculators.
+QFont calculatorFont(bool bold);
+
+// The title label of the login and lock windows (14.25 pt) and of the progress window
+// (13.5 pt), in the label's own face.
+void loginTitle(QLabel* title);
+void progressTitle(QLabel* title);
 
 // The system window colour (&H80000005) that a field takes when it loses the focus.
 QColor windowColour();
@@ -39,6 +52,9 @@ void paintListWindowBackground(QWidget* window);
 
 // The pale background of the settings window and the user manager.
 void paintPanelBackground(QWidget* window);
+
+// The pale blue background of the two calculators.
+void paintCalculatorBackground(QWidget* window);
 
 // The deep blue backgrounds of the login and lock windows, and of the network window.
 void paintLoginBackground(QWidget* window);

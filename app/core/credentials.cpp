@@ -7,7 +7,7 @@
 #include <QByteArray>
 #include <QStringList>
 
-#include "app/core/ModfuncBasicas.h"
+#include "app/core/logindata.h"
 #include "platform/msgbox.h"
 #include "platform/steps.h"
 
@@ -101,24 +101,17 @@ bool hasForbiddenCharacter(const QString& password, const QString& name) {
 
 bool checkCredentials(const QString& name, const QString& password) {
   bool matches = false;
-  skipOnError([&] {
-    const ado::Recordset users = conexao->query(
-        QStringLiteral("SELECT codigo, senha FROM login WHERE nome = ?1 COLLATE CASELESS "
-                       "ORDER BY codigo"),
-        {name});
-    for (int i = 0; i < users.recordCount() && !matches; ++i) {
-      const QString stored = users.textAt(i, QStringLiteral("senha"));
-      if (!passwordMatches(stored, password)) continue;
+  skipOnError("check a user's password", [&] {
+    for (const logindata::StoredPassword& user : logindata::passwordsOf(name)) {
+      if (!passwordMatches(user.stored, password)) continue;
       matches = true;
-      if (isPlainPassword(stored)) {
+      if (isPlainPassword(user.stored)) {
         // The plain password leaves the data file: its case-folded digest takes its place.
         const QString digest = compose(kCaselessDigestMark, password.toCaseFolded(), kIterations);
-        const qint64 code = users.valueAt(i, QStringLiteral("codigo")).toLongLong();
-        skipOnError([&] {
-          conexao->update(QStringLiteral("login"), {{QStringLiteral("senha"), digest}},
-                          QStringLiteral("codigo = ?"), {code});
-        });
+        skipOnError("replace a plain password by its digest",
+                    [&] { logindata::replacePassword(user.code, digest); });
       }
+      break;
     }
   });
   return matches;
@@ -127,10 +120,7 @@ bool checkCredentials(const QString& name, const QString& password) {
 LoginAttempt attemptLogin(const QString& name, const QString& password) {
   const QString title = QStringLiteral("Login");
   bool noUsers = false;
-  skipOnError([&] {
-    const ado::Recordset rs = conexao->query(QStringLiteral("SELECT codigo FROM login LIMIT 1"));
-    noUsers = rs.bof() && rs.eof();
-  });
+  skipOnError("see whether any user is stored", [&] { noUsers = !logindata::hasUsers(); });
   if (noUsers) {
     msgbox::MsgBox(
         QStringLiteral("Não há nenhum usuário cadastrado, o software será iniciado para "

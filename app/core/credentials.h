@@ -32,7 +32,7 @@ inline const QString kForbiddenCharacters = QStringLiteral("'*%=-#;");
 bool hasForbiddenCharacter(const QString& password, const QString& name);
 
 // True when some row of `login` has the name (ignoring letter case) and a matching password.
-// A failed lookup counts as no match. Reads and writes through `conexao`.
+// A failed lookup counts as no match.
 bool checkCredentials(const QString& name, const QString& password);
 
 // What a login attempt came to.

@@ -4,6 +4,7 @@
 
 #include "app/core/ModfuncBasicas.h"
 #include "app/core/config.h"
+#include "platform/steps.h"
 
 namespace database {
 
@@ -13,8 +14,19 @@ ado::Connection& connection() {
   return *conexao;
 }
 
+std::shared_ptr<ado::Connection> sharedConnection() {
+  connection();
+  return conexao;
+}
+
 void reopen() {
   ModfuncBasicas::conectarbd(ModfuncBasicas::kDataFileName, config::databasePassword());
+}
+
+void close() {
+  skipOnError("close the data file", [] {
+    if (conexao) conexao->close();
+  });
 }
 
 }  // namespace database

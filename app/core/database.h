@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/ado/connection.h"
 
 // The one way the program's data modules reach the data file.
@@ -10,9 +12,17 @@ namespace database {
 // own lead-in like any other database failure.
 ado::Connection& connection();
 
+// The same connection, shared: a caller that lets window events run between its steps keeps
+// it alive even if the data file is opened afresh meanwhile.
+std::shared_ptr<ado::Connection> sharedConnection();
+
 // Opens the data file afresh, as every window does before its saves and queries: conectarbd
 // with the data file's name and the database password. A failure has been shown to the user
 // when it returns, and connection() then throws.
 void reopen();
+
+// Lets go of the data file: the open connection is closed, every statement finalized, so that
+// the file can be copied or replaced. A failure to close is logged and passed over.
+void close();
 
 }  // namespace database

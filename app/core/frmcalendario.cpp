@@ -15,14 +15,14 @@ frmcalendario::frmcalendario() : ui(std::make_unique<Ui::frmcalendario>()) {
   noIcon.fill(Qt::transparent);
   setWindowIcon(QIcon(noIcon));
 
-  Calendar1 = hosting::createFromDefinition(this, QStringLiteral("frmcalendario"),
+  calendar_ = hosting::createFromDefinition(this, QStringLiteral("frmcalendario"),
                                             QStringLiteral("Calendar1"));
-  if (Calendar1) ui->content->addWidget(Calendar1);
+  if (calendar_) ui->content->addWidget(calendar_);
   forms::centerOnScreen(this);
 }
 
 frmcalendario::~frmcalendario() = default;
 
 void frmcalendario::formLoad() {
-  if (Calendar1) Calendar1->put(QStringLiteral("SelectedDate"), Clock::now());
+  if (calendar_) calendar_->put(QStringLiteral("SelectedDate"), Clock::now());
 }

@@ -23,9 +23,8 @@ class frmcalendario : public QWidget, public forms::Form {
 
   void formLoad() override;
 
-  // The hosted calendar; nullptr when its library could not make it.
-  hosting::ControlSite* Calendar1 = nullptr;
-
  private:
   std::unique_ptr<Ui::frmcalendario> ui;
+  // The hosted calendar, Calendar1; nullptr when its library could not make it.
+  hosting::ControlSite* calendar_ = nullptr;
 };

@@ -7,16 +7,17 @@
 frmcarregando::frmcarregando() : ui(std::make_unique<Ui::frmcarregando>()) {
   ui->setupUi(this);
   forms::setFixedBorder(this, false);
-  QFont titulo = ui->lbltitulo->font();
-  titulo.setPointSizeF(13.5);
-  ui->lbltitulo->setFont(titulo);
-  lbltitulo = ui->lbltitulo;
-  lbltexto = ui->lbltexto;
-  progressobarra = ui->progressobarra;
+  appearance::progressTitle(ui->lbltitulo);
   forms::centerOnScreen(this);
 }
 
 frmcarregando::~frmcarregando() = default;
+
+void frmcarregando::setTitle(const QString& title) { ui->lbltitulo->setText(title); }
+void frmcarregando::setText(const QString& text) { ui->lbltexto->setText(text); }
+void frmcarregando::setMinimum(int minimum) { ui->progressobarra->setMin(minimum); }
+void frmcarregando::setMaximum(int maximum) { ui->progressobarra->setMax(maximum); }
+void frmcarregando::setValue(int value) { ui->progressobarra->setValue(value); }
 
 void frmcarregando::formLoad() { ModfuncBasicas::janelanotopo(this, QStringLiteral("ativo")); }
 

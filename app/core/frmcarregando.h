@@ -8,10 +8,6 @@
 namespace Ui {
 class frmcarregando;
 }
-namespace controls {
-class ProgressBar;
-}  // namespace controls
-class QLabel;
 
 // The progress window that long loads show: its callers set the title, the text and the bar,
 // show it modeless, and unload it when done. It always stays above the other windows.
@@ -24,9 +20,14 @@ class frmcarregando : public QWidget, public forms::Form {
 
   void formLoad() override;
 
-  QLabel* lbltitulo;
-  QLabel* lbltexto;
-  controls::ProgressBar* progressobarra;
+  // The title and the text above the bar.
+  void setTitle(const QString& title);
+  void setText(const QString& text);
+  // The bar's limits and value, as its callers count their steps (an impossible limit is
+  // passed over, as the bar does).
+  void setMinimum(int minimum);
+  void setMaximum(int maximum);
+  void setValue(int value);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -61,7 +61,7 @@ void refuseTyping(QComboBox* combo) {
 frmconfigsoft::frmconfigsoft() : ui(std::make_unique<Ui::frmconfigsoft>()) {
   ui->setupUi(this);
   forms::setFixedBorder(this, false);
-  setWindowIcon(QIcon(QStringLiteral(":/icons/tesmarin.svg")));
+  setWindowIcon(appearance::programIcon());
 
   optcorfundo1 = {makeGroup(this, QStringLiteral("optcorfundo1")), config::Corescolhida,
                   config::CorFundo1};
@@ -97,20 +97,20 @@ void frmconfigsoft::paintEvent(QPaintEvent*) {
 
 void frmconfigsoft::formLoad() {
   using namespace config;
-  skipOnError([this] {
+  skipOnError("show the start-with-session setting", [this] {
     if (read(Iniciar) == QStringLiteral("1")) {
       ui->chkiniciar->setChecked(true);
       chkiniciar_Click();
     }
   });
-  skipOnError([this] { selectStoredSwatch(optcorfundo1); });
-  skipOnError([this] { selectStoredSwatch(optcorfundo2); });
-  skipOnError([this] { pegarfontes(); });
-  skipOnError([this] {
+  skipOnError("show the first row colour", [this] { selectStoredSwatch(optcorfundo1); });
+  skipOnError("show the second row colour", [this] { selectStoredSwatch(optcorfundo2); });
+  skipOnError("list the screen's fonts", [this] { pegarfontes(); });
+  skipOnError("show the font size and name", [this] {
     showInCombo(ui->cboftamanho, read(TamanhoFonte));
     showInCombo(ui->cboffonte, read(Fontenome));
   });
-  skipOnError([this] { selectStoredSwatch(optcorfonte); });
+  skipOnError("show the text colour", [this] { selectStoredSwatch(optcorfonte); });
 }
 
 void frmconfigsoft::pegarfontes() {

@@ -2,10 +2,11 @@
 
 #include <QSignalBlocker>
 
-#include "app/core/ModfuncBasicas.h"
 #include "app/core/appearance.h"
-#include "app/core/config.h"
 #include "app/core/credentials.h"
+#include "app/core/database.h"
+#include "app/core/errors.h"
+#include "app/core/logindata.h"
 #include "app/core/loginwindow.h"
 #include "platform/msgbox.h"
 #include "platform/steps.h"
@@ -20,10 +21,21 @@ const QString kNameTaken = QStringLiteral(
 const QString kForbiddenCharactersMessage =
     QStringLiteral("Os seguintes caractes não são permitidos: '=%-#;");
 
-void conectar() {
-  skipOnError([] {
-    ModfuncBasicas::conectarbd(ModfuncBasicas::kDataFileName, config::databasePassword());
-  });
+void openDataFile() { skipOnError("open the data file", database::reopen); }
+
+// A name that another user has.
+class NameTaken : public std::exception {};
+
+// The message of an add or an update that failed: a name taken, by the window's own check or by
+// the data file's rules, has its message; any other failure shows its own description.
+void reportFailedWrite(const std::exception& error, int icon) {
+  const auto* database = dynamic_cast<const ado::Error*>(&error);
+  if (dynamic_cast<const NameTaken*>(&error) || (database && database->isConstraint())) {
+    msgbox::MsgBox(kNameTaken, icon, kErrorTitle);
+    return;
+  }
+  msgbox::MsgBox(QStringLiteral("Ocorreu o seguinte erro: ") + errorDescription(error), icon,
+                 kErrorTitle);
 }
 
 }  // namespace
@@ -31,7 +43,7 @@ void conectar() {
 frmgerenciarlogin::frmgerenciarlogin() : ui(std::make_unique<Ui::frmgerenciarlogin>()) {
   ui->setupUi(this);
   forms::setFixedBorder(this, false);
-  setWindowIcon(QIcon(QStringLiteral(":/icons/tesmarin.svg")));
+  setWindowIcon(appearance::programIcon());
 
   loginwindow::setUpNameAndPassword(ui->txtusuario, ui->txtsenha);
   connect(ui->chkusuario, &QCheckBox::clicked, this, &frmgerenciarlogin::chkusuario_Click);
@@ -51,27 +63,19 @@ void frmgerenciarlogin::paintEvent(QPaintEvent*) {
 }
 
 void frmgerenciarlogin::formLoad() {
-  conectar();
+  openDataFile();
   // Shows the stored flag without writing it back: only the user's click stores it.
-  skipOnError([this] {
-    ado::Recordset rs = conexao->query(
-        QStringLiteral("SELECT exigirlogin FROM login_inicia ORDER BY rowid LIMIT 1"));
-    rs.moveFirst();
-    if (rs.text(QStringLiteral("exigirlogin")) == QStringLiteral("1"))
-      ui->chkusuario->setChecked(true);
+  skipOnError("show the login flag", [this] {
+    if (logindata::loginFlag() == QStringLiteral("1")) ui->chkusuario->setChecked(true);
   });
   loadUsers();
 }
 
 void frmgerenciarlogin::loadUsers() {
-  const QSignalBlocker bloqueio(ui->lstusuarios);
+  const QSignalBlocker blocker(ui->lstusuarios);
   ui->lstusuarios->clear();
-  skipOnError([this] {
-    const ado::Recordset rs =
-        conexao->query(QStringLiteral("SELECT nome FROM login ORDER BY codigo"));
-    for (int i = 0; i < rs.recordCount(); ++i)
-      ui->lstusuarios->addItem(rs.textAt(i, QStringLiteral("nome")));
-  });
+  skipOnError("fill the list of users",
+              [this] { ui->lstusuarios->addItems(logindata::userNames()); });
 }
 
 void frmgerenciarlogin::forgetLoadedUser() {
@@ -79,75 +83,49 @@ void frmgerenciarlogin::forgetLoadedUser() {
   ui->cdmatualizar->setEnabled(false);
 }
 
-bool frmgerenciarlogin::nameInUse(const QString& nome, qint64 exceto) {
-  const ado::Recordset rs =
-      conexao->query(QStringLiteral("SELECT codigo FROM login WHERE nome = ?1 COLLATE CASELESS "
-                                    "AND codigo <> ?2 LIMIT 1"),
-                     {nome, exceto});
-  return !rs.eof();
-}
-
-void frmgerenciarlogin::chkusuario_Click(bool marcado) {
-  skipOnError([marcado] {
-    conexao->execute(QStringLiteral("UPDATE login_inicia SET exigirlogin = ?1 "
-                                    "WHERE rowid = (SELECT min(rowid) FROM login_inicia)"),
-                     {marcado ? QStringLiteral("1") : QStringLiteral("0")});
-  });
+void frmgerenciarlogin::chkusuario_Click(bool checked) {
+  skipOnError("store the login flag", [checked] { logindata::setLoginFlag(checked); });
 }
 
 void frmgerenciarlogin::lstusuarios_Click() {
-  const QList<QListWidgetItem*> selecionados = ui->lstusuarios->selectedItems();
-  if (selecionados.isEmpty()) return;
-  const QString nome = selecionados.first()->text();
+  const QList<QListWidgetItem*> selected = ui->lstusuarios->selectedItems();
+  if (selected.isEmpty()) return;
+  const QString name = selected.first()->text();
 
-  std::optional<qint64> codigo;
-  QString nomeArmazenado;
-  skipOnError([&] {
-    const ado::Recordset rs = conexao->query(
-        QStringLiteral("SELECT codigo, nome FROM login WHERE nome = ?1 COLLATE CASELESS "
-                       "ORDER BY codigo LIMIT 1"),
-        {nome});
-    if (rs.eof()) return;
-    nomeArmazenado = rs.text(QStringLiteral("nome"));
-    codigo = rs.value(QStringLiteral("codigo")).toLongLong();
-  });
+  std::optional<logindata::User> user;
+  skipOnError("read the selected user", [&] { user = logindata::findUser(name); });
   ui->txtsenha->clear();
-  if (!codigo) {
+  if (!user) {
     // The name has no row any more (renamed, or removed elsewhere): nothing to edit.
     ui->txtcodigo->clear();
     ui->txtusuario->clear();
     forgetLoadedUser();
     return;
   }
-  ui->txtcodigo->setText(QString::number(*codigo));
-  ui->txtusuario->setText(nomeArmazenado);
-  loadedCode_ = codigo;
+  ui->txtcodigo->setText(QString::number(user->code));
+  ui->txtusuario->setText(user->name);
+  loadedCode_ = user->code;
   ui->cdmatualizar->setEnabled(true);
 }
 
 void frmgerenciarlogin::cmdadicionar_Click() {
-  const QString nome = ui->txtusuario->text();
-  const QString senha = ui->txtsenha->text();
-  if (senha.isEmpty() || nome.isEmpty()) {
+  const QString name = ui->txtusuario->text();
+  const QString password = ui->txtsenha->text();
+  if (password.isEmpty() || name.isEmpty()) {
     msgbox::MsgBox(QStringLiteral("O campo nome de usuário e senha não podem estar vazios!"),
                    msgbox::vbExclamation, kLoginTitle);
     return;
   }
-  if (credentials::hasForbiddenCharacter(senha, nome)) {
+  if (credentials::hasForbiddenCharacter(password, name)) {
     msgbox::MsgBox(kForbiddenCharactersMessage, msgbox::vbCritical, kLoginTitle);
     return;
   }
 
-  const QString armazenada = credentials::storedForm(senha);
-  bool gravado = false;
-  skipOnError([&] {
-    if (nameInUse(nome, -1)) return;
-    conexao->insert(QStringLiteral("login"),
-                    {{QStringLiteral("nome"), nome}, {QStringLiteral("senha"), armazenada}});
-    gravado = true;
-  });
-  if (!gravado) {
-    msgbox::MsgBox(kNameTaken, msgbox::vbExclamation, kErrorTitle);
+  try {
+    if (logindata::nameInUse(name, -1)) throw NameTaken();
+    logindata::addUser(name, credentials::storedForm(password));
+  } catch (const std::exception& error) {
+    reportFailedWrite(error, msgbox::vbExclamation);
     return;
   }
 
@@ -160,40 +138,25 @@ void frmgerenciarlogin::cmdadicionar_Click() {
 
 void frmgerenciarlogin::cdmatualizar_Click() {
   if (!loadedCode_) return;
-  const qint64 codigo = *loadedCode_;
-  const QString nome = ui->txtusuario->text();
-  const QString senha = ui->txtsenha->text();
-  if (credentials::hasForbiddenCharacter(senha, nome)) {
+  const qint64 code = *loadedCode_;
+  const QString name = ui->txtusuario->text();
+  const QString password = ui->txtsenha->text();
+  if (credentials::hasForbiddenCharacter(password, name)) {
     msgbox::MsgBox(kForbiddenCharactersMessage, msgbox::vbCritical, kLoginTitle);
     return;
   }
 
-  ado::FieldValues campos{{QStringLiteral("nome"), nome}};
-  if (!senha.isEmpty()) campos.append({QStringLiteral("senha"), credentials::storedForm(senha)});
-  bool gravado = false;
-  bool linhaSumiu = false;
-  QString descricao;
+  std::optional<QString> stored;
+  if (!password.isEmpty()) stored = credentials::storedForm(password);
   try {
     // A user needs a name; an empty one is refused as a name that cannot be stored.
-    if (!nome.isEmpty() && !nameInUse(nome, codigo)) {
-      conexao->update(QStringLiteral("login"), campos, QStringLiteral("codigo = ?"), {codigo});
-      gravado = true;
-    }
-  } catch (const ado::Error& erro) {
-    linhaSumiu = erro.description() == ado::descriptions::rowNotFoundForUpdate();
-    descricao = erro.description();
-  } catch (...) {
-  }
-
-  if (linhaSumiu) {
-    // The loaded user no longer exists: nothing was written, and there is nothing to update.
-    msgbox::MsgBox(QStringLiteral("Ocorreu o seguinte erro: ") + descricao, msgbox::vbCritical,
-                   kErrorTitle);
-    forgetLoadedUser();
-    return;
-  }
-  if (!gravado) {
-    msgbox::MsgBox(kNameTaken, msgbox::vbCritical, kErrorTitle);
+    if (name.isEmpty() || logindata::nameInUse(name, code)) throw NameTaken();
+    logindata::updateUser(code, name, stored);
+  } catch (const std::exception& error) {
+    reportFailedWrite(error, msgbox::vbCritical);
+    // The loaded user no longer exists: there is nothing left to update.
+    const auto* database = dynamic_cast<const ado::Error*>(&error);
+    if (database && database->isRowNotFound()) forgetLoadedUser();
     return;
   }
   msgbox::MsgBox(QStringLiteral("Dados atualizados com sucesso!"), msgbox::vbInformation,
@@ -208,18 +171,17 @@ void frmgerenciarlogin::cdmremover_Click() {
         msgbox::vbCritical, kErrorTitle);
     return;
   }
-  conectar();
-  const QList<QListWidgetItem*> selecionados = ui->lstusuarios->selectedItems();
-  const QString nome = selecionados.isEmpty() ? QString() : selecionados.first()->text();
-  if (msgbox::MsgBox(QStringLiteral("tem certeza que deseja remover ") + nome +
+  openDataFile();
+  const QList<QListWidgetItem*> selected = ui->lstusuarios->selectedItems();
+  const QString name = selected.isEmpty() ? QString() : selected.first()->text();
+  if (msgbox::MsgBox(QStringLiteral("tem certeza que deseja remover ") + name +
                          QStringLiteral(" e todos os seus produtos do banco de dados?"),
                      msgbox::vbYesNo + msgbox::vbQuestion) == msgbox::vbYes) {
-    if (!nome.isEmpty()) {
+    if (!name.isEmpty()) {
       try {
-        conexao->execute(QStringLiteral("DELETE FROM login WHERE nome = ?1 COLLATE CASELESS"),
-                         {nome});
-      } catch (const ado::Error& erro) {
-        msgbox::MsgBox(QStringLiteral("Ocorreu o seguinte erro: ") + erro.description(),
+        logindata::removeUsers(name);
+      } catch (const std::exception& error) {
+        msgbox::MsgBox(QStringLiteral("Ocorreu o seguinte erro: ") + errorDescription(error),
                        msgbox::vbCritical, kErrorTitle);
       }
     }

@@ -25,7 +25,7 @@ class frmgerenciarlogin : public QWidget, public forms::Form {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void chkusuario_Click(bool marcado);
+  void chkusuario_Click(bool checked);
   void lstusuarios_Click();
   void cmdadicionar_Click();
   void cdmatualizar_Click();
@@ -36,9 +36,6 @@ class frmgerenciarlogin : public QWidget, public forms::Form {
   void loadUsers();
   // Forgets the loaded user and disables "Atualizar dados".
   void forgetLoadedUser();
-  // Whether a user other than `exceto` already has the name (ignoring letter case, accents
-  // counting). Throws when the data file cannot be read.
-  static bool nameInUse(const QString& nome, qint64 exceto);
 
   std::unique_ptr<Ui::frmgerenciarlogin> ui;
   // The `codigo` of the user loaded by the last selection in the list.

@@ -1,8 +1,9 @@
 #include "app/core/frmlogin.h"
 
 #include "app/core/ModfuncBasicas.h"
-#include "app/core/config.h"
 #include "app/core/credentials.h"
+#include "app/core/database.h"
+#include "app/core/logindata.h"
 #include "app/core/loginwindow.h"
 #include "app/core/mainwindowlink.h"
 #include "platform/steps.h"
@@ -23,18 +24,12 @@ frmlogin::~frmlogin() = default;
 void frmlogin::paintEvent(QPaintEvent*) { loginwindow::paintBackground(this); }
 
 void frmlogin::formLoad() {
-  skipOnError([] {
-    ModfuncBasicas::conectarbd(ModfuncBasicas::kDataFileName, config::databasePassword());
-  });
-  skipOnError([this] { janelanotopo(this, QStringLiteral("ativo")); });
-  QString exigirlogin;
-  const bool lido = skipOnError([&] {
-    ado::Recordset rs = conexao->query(QStringLiteral("SELECT * FROM login_inicia"));
-    rs.moveLast();
-    rs.moveFirst();
-    exigirlogin = rs.text(QStringLiteral("exigirlogin"));
-  });
-  if (lido && exigirlogin == QStringLiteral("0")) {
+  skipOnError("open the data file", database::reopen);
+  skipOnError("keep the login window on top",
+              [this] { janelanotopo(this, QStringLiteral("ativo")); });
+  QString flag;
+  const bool read = skipOnError("read the login flag", [&] { flag = logindata::loginFlag(); });
+  if (read && flag == QStringLiteral("0")) {
     hide();
     showMainWindow();
     return;

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "app/core/ModfuncBasicas.h"
-#include "app/core/config.h"
 #include "app/core/credentials.h"
+#include "app/core/database.h"
 #include "app/core/frmlogin.h"
 #include "app/core/loginwindow.h"
 #include "platform/steps.h"
@@ -86,9 +86,7 @@ void frmloginsoft::showEvent(QShowEvent* event) {
 }
 
 void frmloginsoft::formLoad() {
-  skipOnError([] {
-    ModfuncBasicas::conectarbd(ModfuncBasicas::kDataFileName, config::databasePassword());
-  });
+  skipOnError("open the data file", database::reopen);
 }
 
 void frmloginsoft::formUnload() {

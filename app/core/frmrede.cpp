@@ -50,7 +50,7 @@ void frmrede::paintEvent(QPaintEvent*) {
 }
 
 void frmrede::formLoad() {
-  skipOnError([this] {
+  skipOnError("show the network setting", [this] {
     bool numero = false;
     const double emRede = QLocale::c().toDouble(config::read(config::EmRede).trimmed(), &numero);
     if (!numero) throw std::runtime_error("EmRede is not a number");

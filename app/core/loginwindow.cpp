@@ -1,6 +1,5 @@
 #include "app/core/loginwindow.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -19,10 +18,8 @@ void setUpNameAndPassword(QLineEdit* name, QLineEdit* password) {
 
 void setUpLoginWindow(QWidget* window, QLabel* title, QLineEdit* name, QLineEdit* password) {
   forms::setFixedBorder(window, true);
-  window->setWindowIcon(QIcon(QStringLiteral(":/icons/tesmarin.svg")));
-  QFont titleFont = title->font();
-  titleFont.setPointSizeF(14.25);
-  title->setFont(titleFont);
+  window->setWindowIcon(appearance::programIcon());
+  appearance::loginTitle(title);
   setUpNameAndPassword(name, password);
 }
 

@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include "app/core/ModfuncBasicas.h"
+#include "app/core/appearance.h"
 #include "app/core/controlregistration.h"
 #include "app/core/datafile.h"
 #include "app/core/frmlogin.h"
@@ -24,7 +25,7 @@ void prepareApplication(QApplication& app) {
   initProgramResources();
   QApplication::setApplicationName(QStringLiteral("Tesmarin"));
   QApplication::setQuitOnLastWindowClosed(false);
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tesmarin.svg")));
+  QApplication::setWindowIcon(appearance::programIcon());
   // The interface is Portuguese whatever the desktop's language.
   QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
   auto* translator = new QTranslator(&app);

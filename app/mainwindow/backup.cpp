@@ -11,6 +11,7 @@
 #include "app/cashbook/modgeral.h"
 #include "app/core/ModfuncBasicas.h"
 #include "app/core/config.h"
+#include "app/core/database.h"
 #include "app/core/datafile.h"
 #include "platform/ado/connection.h"
 #include "platform/controls/commondialog.h"
@@ -31,15 +32,9 @@ bool exists(const QString& path) {
 }
 
 // Lets go of the data file: the connection is closed, with every statement finalized.
-void releaseDataFile() {
-  skipOnError([] {
-    if (conexao) conexao->close();
-  });
-}
+void releaseDataFile() { database::close(); }
 
-void reconnect() {
-  ModfuncBasicas::conectarbd(ModfuncBasicas::kDataFileName, config::databasePassword());
-}
+void reconnect() { database::reopen(); }
 
 QString notADataFile(const QString& path) {
   return QStringLiteral(
@@ -150,8 +145,8 @@ void restoreBackup(controls::CommonDialog& dialogo) {
     showError(erro.description());
   }
   reconnect();
-  skipOnError([] { modgeral::carregarpagar(); });
-  skipOnError([] { modgeral::carregarcaixabanco(); });
+  skipOnError("reload the entries list", [] { modgeral::carregarpagar(); });
+  skipOnError("reload the accounts list", [] { modgeral::carregarcaixabanco(); });
 }
 
 }  // namespace backup

@@ -5,8 +5,6 @@
 
 #include "platform/forms.h"
 
-class QAction;
-class QMenu;
 
 namespace Ui {
 class frmmenuspop;
@@ -25,25 +23,16 @@ class frmmenuspop : public QMainWindow, public forms::Form {
   // Opens the data file.
   void formLoad() override;
 
-  // The entries list's popup menu.
-  QMenu* poppagar = nullptr;
-  QAction* popadicionarpagar = nullptr;
-  QAction* popalterarpagar = nullptr;
-  QAction* popremoverpagar = nullptr;
-  QAction* popretpagar = nullptr;
-  QAction* popvenpormes = nullptr;
-  QAction* popconfig1 = nullptr;
-
-  // The accounts list's popup menu.
-  QMenu* popcaixa = nullptr;
-  QAction* popadicionarcaixa = nullptr;
-  QAction* popalterarcaixa = nullptr;
-  QAction* popremovercaixa = nullptr;
+  // The two popup menus: the entries list's ("contas a pagar") and the accounts list's
+  // ("Caixa").
+  enum class Popup { Entries, Accounts };
+  // Shows one of them at the mouse pointer.
+  void popUp(Popup which);
 
  private:
   std::unique_ptr<Ui::frmmenuspop> ui;
 };
 
-// Shows one popup menu of the shared holder (loading it on first use) at the mouse pointer,
-// e.g. showPopupMenu(&frmmenuspop::poppagar). The menu is shown whatever the load reported.
-void showPopupMenu(QMenu* frmmenuspop::*menu);
+// Shows one popup menu of the shared holder (loading it on first use) at the mouse pointer. The
+// menu is shown whatever the load reported.
+void showPopupMenu(frmmenuspop::Popup which);

@@ -3,9 +3,9 @@
 #include <QResizeEvent>
 #include <stdexcept>
 
-#include "app/core/ModfuncBasicas.h"
 #include "app/core/config.h"
 #include "app/core/frmlogin.h"
+#include "app/core/logindata.h"
 #include "app/core/mainwindowlink.h"
 #include "platform/clock.h"
 #include "platform/colors.h"
@@ -76,77 +76,15 @@ void installMainWindowLink() {
 frmprincipal::frmprincipal() : ui(std::make_unique<Ui::frmprincipal>()) {
   ui->setupUi(this);
 
-  tbrbarra = ui->tbrbarra;
-  xtab = ui->xtab;
-  pictoppagar = ui->pictoppagar;
-  cbofiltrop = ui->cbofiltrop;
-  cbobanco = ui->cbobanco;
-  lstpagar = ui->lstpagar;
-  lblpagarest = ui->lblpagarest;
-  cmdadicionard = ui->cmdadicionard;
-  cmdalterard = ui->cmdalterard;
-  cmdremoverd = ui->cmdremoverd;
-  cmdconfigsoft = ui->cmdconfigsoft;
-  lblbanco = ui->lblbanco;
-  lstcaixabanco = ui->lstcaixabanco;
-  cmdadicionarb = ui->cmdadicionarb;
-  cmdalterarb = ui->cmdalterarb;
-  cmdremoverb = ui->cmdremoverb;
-
-  mnuprincipal = ui->mnuprincipal;
-  mnuclientes = ui->mnuclientes;
-  mnufornecedores = ui->mnufornecedores;
-  mnucompromissos = ui->mnucompromissos;
-  mnugenlogin = ui->mnugenlogin;
-  mnulogininiciar = ui->mnulogininiciar;
-  mnuconflogin = ui->mnuconflogin;
-  mnubloquearsoft = ui->mnubloquearsoft;
-  mnucaddespesas = ui->mnucaddespesas;
-  mnucadbancos = ui->mnucadbancos;
-  mnusair = ui->mnusair;
-  mnuexibir = ui->mnuexibir;
-  mnuiniciar = ui->mnuiniciar;
-  mnuconfigsoft = ui->mnuconfigsoft;
-  mnuvisaogeral = ui->mnuvisaogeral;
-  mnudiapagar = ui->mnudiapagar;
-  mnumespagar = ui->mnumespagar;
-  mnuanualpagar = ui->mnuanualpagar;
-  mnugastoslucros = ui->mnugastoslucros;
-  mnuviscontmespagar = ui->mnuviscontmespagar;
-  mnurelatorios = ui->mnurelatorios;
-  mnurettesmo = ui->mnurettesmo;
-  mnuretcompromisso = ui->mnuretcompromisso;
-  mnuretcompgeral = ui->mnuretcompgeral;
-  mnucompdia = ui->mnucompdia;
-  mnucompmes = ui->mnucompmes;
-  mnuretcliente = ui->mnuretcliente;
-  mnuretfornecedor = ui->mnuretfornecedor;
-  mnubackup = ui->mnubackup;
-  mnurealizarbak = ui->mnurealizarbak;
-  mnurestbak = ui->mnurestbak;
-  mnuferramentas = ui->mnuferramentas;
-  mnuemrede = ui->mnuemrede;
-  mnucal = ui->mnucal;
-  mnunotepad = ui->mnunotepad;
-  mnucalc = ui->mnucalc;
-  mnujurosdesc = ui->mnujurosdesc;
-  mnujurosparcelas = ui->mnujurosparcelas;
-  mnusobre = ui->mnusobre;
-  mnusoftware = ui->mnusoftware;
-  mnumanual = ui->mnumanual;
-  mnusuporte = ui->mnusuporte;
-  mnucontato = ui->mnucontato;
-  mnuqvanto = ui->mnuqvanto;
-
   // The status bar is the hosted control of the window's definition, docked along the bottom
   // at its own fixed height. Without it (its library not registered) the window works on.
-  statusbar = hosting::createFromDefinition(this, QStringLiteral("frmprincipal"),
-                                            QStringLiteral("statusbar"));
-  if (statusbar) ui->centralLayout->addWidget(statusbar);
+  statusbar_ = hosting::createFromDefinition(this, QStringLiteral("frmprincipal"),
+                                             QStringLiteral("statusbar"));
+  if (statusbar_) ui->centralLayout->addWidget(statusbar_);
 
-  dialogo = new controls::CommonDialog(this);
+  dialogo_ = new controls::CommonDialog(this);
 
-  connect(xtab, &controls::TabStrip::tabSwitched, this, &frmprincipal::xtab_Switch);
+  connect(ui->xtab, &controls::TabStrip::tabSwitched, this, &frmprincipal::xtab_Switch);
   connectCommands();
 
   // The definition gives the client area; the menu bar comes on top of it.
@@ -157,57 +95,52 @@ frmprincipal::frmprincipal() : ui(std::make_unique<Ui::frmprincipal>()) {
 frmprincipal::~frmprincipal() = default;
 
 void frmprincipal::formLoad() {
-  skipOnError([this] {
-    if (!statusbar) throw std::runtime_error("statusbar");
-    statusbar->put(QStringLiteral("Caption"), QStringLiteral("Seja bem vindo ao software - ") +
-                                                  Locale::longDate(Clock::today()));
+  skipOnError("welcome the user in the status bar", [this] {
+    if (!statusbar_) throw std::runtime_error("the status bar could not be made");
+    statusbar_->put(QStringLiteral("Caption"), QStringLiteral("Seja bem vindo ao software - ") +
+                                                   Locale::longDate(Clock::today()));
   });
-  skipOnError([this] { showLoginAtStartCheck(); });
-  skipOnError([this] { CarregarBancos(); });
-  skipOnError([this] { CarregarDados(); });
+  skipOnError("show the login flag", [this] { showLoginAtStartCheck(); });
+  skipOnError("fill the account box", [this] { CarregarBancos(); });
+  skipOnError("fill the lists", [this] { CarregarDados(); });
 }
 
 void frmprincipal::formActivate() {
-  skipOnError([this] { showLoginAtStartCheck(); });
-  skipOnError([this] { CarregarConfigSoft(); });
+  skipOnError("show the login flag", [this] { showLoginAtStartCheck(); });
+  skipOnError("apply the display settings", [this] { CarregarConfigSoft(); });
 }
 
 // Closing the main window by any means ends the program; closing is never refused.
 void frmprincipal::formUnload() { exitProgram(); }
 
 void frmprincipal::showLoginAtStartCheck() {
-  bool exigir = true;
-  skipOnError([&exigir] {
-    if (!conexao) throw std::runtime_error("conexao");
-    ado::Recordset rslogin = conexao->query(QStringLiteral("SELECT * FROM login_inicia"));
-    rslogin.moveLast();
-    rslogin.moveFirst();
-    exigir = rslogin.text(QStringLiteral("exigirlogin")) == QStringLiteral("1");
-  });
-  mnulogininiciar->setChecked(exigir);
+  bool asks = true;
+  skipOnError("read the login flag",
+              [&asks] { asks = logindata::loginFlag() == QStringLiteral("1"); });
+  ui->mnulogininiciar->setChecked(asks);
 }
 
-void frmprincipal::showStartWithSession(bool on) { mnuiniciar->setChecked(on); }
+void frmprincipal::showStartWithSession(bool on) { ui->mnuiniciar->setChecked(on); }
 
 void frmprincipal::CarregarConfigSoft() {
   using config::read;
-  if (read(config::Iniciar) == QStringLiteral("1")) mnuiniciar->setChecked(true);
+  if (read(config::Iniciar) == QStringLiteral("1")) ui->mnuiniciar->setChecked(true);
 
-  const std::optional<double> tamanho = numbers::textToNumber(read(config::TamanhoFonte));
-  if (!tamanho || !(*tamanho > 0) || *tamanho > kLargestFontSize)
+  const std::optional<double> size = numbers::textToNumber(read(config::TamanhoFonte));
+  if (!size || !(*size > 0) || *size > kLargestFontSize)
     throw InvalidSetting(QLatin1String(config::TamanhoFonte.name));
-  lstpagar->setFontSize(*tamanho);
-  lstcaixabanco->setFontSize(*tamanho);
+  ui->lstpagar->setFontSize(*size);
+  ui->lstcaixabanco->setFontSize(*size);
 
-  const QString nome = read(config::Fontenome);
-  lstpagar->setFontName(nome);
-  lstcaixabanco->setFontName(nome);
+  const QString fontName = read(config::Fontenome);
+  ui->lstpagar->setFontName(fontName);
+  ui->lstcaixabanco->setFontName(fontName);
 
-  const std::optional<qint32> numero = numbers::textToLong(read(config::Corfonte));
-  const QColor cor = numero ? colors::colorFromNumber(*numero) : QColor();
-  if (!cor.isValid()) throw InvalidSetting(QLatin1String(config::Corfonte.name));
-  lstpagar->setForeColor(cor);
-  lstcaixabanco->setForeColor(cor);
+  const std::optional<qint32> number = numbers::textToLong(read(config::Corfonte));
+  const QColor colour = number ? colors::colorFromNumber(*number) : QColor();
+  if (!colour.isValid()) throw InvalidSetting(QLatin1String(config::Corfonte.name));
+  ui->lstpagar->setForeColor(colour);
+  ui->lstcaixabanco->setForeColor(colour);
 }
 
 void frmprincipal::resizeEvent(QResizeEvent* event) {
@@ -221,36 +154,37 @@ void frmprincipal::AjustarTela() {
   const int W = units::pixelsToTwips(QMainWindow::width());
   const int H = units::pixelsToTwips(QMainWindow::height());
 
-  setWidthTw(xtab, W);
-  setHeightTw(xtab, H - 1425);
+  setWidthTw(ui->xtab, W);
+  setHeightTw(ui->xtab, H - 1425);
 
-  setWidthTw(lstpagar, W - 305);
-  setWidthTw(pictoppagar, widthTw(lstpagar));
-  setWidthTw(lblpagarest, widthTw(lstpagar));
+  setWidthTw(ui->lstpagar, W - 305);
+  setWidthTw(ui->pictoppagar, widthTw(ui->lstpagar));
+  setWidthTw(ui->lblpagarest, widthTw(ui->lstpagar));
 
-  setTopOnStrip(cmdadicionard, H - 2280);
-  setTopOnStrip(cmdalterard, topOnStrip(cmdadicionard));
-  setTopOnStrip(cmdremoverd, topOnStrip(cmdadicionard));
-  setTopOnStrip(cmdconfigsoft, topOnStrip(cmdadicionard));
+  setTopOnStrip(ui->cmdadicionard, H - 2280);
+  setTopOnStrip(ui->cmdalterard, topOnStrip(ui->cmdadicionard));
+  setTopOnStrip(ui->cmdremoverd, topOnStrip(ui->cmdadicionard));
+  setTopOnStrip(ui->cmdconfigsoft, topOnStrip(ui->cmdadicionard));
 
-  setHeightTw(lstpagar, H - 3345);
+  setHeightTw(ui->lstpagar, H - 3345);
 
-  setTopOnStrip(lblpagarest, H - 2570);
+  setTopOnStrip(ui->lblpagarest, H - 2570);
 
-  setHeightTw(lstcaixabanco, H - 3400);
-  setWidthTw(lstcaixabanco, W - 7905);
-  setWidthTw(lblbanco, widthTw(lstcaixabanco));
+  setHeightTw(ui->lstcaixabanco, H - 3400);
+  setWidthTw(ui->lstcaixabanco, W - 7905);
+  setWidthTw(ui->lblbanco, widthTw(ui->lstcaixabanco));
 
-  setLeftTw(cmdadicionarb, leftTw(lstcaixabanco));
-  setLeftTw(cmdalterarb, leftTw(lstcaixabanco) + 1500);
-  setLeftTw(cmdremoverb, leftTw(cmdalterarb) + 1500);
+  setLeftTw(ui->cmdadicionarb, leftTw(ui->lstcaixabanco));
+  setLeftTw(ui->cmdalterarb, leftTw(ui->lstcaixabanco) + 1500);
+  setLeftTw(ui->cmdremoverb, leftTw(ui->cmdalterarb) + 1500);
 
-  setTopOnStrip(cmdadicionarb, topOnStrip(cmdadicionard) - 250);
-  setTopOnStrip(cmdalterarb, topOnStrip(cmdadicionarb));
-  setTopOnStrip(cmdremoverb, topOnStrip(cmdadicionarb));
+  setTopOnStrip(ui->cmdadicionarb, topOnStrip(ui->cmdadicionard) - 250);
+  setTopOnStrip(ui->cmdalterarb, topOnStrip(ui->cmdadicionarb));
+  setTopOnStrip(ui->cmdremoverb, topOnStrip(ui->cmdadicionarb));
 }
 
 // Coming back to the cash book refills the account box; the entries list is not reloaded.
 void frmprincipal::xtab_Switch() {
-  if (xtab->activeTab() == 0) skipOnError([this] { CarregarBancos(); });
+  if (ui->xtab->activeTab() == 0)
+    skipOnError("refill the account box", [this] { CarregarBancos(); });
 }

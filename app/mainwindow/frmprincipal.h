@@ -3,23 +3,14 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "app/cashbook/listswindow.h"
 #include "platform/forms.h"
-
-namespace controls {
-class Button;
-class CommonDialog;
-class ListView;
-class TabStrip;
-class Toolbar;
-}  // namespace controls
-class QAction;
-class QComboBox;
-class QFrame;
-class QLabel;
-class QMenu;
 
 namespace hosting {
 class ControlSite;
+}
+namespace controls {
+class CommonDialog;
 }
 
 namespace Ui {
@@ -30,9 +21,10 @@ class frmprincipal;
 // book (filters, entries list, totals line), its second the accounts; the status bar at the
 // bottom is the hosted status-bar control. Closing it ends the program.
 //
-// Other windows and the list routines write straight into its lists, combos, totals line and
-// menu check marks, so those controls are public.
-class frmprincipal : public QMainWindow, public forms::Form {
+// The cash-book routines fill its lists and read its filters and selections as the window that
+// shows the lists (modgeral::ListsWindow); the core's windows reach it through the main window
+// link (installMainWindowLink).
+class frmprincipal : public QMainWindow, public forms::Form, public modgeral::ListsWindow {
   Q_OBJECT
 
  public:
@@ -47,10 +39,6 @@ class frmprincipal : public QMainWindow, public forms::Form {
   void adicionarpagar();
   // Opens the window that adds an account.
   void adicionarbanco();
-  // The customers report.
-  void retcliente();
-  // The suppliers report.
-  void retfornecedor();
   // Restores the stored filters and fills both lists.
   void CarregarDados();
   // Stores the texts of the two filter boxes.
@@ -70,72 +58,17 @@ class frmprincipal : public QMainWindow, public forms::Form {
   void formActivate() override;
   void formUnload() override;
 
-  // Controls.
-  controls::Toolbar* tbrbarra = nullptr;
-  controls::TabStrip* xtab = nullptr;
-  QFrame* pictoppagar = nullptr;
-  QComboBox* cbofiltrop = nullptr;
-  QComboBox* cbobanco = nullptr;
-  controls::ListView* lstpagar = nullptr;
-  QLabel* lblpagarest = nullptr;
-  controls::Button* cmdadicionard = nullptr;
-  controls::Button* cmdalterard = nullptr;
-  controls::Button* cmdremoverd = nullptr;
-  controls::Button* cmdconfigsoft = nullptr;
-  QLabel* lblbanco = nullptr;
-  controls::ListView* lstcaixabanco = nullptr;
-  controls::Button* cmdadicionarb = nullptr;
-  controls::Button* cmdalterarb = nullptr;
-  controls::Button* cmdremoverb = nullptr;
-  // Null when the status-bar control could not be created.
-  hosting::ControlSite* statusbar = nullptr;
-  controls::CommonDialog* dialogo = nullptr;
-
-  // Menus and their items.
-  QMenu* mnuprincipal = nullptr;
-  QAction* mnuclientes = nullptr;
-  QAction* mnufornecedores = nullptr;
-  QAction* mnucompromissos = nullptr;
-  QMenu* mnugenlogin = nullptr;
-  QAction* mnulogininiciar = nullptr;
-  QAction* mnuconflogin = nullptr;
-  QAction* mnubloquearsoft = nullptr;
-  QAction* mnucaddespesas = nullptr;
-  QAction* mnucadbancos = nullptr;
-  QAction* mnusair = nullptr;
-  QMenu* mnuexibir = nullptr;
-  QAction* mnuiniciar = nullptr;
-  QAction* mnuconfigsoft = nullptr;
-  QMenu* mnuvisaogeral = nullptr;
-  QAction* mnudiapagar = nullptr;
-  QAction* mnumespagar = nullptr;
-  QAction* mnuanualpagar = nullptr;
-  QAction* mnugastoslucros = nullptr;
-  QAction* mnuviscontmespagar = nullptr;
-  QMenu* mnurelatorios = nullptr;
-  QAction* mnurettesmo = nullptr;
-  QMenu* mnuretcompromisso = nullptr;
-  QAction* mnuretcompgeral = nullptr;
-  QAction* mnucompdia = nullptr;
-  QAction* mnucompmes = nullptr;
-  QAction* mnuretcliente = nullptr;
-  QAction* mnuretfornecedor = nullptr;
-  QMenu* mnubackup = nullptr;
-  QAction* mnurealizarbak = nullptr;
-  QAction* mnurestbak = nullptr;
-  QMenu* mnuferramentas = nullptr;
-  QAction* mnuemrede = nullptr;
-  QAction* mnucal = nullptr;
-  QAction* mnunotepad = nullptr;
-  QAction* mnucalc = nullptr;
-  QAction* mnujurosdesc = nullptr;
-  QAction* mnujurosparcelas = nullptr;
-  QMenu* mnusobre = nullptr;
-  QAction* mnusoftware = nullptr;
-  QAction* mnumanual = nullptr;
-  QAction* mnusuporte = nullptr;
-  QAction* mnucontato = nullptr;
-  QAction* mnuqvanto = nullptr;
+  // The lists as the cash-book routines see them.
+  QString periodFilterText() const override;
+  QString accountFilterText() const override;
+  void clearEntries() override;
+  void showEntries(std::vector<controls::ListRow> rows, const QString& totalsLine) override;
+  void clearAccounts() override;
+  void showAccounts(std::vector<controls::ListRow> rows) override;
+  int entryCount() const override;
+  std::optional<QString> selectedEntryKey() const override;
+  QHash<int, QString> selectedEntryKeys() const override;
+  std::optional<AccountRow> selectedAccount() const override;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -150,6 +83,9 @@ class frmprincipal : public QMainWindow, public forms::Form {
   void connectCommands();
 
   std::unique_ptr<Ui::frmprincipal> ui;
+  // Null when the status-bar control could not be created.
+  hosting::ControlSite* statusbar_ = nullptr;
+  controls::CommonDialog* dialogo_ = nullptr;
 };
 
 // Lets the core's windows show the main window and tick its items (MainWindowLink). Called once

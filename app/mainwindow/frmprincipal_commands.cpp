@@ -22,6 +22,7 @@
 #include "platform/controls/listview.h"
 #include "platform/controls/toolbar.h"
 #include "platform/steps.h"
+#include "ui_frmprincipal.h"
 
 namespace {
 
@@ -32,96 +33,98 @@ constexpr int kRightButton = 2;
 
 void frmprincipal::connectCommands() {
   // The entries tab.
-  connect(cmdadicionard, &QPushButton::clicked, this, &frmprincipal::adicionarpagar);
-  connect(cmdalterard, &QPushButton::clicked, this, [] { modgeral::editarpagar(); });
-  connect(lstpagar, &controls::ListView::doubleClicked, this, [] { modgeral::editarpagar(); });
-  connect(cmdremoverd, &QPushButton::clicked, this, [] { modgeral::removerpagar(); });
-  connect(cmdconfigsoft, &QPushButton::clicked, this,
+  connect(ui->cmdadicionard, &QPushButton::clicked, this, &frmprincipal::adicionarpagar);
+  connect(ui->cmdalterard, &QPushButton::clicked, this, [] { modgeral::editarpagar(); });
+  connect(ui->lstpagar, &controls::ListView::doubleClicked, this, [] { modgeral::editarpagar(); });
+  connect(ui->cmdremoverd, &QPushButton::clicked, this, [] { modgeral::removerpagar(); });
+  connect(ui->cmdconfigsoft, &QPushButton::clicked, this,
           [] { forms::showModeless(&forms::shared<frmconfigsoft>()); });
 
   // The accounts tab.
-  connect(cmdadicionarb, &QPushButton::clicked, this, &frmprincipal::adicionarbanco);
-  connect(cmdalterarb, &QPushButton::clicked, this, [] { modgeral::editarcaixabanco(); });
-  connect(lstcaixabanco, &controls::ListView::doubleClicked, this,
+  connect(ui->cmdadicionarb, &QPushButton::clicked, this, &frmprincipal::adicionarbanco);
+  connect(ui->cmdalterarb, &QPushButton::clicked, this, [] { modgeral::editarcaixabanco(); });
+  connect(ui->lstcaixabanco, &controls::ListView::doubleClicked, this,
           [] { modgeral::editarcaixabanco(); });
-  connect(cmdremoverb, &QPushButton::clicked, this, [] { modgeral::removercaixabanco(); });
+  connect(ui->cmdremoverb, &QPushButton::clicked, this, [] { modgeral::removercaixabanco(); });
 
   // Menu items that run a button's click.
-  connect(mnucaddespesas, &QAction::triggered, cmdadicionard, &QPushButton::click);
-  connect(mnucadbancos, &QAction::triggered, cmdadicionarb, &QPushButton::click);
+  connect(ui->mnucaddespesas, &QAction::triggered, ui->cmdadicionard, &QPushButton::click);
+  connect(ui->mnucadbancos, &QAction::triggered, ui->cmdadicionarb, &QPushButton::click);
 
   // The lists' popup menus, on the right button's release (also over an empty list).
-  connect(lstpagar, &controls::ListView::mouseReleased, this, [](int button, int, int, int) {
-    if (button == kRightButton) showPopupMenu(&frmmenuspop::poppagar);
+  connect(ui->lstpagar, &controls::ListView::mouseReleased, this, [](int button, int, int, int) {
+    if (button == kRightButton) showPopupMenu(frmmenuspop::Popup::Entries);
   });
-  connect(lstcaixabanco, &controls::ListView::mouseReleased, this, [](int button, int, int, int) {
-    if (button == kRightButton) showPopupMenu(&frmmenuspop::popcaixa);
-  });
+  connect(ui->lstcaixabanco, &controls::ListView::mouseReleased, this,
+          [](int button, int, int, int) {
+            if (button == kRightButton) showPopupMenu(frmmenuspop::Popup::Accounts);
+          });
 
   // "Principal".
-  connect(mnuclientes, &QAction::triggered, this,
+  connect(ui->mnuclientes, &QAction::triggered, this,
           [] { forms::showModeless(&forms::shared<frmclientes>()); });
-  connect(mnufornecedores, &QAction::triggered, this,
+  connect(ui->mnufornecedores, &QAction::triggered, this,
           [] { forms::showModeless(&forms::shared<frmfornecedores>()); });
-  connect(mnulogininiciar, &QAction::triggered, this, &tools::switchLoginAtStart);
-  connect(mnuconflogin, &QAction::triggered, this, [] { tools::showUserManager(); });
-  connect(mnubloquearsoft, &QAction::triggered, this, [] { tools::lockSoftware(); });
-  connect(mnusair, &QAction::triggered, this, [] { exitProgram(); });
-  connect(mnucompromissos, &QAction::triggered, this, [] { openAgenda(); });
+  connect(ui->mnulogininiciar, &QAction::triggered, this, &tools::switchLoginAtStart);
+  connect(ui->mnuconflogin, &QAction::triggered, this, [] { tools::showUserManager(); });
+  connect(ui->mnubloquearsoft, &QAction::triggered, this, [] { tools::lockSoftware(); });
+  connect(ui->mnusair, &QAction::triggered, this, [] { exitProgram(); });
+  connect(ui->mnucompromissos, &QAction::triggered, this, [] { openAgenda(); });
 
   // "Exibir". The check marks have flipped by the time the handlers run.
-  connect(mnuiniciar, &QAction::triggered, this, &tools::switchStartWithSession);
-  connect(mnuconfigsoft, &QAction::triggered, this,
+  connect(ui->mnuiniciar, &QAction::triggered, this, &tools::switchStartWithSession);
+  connect(ui->mnuconfigsoft, &QAction::triggered, this,
           [] { forms::showModeless(&forms::shared<frmconfigsoft>()); });
 
   // "Visão geral" and "Relatórios": the reports.
   using reportsource::MovementPeriod;
-  connect(mnudiapagar, &QAction::triggered, this,
+  connect(ui->mnudiapagar, &QAction::triggered, this,
           [] { reports::showMovementReport(MovementPeriod::Day); });
-  connect(mnumespagar, &QAction::triggered, this,
+  connect(ui->mnumespagar, &QAction::triggered, this,
           [] { reports::showMovementReport(MovementPeriod::Month); });
-  connect(mnuanualpagar, &QAction::triggered, this,
+  connect(ui->mnuanualpagar, &QAction::triggered, this,
           [] { reports::showMovementReport(MovementPeriod::Year); });
-  connect(mnurettesmo, &QAction::triggered, this, [] { openCashBookReportWindow(true); });
-  connect(mnuretcliente, &QAction::triggered, this, [] { reports::retcliente(); });
-  connect(mnuretfornecedor, &QAction::triggered, this, [] { reports::retfornecedor(); });
+  connect(ui->mnurettesmo, &QAction::triggered, this, [] { openCashBookReportWindow(true); });
+  connect(ui->mnuretcliente, &QAction::triggered, this, [] { reports::retcliente(); });
+  connect(ui->mnuretfornecedor, &QAction::triggered, this, [] { reports::retfornecedor(); });
 
   // "Visão geral": the analysis windows.
-  connect(mnugastoslucros, &QAction::triggered, this, [] {
+  connect(ui->mnugastoslucros, &QAction::triggered, this, [] {
     skipOnError("showing the debit versus credit window",
                 [] { forms::showModeless(&forms::shared<frmrelacaodesluc>()); });
   });
-  connect(mnuviscontmespagar, &QAction::triggered, this, [] { showMonthViewForThisYear(); });
+  connect(ui->mnuviscontmespagar, &QAction::triggered, this, [] { showMonthViewForThisYear(); });
 
   // "Relatórios › Compromissos".
-  connect(mnuretcompgeral, &QAction::triggered, this, [] { appointmentreports::showAll(); });
-  connect(mnucompdia, &QAction::triggered, this, [] { appointmentreports::showToday(); });
-  connect(mnucompmes, &QAction::triggered, this, [] { appointmentreports::showThisMonth(); });
+  connect(ui->mnuretcompgeral, &QAction::triggered, this, [] { appointmentreports::showAll(); });
+  connect(ui->mnucompdia, &QAction::triggered, this, [] { appointmentreports::showToday(); });
+  connect(ui->mnucompmes, &QAction::triggered, this, [] { appointmentreports::showThisMonth(); });
 
   // "Backup".
-  connect(mnurealizarbak, &QAction::triggered, this, [this] { backup::makeBackup(*dialogo); });
-  connect(mnurestbak, &QAction::triggered, this, [this] { backup::restoreBackup(*dialogo); });
+  connect(ui->mnurealizarbak, &QAction::triggered, this, [this] { backup::makeBackup(*dialogo_); });
+  connect(ui->mnurestbak, &QAction::triggered, this, [this] { backup::restoreBackup(*dialogo_); });
 
   // "Ferramentas".
-  connect(mnuemrede, &QAction::triggered, this, [] { tools::showNetworkWindow(); });
-  connect(mnucal, &QAction::triggered, this, [] { tools::showCalendar(); });
-  connect(mnunotepad, &QAction::triggered, this,
+  connect(ui->mnuemrede, &QAction::triggered, this, [] { tools::showNetworkWindow(); });
+  connect(ui->mnucal, &QAction::triggered, this, [] { tools::showCalendar(); });
+  connect(ui->mnunotepad, &QAction::triggered, this,
           [] { tools::startProgram(QStringLiteral("notepad.exe")); });
-  connect(mnucalc, &QAction::triggered, this,
+  connect(ui->mnucalc, &QAction::triggered, this,
           [] { tools::startProgram(QStringLiteral("calc.exe")); });
-  connect(mnujurosdesc, &QAction::triggered, this, [] { tools::showInterestCalculator(); });
-  connect(mnujurosparcelas, &QAction::triggered, this, [] { tools::showInstalmentCalculator(); });
+  connect(ui->mnujurosdesc, &QAction::triggered, this, [] { tools::showInterestCalculator(); });
+  connect(ui->mnujurosparcelas, &QAction::triggered, this,
+          [] { tools::showInstalmentCalculator(); });
 
   // "Sobre": the maker's web pages.
   const struct {
     QAction* item;
     QString path;
   } links[] = {
-      {mnusoftware, tools::kSoftwarePage},
-      {mnumanual, tools::kManualPage},
-      {mnusuporte, tools::kSupportPage},
-      {mnucontato, tools::kContactPage},
-      {mnuqvanto, QString()},
+      {ui->mnusoftware, tools::kSoftwarePage},
+      {ui->mnumanual, tools::kManualPage},
+      {ui->mnusuporte, tools::kSupportPage},
+      {ui->mnucontato, tools::kContactPage},
+      {ui->mnuqvanto, QString()},
   };
   for (const auto& link : links)
     connect(link.item, &QAction::triggered, this,
@@ -130,23 +133,23 @@ void frmprincipal::connectCommands() {
   // The toolbar: keys are compared exactly, letter case included, and each runs its menu
   // item; keys without one do nothing.
   const QHash<QString, QAction*> buttons{
-      {QStringLiteral("clientes"), mnuclientes},
-      {QStringLiteral("fornecedores"), mnufornecedores},
-      {QStringLiteral("compromissos"), mnucompromissos},
-      {QStringLiteral("manual"), mnumanual},
-      {QStringLiteral("sair"), mnusair},
+      {QStringLiteral("clientes"), ui->mnuclientes},
+      {QStringLiteral("fornecedores"), ui->mnufornecedores},
+      {QStringLiteral("compromissos"), ui->mnucompromissos},
+      {QStringLiteral("manual"), ui->mnumanual},
+      {QStringLiteral("sair"), ui->mnusair},
   };
-  connect(tbrbarra, &controls::Toolbar::buttonClicked, this, [buttons](const QString& key) {
+  connect(ui->tbrbarra, &controls::Toolbar::buttonClicked, this, [buttons](const QString& key) {
     if (QAction* item = buttons.value(key)) item->trigger();
   });
   // The report button's menu.
   const QHash<QString, QAction*> reports{
-      {QStringLiteral("rettesmo"), mnurettesmo},
-      {QStringLiteral("retcompromissos"), mnuretcompgeral},
-      {QStringLiteral("retclientes"), mnuretcliente},
-      {QStringLiteral("retfornecedores"), mnuretfornecedor},
+      {QStringLiteral("rettesmo"), ui->mnurettesmo},
+      {QStringLiteral("retcompromissos"), ui->mnuretcompgeral},
+      {QStringLiteral("retclientes"), ui->mnuretcliente},
+      {QStringLiteral("retfornecedores"), ui->mnuretfornecedor},
   };
-  connect(tbrbarra, &controls::Toolbar::buttonMenuClicked, this, [reports](const QString& key) {
+  connect(ui->tbrbarra, &controls::Toolbar::buttonMenuClicked, this, [reports](const QString& key) {
     if (QAction* item = reports.value(key)) item->trigger();
   });
 }

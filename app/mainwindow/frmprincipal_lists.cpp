@@ -6,13 +6,15 @@
 #include <QKeySequence>
 #include <QLineEdit>
 
+#include "app/cashbook/cashbookdata.h"
 #include "app/cashbook/modgeral.h"
-#include "app/core/ModfuncBasicas.h"
 #include "app/core/config.h"
+#include "app/core/database.h"
 #include "app/mainwindow/frmprincipal.h"
 #include "platform/controls/listview.h"
 #include "platform/forms.h"
 #include "platform/steps.h"
+#include "ui_frmprincipal.h"
 
 namespace {
 
@@ -64,9 +66,9 @@ void showTextStart(QComboBox* box) {
 
 // Makes the period and account boxes reload the entries list and store both filters whenever
 // the user chooses an item, and keeps typing out of them. Done once per window.
-void connectFilterBoxes(frmprincipal& window) {
+void connectFilterBoxes(frmprincipal& window, QComboBox* period, QComboBox* account) {
   static const char* const kConnected = "filterBoxConnected";
-  for (QComboBox* box : {window.cbofiltrop, window.cbobanco}) {
+  for (QComboBox* box : {period, account}) {
     if (box->property(kConnected).toBool()) continue;
     box->setProperty(kConnected, true);
     box->setInsertPolicy(QComboBox::NoInsert);
@@ -105,35 +107,38 @@ void paintRows(controls::ListView& list, IsNegative isNegative) {
 }
 
 // Columns after the first (ListItem::subItem): the entries list's SALDO, the accounts list's
-// current balance.
+// current balance and notes.
 constexpr int kRunningBalance = 5;
 constexpr int kCurrentBalance = 1;
+constexpr int kNotes = 2;
 
 }  // namespace
 
 // Restores the stored filters and fills both lists. Every step runs even when the one before it
 // failed. Setting the boxes' texts starts no load and stores nothing.
 void frmprincipal::CarregarDados() {
-  connectFilterBoxes(*this);
-  skipOnError([this] {
-    cbofiltrop->setEditText(config::read(config::FiltroP));
-    showTextStart(cbofiltrop);
+  connectFilterBoxes(*this, ui->cbofiltrop, ui->cbobanco);
+  skipOnError("restore the period filter", [this] {
+    ui->cbofiltrop->setEditText(config::read(config::FiltroP));
+    showTextStart(ui->cbofiltrop);
   });
-  skipOnError([this] {
-    cbobanco->setEditText(config::read(config::BancoP));
-    showTextStart(cbobanco);
+  skipOnError("restore the account filter", [this] {
+    ui->cbobanco->setEditText(config::read(config::BancoP));
+    showTextStart(ui->cbobanco);
   });
-  skipOnError(modgeral::carregarpagar);
+  skipOnError("load the entries list", modgeral::carregarpagar);
   forms::processPendingEvents();
-  skipOnError(modgeral::carregarcaixabanco);
+  skipOnError("load the accounts list", modgeral::carregarcaixabanco);
   forms::processPendingEvents();
-  skipOnError([this] { CarregarConfigSoft(); });
+  skipOnError("apply the display settings", [this] { CarregarConfigSoft(); });
 }
 
 // Stores the two filter texts as they stand, the period first.
 void frmprincipal::salvartudopagar() {
-  skipOnError([this] { config::save(config::FiltroP, cbofiltrop->currentText()); });
-  skipOnError([this] { config::save(config::BancoP, cbobanco->currentText()); });
+  skipOnError("store the period filter",
+              [this] { config::save(config::FiltroP, ui->cbofiltrop->currentText()); });
+  skipOnError("store the account filter",
+              [this] { config::save(config::BancoP, ui->cbobanco->currentText()); });
 }
 
 // Reopens the data file and refills the account box: every account in table order, then
@@ -141,29 +146,71 @@ void frmprincipal::salvartudopagar() {
 // the data file cannot be read (conectarbd has already said why), the box keeps what it had.
 void frmprincipal::CarregarBancos() {
   try {
-    ModfuncBasicas::conectarbd(ModfuncBasicas::kDataFileName, config::databasePassword());
-    if (!conexao) return;
-    const ado::Recordset accounts =
-        conexao->query(QStringLiteral("SELECT banco FROM banco ORDER BY rowid"));
-    QStringList names;
-    for (int i = 0; i < accounts.recordCount(); ++i)
-      names << accounts.textAt(i, QStringLiteral("banco"));
+    database::reopen();
+    QStringList names = cashbookdata::accountNames();
     names << QStringLiteral("Todos");
-    cbobanco->clear();
-    cbobanco->addItems(names);
-    cbobanco->setCurrentIndex(cbobanco->count() - 1);
+    ui->cbobanco->clear();
+    ui->cbobanco->addItems(names);
+    ui->cbobanco->setCurrentIndex(ui->cbobanco->count() - 1);
   } catch (const ado::Error&) {
   }
 }
 
 void frmprincipal::carregarcorpagar() {
-  paintRows(*lstpagar, [](const controls::ListItem& row) {
+  paintRows(*ui->lstpagar, [](const controls::ListItem& row) {
     return modgeral::runningBalanceIsNegative(row.subItem(kRunningBalance));
   });
 }
 
 void frmprincipal::carregarcorbanco() {
-  paintRows(*lstcaixabanco, [](const controls::ListItem& row) {
+  paintRows(*ui->lstcaixabanco, [](const controls::ListItem& row) {
     return modgeral::storedAmount(row.subItem(kCurrentBalance)).isNegative();
   });
+}
+
+// ---- The lists as the cash-book routines see them ----
+
+QString frmprincipal::periodFilterText() const { return ui->cbofiltrop->currentText(); }
+
+QString frmprincipal::accountFilterText() const { return ui->cbobanco->currentText(); }
+
+void frmprincipal::clearEntries() { ui->lstpagar->clear(); }
+
+void frmprincipal::showEntries(std::vector<controls::ListRow> rows, const QString& totalsLine) {
+  if (!rows.empty()) {
+    ui->lstpagar->setRows(std::move(rows));
+    skipOnError("paint the entries list", [this] { carregarcorpagar(); });
+    ui->lstpagar->refresh();
+  }
+  ui->lblpagarest->setText(totalsLine);
+}
+
+void frmprincipal::clearAccounts() { ui->lstcaixabanco->clear(); }
+
+void frmprincipal::showAccounts(std::vector<controls::ListRow> rows) {
+  ui->lstcaixabanco->setRows(std::move(rows));
+  carregarcorbanco();
+}
+
+int frmprincipal::entryCount() const { return ui->lstpagar->count(); }
+
+std::optional<QString> frmprincipal::selectedEntryKey() const {
+  if (ui->lstpagar->count() == 0) return std::nullopt;
+  const controls::ListItem selected = ui->lstpagar->selectedItem();
+  if (!selected) return std::nullopt;
+  return selected.text();
+}
+
+QHash<int, QString> frmprincipal::selectedEntryKeys() const {
+  QHash<int, QString> keys;
+  for (int row : ui->lstpagar->selectedRows()) keys.insert(row, ui->lstpagar->item(row).text());
+  return keys;
+}
+
+std::optional<modgeral::ListsWindow::AccountRow> frmprincipal::selectedAccount() const {
+  if (ui->lstcaixabanco->count() == 0) return std::nullopt;
+  const controls::ListItem selected = ui->lstcaixabanco->selectedItem();
+  if (!selected) return std::nullopt;
+  return AccountRow{selected.text(), selected.subItem(kCurrentBalance),
+                    selected.subItem(kNotes)};
 }

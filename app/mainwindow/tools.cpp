@@ -1,16 +1,15 @@
 #include "app/mainwindow/tools.h"
 
 #include <QStringList>
-#include <stdexcept>
 
 #include "app/cashbook/frmjurosdesconto.h"
 #include "app/cashbook/frmjurosparcelado.h"
-#include "app/core/ModfuncBasicas.h"
 #include "app/core/config.h"
 #include "app/core/frmcalendario.h"
 #include "app/core/frmgerenciarlogin.h"
 #include "app/core/frmloginsoft.h"
 #include "app/core/frmrede.h"
+#include "app/core/logindata.h"
 #include "app/core/modregistro.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
@@ -56,19 +55,15 @@ void missing(const QString& text) {
 
 }  // namespace
 
-void switchLoginAtStart(bool marcado) {
-  skipOnError([marcado] {
-    if (!conexao) throw std::runtime_error("conexao");
-    conexao->execute(QStringLiteral("UPDATE login_inicia SET exigirlogin = ? WHERE rowid = "
-                                    "(SELECT min(rowid) FROM login_inicia)"),
-                     {marcado ? QStringLiteral("1") : QStringLiteral("0")});
-  });
+void switchLoginAtStart(bool on) {
+  skipOnError("store the login flag", [on] { logindata::setLoginFlag(on); });
 }
 
-void switchStartWithSession(bool marcado) { modregistro::setStartWithSession(marcado); }
+void switchStartWithSession(bool on) { modregistro::setStartWithSession(on); }
 
 void showUserManager() {
-  skipOnError([] { forms::showModeless(&forms::shared<frmgerenciarlogin>()); });
+  skipOnError("show the user manager",
+              [] { forms::showModeless(&forms::shared<frmgerenciarlogin>()); });
 }
 
 void lockSoftware() { lockProgram(); }

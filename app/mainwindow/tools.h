@@ -7,14 +7,14 @@
 // two financial calculators and the maker's web pages.
 namespace tools {
 
-// "Exigir login ao iniciar", after the item's check mark has flipped to `marcado`: stores "1"
+// "Exigir login ao iniciar", after the item's check mark has flipped to `on`: stores "1"
 // or "0" in the first row of `login_inicia`. A table without a row keeps none; a failure is
 // skipped silently.
-void switchLoginAtStart(bool marcado);
+void switchLoginAtStart(bool on);
 
-// "Iniciar com o windows", after the item's check mark has flipped to `marcado`: the
+// "Iniciar com o windows", after the item's check mark has flipped to `on`: the
 // start-with-the-session value, then the setting `Iniciar`.
-void switchStartWithSession(bool marcado);
+void switchStartWithSession(bool on);
 
 // "Configurar usuários": the user manager. A failing step is skipped silently.
 void showUserManager();

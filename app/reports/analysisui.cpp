@@ -45,8 +45,8 @@ void showFailure(const std::exception& error) {
 
 Progress::Progress(int steps) {
   frmcarregando& window = forms::shared<frmcarregando>();
-  window.progressobarra->setMin(0);
-  window.progressobarra->setMax(steps);
+  window.setMinimum(0);
+  window.setMaximum(steps);
   forms::showModeless(&window);
   forms::processPendingEvents();
 }
@@ -55,7 +55,7 @@ Progress::~Progress() { forms::unload<frmcarregando>(); }
 
 void Progress::setValue(int step) {
   if (frmcarregando* window = forms::loadedInstance<frmcarregando>())
-    window->progressobarra->setValue(step);
+    window->setValue(step);
 }
 
 }  // namespace analysisui

@@ -1,9 +1,6 @@
 #include "app/reports/reportprogress.h"
 
-#include <QLabel>
-
 #include "app/core/frmcarregando.h"
-#include "platform/controls/progressbar.h"
 #include "platform/forms.h"
 
 namespace reports {
@@ -18,22 +15,22 @@ ReportProgress::ReportProgress(int rows, std::optional<int> minimum,
   frmcarregando& window = forms::shared<frmcarregando>();
   forms::showModeless(&window);
   if (texts) {
-    window.lbltitulo->setText(texts->title);
-    window.lbltexto->setText(texts->text);
+    window.setTitle(texts->title);
+    window.setText(texts->text);
   }
   if (letEventsRun) forms::processPendingEvents();
-  window.progressobarra->setMax(rows);
-  if (minimum) window.progressobarra->setMin(*minimum);
-  bar_ = window.progressobarra;
+  window.setMaximum(rows);
+  if (minimum) window.setMinimum(*minimum);
+  window_ = &window;
   sinceMoved_.start();
 }
 
 ReportProgress::~ReportProgress() { close(); }
 
 void ReportProgress::rowDone(int row) {
-  if (!bar_) return;
+  if (!window_) return;
   if (row != rows_ && (row % 256 != 0 || sinceMoved_.elapsed() < kMoveEveryMs)) return;
-  bar_->setValue(row);
+  window_->setValue(row);
   sinceMoved_.restart();
 }
 

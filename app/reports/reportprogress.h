@@ -6,9 +6,7 @@
 
 #include <optional>
 
-namespace controls {
-class ProgressBar;
-}  // namespace controls
+class frmcarregando;
 
 namespace reports {
 
@@ -37,7 +35,7 @@ class ReportProgress {
 
  private:
   int rows_;
-  QPointer<controls::ProgressBar> bar_;
+  QPointer<frmcarregando> window_;
   QElapsedTimer sinceMoved_;
   bool open_ = true;
 };

@@ -287,11 +287,10 @@ int Connection::update(const QString& table, const FieldValues& fields, const QS
                           "UPDATE %1 SET %3 WHERE rowid IN (SELECT row_id FROM target_rows)")
                           .arg(quoted(table), whereSql, assignments.join(QStringLiteral(", ")));
   const int changed = execute(sql, values);
-  if (changed == 0) throw Error(SQLITE_NOTFOUND, descriptions::rowNotFoundForUpdate());
+  if (changed == 0) throw Error::rowNotFound();
   return changed;
 }
 
-qint64 Connection::lastInsertId() const { return sqlite3_last_insert_rowid(handle()); }
 
 ChangeStamp Connection::changeStamp() {
   const qint64 fileVersion =

@@ -71,9 +71,6 @@ class Connection {
   int update(const QString& table, const FieldValues& fields, const QString& whereSql,
              const QVariantList& whereParams = {});
 
-  // Rowid of the last row inserted on this connection.
-  qint64 lastInsertId() const;
-
   // The connection's present stamp (see ChangeStamp).
   ChangeStamp changeStamp();
 

@@ -13,7 +13,16 @@ class Error : public std::exception {
   Error(int code, const QString& description)
       : code_(code), description_(description), what_(description.toUtf8()) {}
 
+  // A row that an update or a read expected is not there (the description says so).
+  static Error rowNotFound();
+
+  // The engine's result code (SQLite's, possibly extended), or SQLITE_MISUSE for a misuse of
+  // a connection or recordset.
   int code() const { return code_; }
+  // A constraint of the data file refused the write (a unique name taken, a value too long).
+  bool isConstraint() const;
+  // The row that an update or a read expected is not there.
+  bool isRowNotFound() const;
   QString description() const { return description_; }
   const char* what() const noexcept override { return what_.constData(); }
 

@@ -18,7 +18,5 @@ void Button::setCaption(const QString& caption) {
 
 int Button::left() const { return units::pixelsToTwips(x()); }
 int Button::top() const { return units::pixelsToTwips(y()); }
-void Button::setLeft(int twips) { move(units::twipsToPixels(twips), y()); }
-void Button::setTop(int twips) { move(x(), units::twipsToPixels(twips)); }
 
 }  // namespace controls

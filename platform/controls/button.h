@@ -22,8 +22,6 @@ class Button : public QPushButton {
   // Left and Top of the hosting window's layout, in twips.
   int left() const;
   int top() const;
-  void setLeft(int twips);
-  void setTop(int twips);
 
  private:
   QString caption_;

@@ -53,7 +53,6 @@ class DateField : public QWidget {
 
   // The typing box (for tests and for Enter-as-Tab helpers).
   QLineEdit* editor() const { return edit_; }
-  QToolButton* dropButton() const { return button_; }
 
   // Opens the calendar below the field, on the day shown or on today when blank.
   void showCalendar();

@@ -79,11 +79,6 @@ void MenuDecoration::setPictures(const QStringList& entries) {
   scheduleApply();
 }
 
-void MenuDecoration::setIcons(const QHash<QString, QIcon>& icons) {
-  icons_ = icons;
-  scheduleApply();
-}
-
 void MenuDecoration::scheduleApply() {
   if (scheduled_) return;
   scheduled_ = true;

@@ -31,7 +31,6 @@ class MenuDecoration : public QWidget {
   void setPictureSize(int pixels);
   QStringList pictures() const { return pictureEntries_; }
   void setPictures(const QStringList& entries);
-  void setIcons(const QHash<QString, QIcon>& icons);
 
   // Decorates the menus of the window now. It also runs by itself once the window definition
   // is in place and each time the window is shown, so menus made later are covered.

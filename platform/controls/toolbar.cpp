@@ -63,13 +63,6 @@ QAction* Toolbar::addButton(const QString& caption, const QString& key, int imag
   return action;
 }
 
-QAction* Toolbar::addDropDownButton(const QString& caption, int image) {
-  QAction* action = addButton(caption, QString(), image);
-  action->setMenu(new QMenu(this));
-  if (QToolButton* button = buttonWidget(action)) button->setPopupMode(QToolButton::InstantPopup);
-  return action;
-}
-
 QAction* Toolbar::addDropDownItem(QAction* button, const QString& caption, const QString& key) {
   if (!button || !actions().contains(button)) return nullptr;
   if (!button->menu()) {

@@ -37,7 +37,6 @@ class Toolbar : public QToolBar {
 
   // `image` counts from 1 in the image list; 0 is no picture.
   QAction* addButton(const QString& caption, const QString& key = QString(), int image = 0);
-  QAction* addDropDownButton(const QString& caption, int image = 0);
   // Adds an item to a drop-down button's menu (a plain button becomes a drop-down button).
   QAction* addDropDownItem(QAction* button, const QString& caption, const QString& key);
   void clearButtons();

@@ -22,42 +22,38 @@ const QString kSaveErrorLeadIn = "Ocorreu o seguinte erro ao tentar cadastrar os
 
 class AccountWindowsTest : public CashBookTest {
  protected:
-  template <class T>
-  static T* field(QWidget& janela, const char* nome) {
-    return janela.findChild<T*>(nome);
-  }
   frmbanco& openNewAccount() {
     mainWindow().adicionarbanco();
-    frmbanco* janela = forms::loadedInstance<frmbanco>();
-    EXPECT_NE(janela, nullptr);
-    QApplication::setActiveWindow(janela);
-    return *janela;
+    frmbanco* window = forms::loadedInstance<frmbanco>();
+    EXPECT_NE(window, nullptr);
+    QApplication::setActiveWindow(window);
+    return *window;
   }
   // Types the value into a money box as the user does and leaves it.
-  static void typeValue(QWidget& janela, const QString& keys) {
-    auto* valor = field<MoneyLineEdit>(janela, "txtvalor");
-    valor->setFocus(Qt::TabFocusReason);
-    valor->selectAll();
+  static void typeValue(QWidget& window, const QString& keys) {
+    auto* value = control<MoneyLineEdit>(window, "txtvalor");
+    value->setFocus(Qt::TabFocusReason);
+    value->selectAll();
     if (keys.isEmpty())
-      QTest::keyClick(valor, Qt::Key_Delete);
+      QTest::keyClick(value, Qt::Key_Delete);
     else
-      QTest::keyClicks(valor, keys);
-    field<QLineEdit>(janela, "txtinfo")->setFocus(Qt::TabFocusReason);
+      QTest::keyClicks(value, keys);
+    control<QLineEdit>(window, "txtinfo")->setFocus(Qt::TabFocusReason);
   }
-  static void confirm(QWidget& janela) {
-    QTest::mouseClick(field<controls::Button>(janela, "cmdinserir"), Qt::LeftButton);
+  static void confirm(QWidget& window) {
+    QTest::mouseClick(control<controls::Button>(window, "cmdinserir"), Qt::LeftButton);
   }
-  static bool isOnTop(const QWidget& janela) {
-    return janela.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+  static bool isOnTop(const QWidget& window) {
+    return window.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
   }
   // Selects row `i` of the accounts list and opens the editor on it.
   frmeditarbanco& openToEdit(int i) {
-    selectRows(mainWindow().lstcaixabanco, {i});
+    selectRows(accountsList(), {i});
     modgeral::editarcaixabanco();
-    frmeditarbanco* janela = forms::loadedInstance<frmeditarbanco>();
-    EXPECT_NE(janela, nullptr);
-    QApplication::setActiveWindow(janela);
-    return *janela;
+    frmeditarbanco* window = forms::loadedInstance<frmeditarbanco>();
+    EXPECT_NE(window, nullptr);
+    QApplication::setActiveWindow(window);
+    return *window;
   }
   QStringList accounts() {
     QStringList rows;
@@ -72,63 +68,64 @@ class AccountWindowsTest : public CashBookTest {
 
 TEST_F(AccountWindowsTest, ANewAccountIsStoredAsTypedWithItsNotesTrimmed) {
   struct Case {
-    QString nome, valor, info, armazenada;
+    QString name, value, info, stored;
   };
-  const Case casos[] = {
+  const Case cases[] = {
       {" Banco X ", "1500", "  Ag 1  ", " Banco X |1.500,00|Ag 1 "},
       {"Caixa", "", "", "Caixa|0,00| "},  // entered and left empty: zero
       {"Cartão", "12,5", "x", "Cartão|12,50|x "},
   };
   frmprincipal& main = mainWindow();
-  const int contasNaCaixa = main.cbobanco->count();
-  for (const Case& caso : casos) {
-    frmbanco& janela = openNewAccount();
-    EXPECT_EQ(janela.windowTitle(), "Cadastrar Banco/Caixa");
-    EXPECT_TRUE(isOnTop(janela));
-    field<QLineEdit>(janela, "txtnome")->setText(caso.nome);
-    field<QLineEdit>(janela, "txtinfo")->setText(caso.info);
-    typeValue(janela, caso.valor);
-    EXPECT_TRUE(field<QLineEdit>(janela, "txtvalor")->text().startsWith("R$ "));
-    confirm(janela);
+  const int boxAccounts = control<QComboBox>(main, "cbobanco")->count();
+  for (const Case& c : cases) {
+    frmbanco& window = openNewAccount();
+    EXPECT_EQ(window.windowTitle(), "Cadastrar Banco/Caixa");
+    EXPECT_TRUE(isOnTop(window));
+    control<QLineEdit>(window, "txtnome")->setText(c.name);
+    control<QLineEdit>(window, "txtinfo")->setText(c.info);
+    typeValue(window, c.value);
+    EXPECT_TRUE(control<QLineEdit>(window, "txtvalor")->text().startsWith("R$ "));
+    confirm(window);
     EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(forms::loadedInstance<frmbanco>(), nullptr);
-    EXPECT_EQ(accounts().last(), caso.armazenada);
+    EXPECT_EQ(accounts().last(), c.stored);
   }
-  EXPECT_EQ(rowsOf(main.lstcaixabanco),
+  EXPECT_EQ(rowsOf(accountsList()),
             QStringList({" Banco X |R$ 1.500,00|Ag 1 |R$ 1.500,00", "Caixa|R$ 0,00| |R$ 0,00",
                          "Cartão|R$ 12,50|x |R$ 12,50"}));
-  EXPECT_EQ(main.cbobanco->count(), contasNaCaixa);  // refilled only when its tab is chosen
+  // The account box is refilled only when its tab is chosen.
+  EXPECT_EQ(control<QComboBox>(main, "cbobanco")->count(), boxAccounts);
 }
 
 TEST_F(AccountWindowsTest, TheValueIsCheckedBeforeTheNameAndOneMessageAtATime) {
   struct Case {
-    QString nome;
-    const char* valor;  // nullptr: the box is never entered
-    QString mensagem;
+    QString name;
+    const char* value;  // nullptr: the box is never entered
+    QString message;
   };
-  const Case casos[] = {
+  const Case cases[] = {
       {"", nullptr, kValueRequired},
       {"Banco X", nullptr, kValueRequired},
       {"   ", "10", kNameRequired},
   };
-  for (const Case& caso : casos) {
+  for (const Case& c : cases) {
     boxes.clear();
-    frmbanco& janela = openNewAccount();
-    field<QLineEdit>(janela, "txtnome")->setText(caso.nome);
-    if (caso.valor) typeValue(janela, caso.valor);
-    bool noTopoDuranteAMensagem = true;
+    frmbanco& window = openNewAccount();
+    control<QLineEdit>(window, "txtnome")->setText(c.name);
+    if (c.value) typeValue(window, c.value);
+    bool onTopDuringTheMessage = true;
     boxes.onShow = [&](const msgbox::MessageBoxRequest&) {
-      noTopoDuranteAMensagem = isOnTop(janela);
+      onTopDuringTheMessage = isOnTop(window);
     };
-    confirm(janela);
+    confirm(window);
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().prompt, caso.mensagem);
+    EXPECT_EQ(boxes.last().prompt, c.message);
     EXPECT_EQ(boxes.last().icon(), msgbox::vbExclamation);
     EXPECT_EQ(boxes.last().title, "Erro");
-    EXPECT_FALSE(noTopoDuranteAMensagem);
-    EXPECT_TRUE(isOnTop(janela));
-    EXPECT_EQ(field<QLineEdit>(janela, "txtnome")->text(), caso.nome);
-    forms::unload(&janela);
+    EXPECT_FALSE(onTopDuringTheMessage);
+    EXPECT_TRUE(isOnTop(window));
+    EXPECT_EQ(control<QLineEdit>(window, "txtnome")->text(), c.name);
+    forms::unload(&window);
   }
   EXPECT_EQ(countRows("banco"), 0);
 }
@@ -136,20 +133,21 @@ TEST_F(AccountWindowsTest, TheValueIsCheckedBeforeTheNameAndOneMessageAtATime) {
 TEST_F(AccountWindowsTest, ANewAccountIsChosenInAnOpenEntryWindow) {
   addAccount("Banco X", "0,00");
   addEntry("Banco X", "2024/05/01", "Luz", "80,00", "");
-  selectRows(mainWindow().lstpagar, {1});
+  selectRows(entriesList(), {1});
   modgeral::editarpagar();
-  frmadicionar* entrada = forms::loadedInstance<frmadicionar>();
-  ASSERT_NE(entrada, nullptr);
+  frmadicionar* entry = forms::loadedInstance<frmadicionar>();
+  ASSERT_NE(entry, nullptr);
 
-  frmbanco& janela = openNewAccount();
-  field<QLineEdit>(janela, "txtnome")->setText("Poupança");
-  typeValue(janela, "10");
-  confirm(janela);
-  EXPECT_EQ(entrada->cboorigem->currentText(), "Poupança");
-  EXPECT_EQ(entrada->cboorigem->currentIndex(), 1);
-  EXPECT_EQ(entrada->cboorigem->count(), 2);
-  EXPECT_TRUE(isOnTop(*entrada));
-  EXPECT_EQ(entrada->windowTitle(), "Editando tesmarin");
+  frmbanco& window = openNewAccount();
+  control<QLineEdit>(window, "txtnome")->setText("Poupança");
+  typeValue(window, "10");
+  confirm(window);
+  const QComboBox* account = control<QComboBox>(*entry, "cboorigem");
+  EXPECT_EQ(account->currentText(), "Poupança");
+  EXPECT_EQ(account->currentIndex(), 1);
+  EXPECT_EQ(account->count(), 2);
+  EXPECT_TRUE(isOnTop(*entry));
+  EXPECT_EQ(entry->windowTitle(), "Editando tesmarin");
 }
 
 TEST_F(AccountWindowsTest, TheEditorShowsTheAccountAndItsBalances) {
@@ -157,34 +155,32 @@ TEST_F(AccountWindowsTest, TheEditorShowsTheAccountAndItsBalances) {
   addEntry("Banco X", "2024/01/01", "Venda", "", "50,00");
   addEntry("Banco X", "2024/05/01", "Luz", "80,00", "");
   mainWindow();
-  frmeditarbanco& janela = openToEdit(1);
-  EXPECT_EQ(janela.windowTitle(), "Editar Banco/Caixa");
-  EXPECT_FALSE(isOnTop(janela));
-  EXPECT_EQ(janela.txtnome->text(), "Banco X");
-  EXPECT_FALSE(janela.txtnome->isEnabled());
+  frmeditarbanco& window = openToEdit(1);
+  EXPECT_EQ(window.windowTitle(), "Editar Banco/Caixa");
+  EXPECT_FALSE(isOnTop(window));
+  EXPECT_EQ(control<QLineEdit>(window, "txtnome")->text(), "Banco X");
+  EXPECT_FALSE(control<QLineEdit>(window, "txtnome")->isEnabled());
   // The value box has the focus: it shows the current balance as a bare amount, and behind the
   // currency sign once left.
-  EXPECT_TRUE(janela.txtvalor->hasFocus());
-  EXPECT_EQ(janela.txtvalor->text(), "70,00");
-  janela.txtinfo->setFocus(Qt::TabFocusReason);
-  EXPECT_EQ(janela.txtvalor->text(), "R$ 70,00");
-  EXPECT_EQ(janela.txtvalorini->text(), "R$ 100,00");
-  EXPECT_TRUE(janela.txtvalorini->isReadOnly());
-  EXPECT_EQ(janela.txtinfo->text(), "Ag 1 ");
-  EXPECT_EQ(modgeral::bancoeditado, "Banco X");
-  EXPECT_EQ(modgeral::saldoeditado, "R$ 70,00");
+  EXPECT_TRUE(control<MoneyLineEdit>(window, "txtvalor")->hasFocus());
+  EXPECT_EQ(control<MoneyLineEdit>(window, "txtvalor")->text(), "70,00");
+  control<QLineEdit>(window, "txtinfo")->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(control<MoneyLineEdit>(window, "txtvalor")->text(), "R$ 70,00");
+  EXPECT_EQ(control<QLineEdit>(window, "txtvalorini")->text(), "R$ 100,00");
+  EXPECT_TRUE(control<QLineEdit>(window, "txtvalorini")->isReadOnly());
+  EXPECT_EQ(control<QLineEdit>(window, "txtinfo")->text(), "Ag 1 ");
 }
 
 TEST_F(AccountWindowsTest, EditingKeepsOrReplacesTheOpeningBalance) {
   struct Case {
-    const char* como;
-    QString saldo;       // stored opening balance
-    QString debito;      // of the account's one entry
-    QStringList teclas;  // values typed one after the other ({} leaves the box alone)
-    QString armazenado;
-    QString lista;  // the account's row afterwards
+    const char* how;
+    QString opening;       // stored opening balance
+    QString debit;      // of the account's one entry
+    QStringList keys;  // values typed one after the other ({} leaves the box alone)
+    QString stored;
+    QString row;  // the account's row afterwards
   };
-  const Case casos[] = {
+  const Case cases[] = {
       {"notes only", "100", "30,00", {}, "100", "Banco X|R$ 70,00|Ag 2 |R$ 100,00"},
       {"new value", "100,00", "30,00", {"500"}, "500,00", "Banco X|R$ 470,00|Ag 2 |R$ 500,00"},
       {"changed back",
@@ -195,27 +191,27 @@ TEST_F(AccountWindowsTest, EditingKeepsOrReplacesTheOpeningBalance) {
        "Banco X|R$ 70,00|Ag 2 |R$ 100,00"},
       {"below zero", "0,00", "5,00", {""}, "0,00", "Banco X|R$ -5,00|Ag 2 |R$ 0,00"},
   };
-  for (const Case& caso : casos) {
+  for (const Case& c : cases) {
     data.exec("DELETE FROM banco");
     data.exec("DELETE FROM pagar");
-    addAccount("Banco X", caso.saldo, "Ag 1 ");
-    addEntry("Banco X", "2024/05/01", "Luz", caso.debito, "");
+    addAccount("Banco X", c.opening, "Ag 1 ");
+    addEntry("Banco X", "2024/05/01", "Luz", c.debit, "");
     modgeral::carregarcaixabanco();
-    frmeditarbanco& janela = openToEdit(1);
-    janela.txtinfo->setText("  Ag 2");
-    for (const QString& teclas : caso.teclas) {
-      if (teclas.isEmpty()) {  // entered and left as shown
-        janela.txtvalor->setFocus(Qt::TabFocusReason);
-        janela.txtinfo->setFocus(Qt::TabFocusReason);
+    frmeditarbanco& window = openToEdit(1);
+    control<QLineEdit>(window, "txtinfo")->setText("  Ag 2");
+    for (const QString& keys : c.keys) {
+      if (keys.isEmpty()) {  // entered and left as shown
+        control<MoneyLineEdit>(window, "txtvalor")->setFocus(Qt::TabFocusReason);
+        control<QLineEdit>(window, "txtinfo")->setFocus(Qt::TabFocusReason);
       } else {
-        typeValue(janela, teclas);
+        typeValue(window, keys);
       }
     }
-    confirm(janela);
-    EXPECT_EQ(boxes.count(), 0) << caso.como;
-    EXPECT_EQ(forms::loadedInstance<frmeditarbanco>(), nullptr) << caso.como;
-    EXPECT_EQ(accounts(), QStringList("Banco X|" + caso.armazenado + "|Ag 2 ")) << caso.como;
-    EXPECT_EQ(rowsOf(mainWindow().lstcaixabanco), QStringList(caso.lista)) << caso.como;
+    confirm(window);
+    EXPECT_EQ(boxes.count(), 0) << c.how;
+    EXPECT_EQ(forms::loadedInstance<frmeditarbanco>(), nullptr) << c.how;
+    EXPECT_EQ(accounts(), QStringList("Banco X|" + c.stored + "|Ag 2 ")) << c.how;
+    EXPECT_EQ(rowsOf(accountsList()), QStringList(c.row)) << c.how;
   }
 }
 
@@ -224,33 +220,33 @@ TEST_F(AccountWindowsTest, OnlyTheFirstAccountOfANameIsEditedMatchedIgnoringCase
   addAccount("Banco X", "2,00");
   addAccount("B_nco X", "3,00");
   mainWindow();
-  frmeditarbanco& janela = openToEdit(2);
-  EXPECT_EQ(janela.txtvalorini->text(), "R$ 1,00");
-  typeValue(janela, "9");
-  confirm(janela);
+  frmeditarbanco& window = openToEdit(2);
+  EXPECT_EQ(control<QLineEdit>(window, "txtvalorini")->text(), "R$ 1,00");
+  typeValue(window, "9");
+  confirm(window);
   EXPECT_EQ(accounts(), QStringList({"banco x|9,00| ", "Banco X|2,00| ", "B_nco X|3,00| "}));
 }
 
 TEST_F(AccountWindowsTest, ValidationAndAVanishedAccountKeepTheEditorOpen) {
   addAccount("Banco X", "100,00");
   mainWindow();
-  frmeditarbanco& janela = openToEdit(1);
-  typeValue(janela, "");
-  janela.txtvalor->clear();
-  confirm(janela);
+  frmeditarbanco& window = openToEdit(1);
+  typeValue(window, "");
+  control<MoneyLineEdit>(window, "txtvalor")->clear();
+  confirm(window);
   ASSERT_EQ(boxes.count(), 1);
   EXPECT_EQ(boxes.last().prompt, kValueRequired);
-  EXPECT_TRUE(isOnTop(janela));  // on top after any of its messages
+  EXPECT_TRUE(isOnTop(window));  // on top after any of its messages
 
   data.exec("DELETE FROM banco");
-  typeValue(janela, "5");
-  confirm(janela);
+  typeValue(window, "5");
+  confirm(window);
   ASSERT_EQ(boxes.count(), 2);
   EXPECT_TRUE(boxes.last().prompt.startsWith(kSaveErrorLeadIn));
   EXPECT_GT(boxes.last().prompt.size(), kSaveErrorLeadIn.size());
   EXPECT_EQ(boxes.last().icon(), msgbox::vbExclamation);
   EXPECT_EQ(countRows("banco"), 0);
-  EXPECT_TRUE(janela.isVisible());
+  EXPECT_TRUE(window.isVisible());
 }
 
 TEST_F(AccountWindowsTest, EditOpensNothingWithoutASelectedRow) {
@@ -261,8 +257,7 @@ TEST_F(AccountWindowsTest, EditOpensNothingWithoutASelectedRow) {
   addAccount("Banco X", "100,00");
   addAccount("Caixa", "0,00");
   modgeral::carregarcaixabanco();
-  modgeral::bancoeditado = "Caixa";
-  selectRows(mainWindow().lstcaixabanco, {});
+  selectRows(accountsList(), {});
   modgeral::editarcaixabanco();
   EXPECT_EQ(forms::loadedInstance<frmeditarbanco>(), nullptr);
 }

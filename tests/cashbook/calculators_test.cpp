@@ -14,6 +14,7 @@
 #include "app/cashbook/calculators.h"
 #include "app/cashbook/frmjurosdesconto.h"
 #include "app/cashbook/frmjurosparcelado.h"
+#include "app/core/appearance.h"
 #include "platform/controls/button.h"
 #include "platform/controls/datefield.h"
 #include "platform/controls/listview.h"
@@ -237,7 +238,7 @@ TEST_F(JurosDescontoTest, KeysAndFocusColours) {
   QTest::keyClick(box("txttotal"), Qt::Key_Return);
   EXPECT_EQ(focusedControl(w), QStringLiteral("txtporcentagem"));
 
-  const QColor window = calculators::windowColour();
+  const QColor window = appearance::windowColour();
   EXPECT_EQ(background(box("txtporcentagem")), kYellow);
   EXPECT_EQ(background(box("txttotal")), window);
   EXPECT_EQ(background(cboorigem()), window);

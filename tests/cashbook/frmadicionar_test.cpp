@@ -19,41 +19,63 @@ namespace {
 const QString kBlankData = "Os seguintes dados estão em branco: \n";
 const QString kSaveErrorLeadIn = "Ocorreu o seguinte erro ao tentar cadastrar os dados: ";
 
+// The entry window and its controls, found by their names.
+struct EntryWindow {
+  explicit EntryWindow(frmadicionar& shown)
+      : window(shown),
+        cboorigem(control<QComboBox>(shown, "cboorigem")),
+        txtdata(control<controls::DateField>(shown, "txtdata")),
+        txtdescricao(control<QComboBox>(shown, "txtdescricao")),
+        txtdebito(control<MoneyLineEdit>(shown, "txtdebito")),
+        txtcredito(control<MoneyLineEdit>(shown, "txtcredito")),
+        cmdinserir(control<controls::Button>(shown, "cmdinserir")),
+        cmdcancelar(control<controls::Button>(shown, "cmdcancelar")) {}
+
+  frmadicionar& window;
+  QComboBox* cboorigem;
+  controls::DateField* txtdata;
+  QComboBox* txtdescricao;
+  MoneyLineEdit* txtdebito;
+  MoneyLineEdit* txtcredito;
+  controls::Button* cmdinserir;
+  controls::Button* cmdcancelar;
+};
+
 class EntryWindowTest : public CashBookTest {
  protected:
-  frmadicionar& openToAdd() {
+  EntryWindow openToAdd() {
     mainWindow().adicionarpagar();
     return activeEntryWindow();
   }
   // Selects row `i` of the entries list and opens it for editing.
-  frmadicionar& openToEdit(int i) {
-    selectRows(mainWindow().lstpagar, {i});
+  EntryWindow openToEdit(int i) {
+    selectRows(entriesList(), {i});
     modgeral::editarpagar();
     return activeEntryWindow();
   }
-  frmadicionar& activeEntryWindow() {
-    frmadicionar* janela = forms::loadedInstance<frmadicionar>();
-    EXPECT_NE(janela, nullptr);
-    QApplication::setActiveWindow(janela);
+  EntryWindow activeEntryWindow() {
+    frmadicionar* window = forms::loadedInstance<frmadicionar>();
+    if (!window) throw std::runtime_error("no entry window is loaded");
+    QApplication::setActiveWindow(window);
     QCoreApplication::processEvents();
-    return *janela;
+    return EntryWindow(*window);
   }
-  static bool isOnTop(const QWidget& janela) {
-    return janela.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+  static bool isOnTop(const QWidget& window) {
+    return window.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
   }
   // Types into a money box as the user does: focus, keys, focus leaves.
   static void typeValue(MoneyLineEdit* box, const QString& keys) {
     box->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(box, keys);
   }
-  static void confirm(frmadicionar& janela) {
-    QTest::mouseClick(janela.cmdinserir, Qt::LeftButton);
+  static void confirm(const EntryWindow& entry) {
+    QTest::mouseClick(entry.cmdinserir, Qt::LeftButton);
   }
-  QStringList storedEntry(qint64 codigo) {
+  QStringList storedEntry(qint64 code) {
     const ado::Recordset rs = data.rows(
         "SELECT origem, data, descricao, debito, credito FROM pagar "
         "WHERE \"código\" = ?",
-        {codigo});
+        {code});
     if (rs.recordCount() == 0) return {};
     return {rs.text("origem"), rs.text("data"), rs.text("descricao"), rs.text("debito"),
             rs.text("credito")};
@@ -66,76 +88,78 @@ TEST_F(EntryWindowTest, AddsAnEntryAndBothListsFollow) {
   addEntry("Caixa", "2024/05/01", "Venda", "", "50,00");
   frmprincipal& main = mainWindow();
 
-  frmadicionar& janela = openToAdd();
-  EXPECT_EQ(janela.windowTitle(), "Adicionar");
-  EXPECT_EQ(janela.cmdinserir->caption(), "Adicionar");
-  EXPECT_EQ(janela.cboorigem->currentText(), "Banco X");
-  EXPECT_EQ(janela.cboorigem->count(), 2);
-  EXPECT_EQ(janela.txtdata->value(), "2024/05/07");
-  EXPECT_EQ(janela.txtdescricao->currentText(), "");
-  EXPECT_TRUE(isOnTop(janela));
-  EXPECT_EQ(janela.size(), QSize(467, 225));
-  EXPECT_TRUE(janela.txtdata->editor()->font().bold());
-  EXPECT_FALSE(janela.txtdescricao->font().bold());
+  const EntryWindow entry = openToAdd();
+  EXPECT_EQ(entry.window.windowTitle(), "Adicionar");
+  EXPECT_EQ(entry.cmdinserir->caption(), "Adicionar");
+  EXPECT_EQ(entry.cboorigem->currentText(), "Banco X");
+  EXPECT_EQ(entry.cboorigem->count(), 2);
+  EXPECT_EQ(entry.txtdata->value(), "2024/05/07");
+  EXPECT_EQ(entry.txtdescricao->currentText(), "");
+  EXPECT_TRUE(isOnTop(entry.window));
+  EXPECT_EQ(entry.window.size(), QSize(467, 225));
+  EXPECT_TRUE(entry.txtdata->editor()->font().bold());
+  EXPECT_FALSE(entry.txtdescricao->font().bold());
 
-  janela.cboorigem->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(janela.cboorigem, Qt::Key_Down);  // the account is picked from the list
-  janela.txtdescricao->setFocus(Qt::MouseFocusReason);
-  QTest::keyClicks(janela.txtdescricao->lineEdit(), "  Aluguel  ");
-  typeValue(janela.txtdebito, "1234,5");
-  typeValue(janela.txtcredito, "");  // passed by keyboard without typing
-  confirm(janela);
+  entry.cboorigem->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(entry.cboorigem, Qt::Key_Down);  // the account is picked from the list
+  entry.txtdescricao->setFocus(Qt::MouseFocusReason);
+  QTest::keyClicks(entry.txtdescricao->lineEdit(), "  Aluguel  ");
+  typeValue(entry.txtdebito, "1234,5");
+  typeValue(entry.txtcredito, "");  // passed by keyboard without typing
+  confirm(entry);
 
   EXPECT_EQ(boxes.count(), 0);
   EXPECT_EQ(forms::loadedInstance<frmadicionar>(), nullptr);
-  const qint64 nova = data.rows("SELECT max(\"código\") AS k FROM pagar").value("k").toLongLong();
-  EXPECT_EQ(storedEntry(nova),
+  const qint64 added = data.rows("SELECT max(\"código\") AS k FROM pagar").value("k").toLongLong();
+  EXPECT_EQ(storedEntry(added),
             QStringList({"Caixa", "2024/05/07", "  Aluguel  ", "1.234,50", "0,00"}));
   EXPECT_EQ(shownEntries(), QStringList({"01/05/2024|Venda||50,00|50,00 C",
                                          "07/05/2024|  Aluguel  |1.234,50|0,00|-1.184,50 D"}));
-  EXPECT_EQ(main.lblpagarest->text(),
+  EXPECT_EQ(control<QLabel>(main, "lblpagarest")->text(),
             "2 cadastros  -  DÉBITO: R$ 1.234,50 - CRÉDITO: R$ 50,00  -  SALDO: -R$ 1.184,50");
-  EXPECT_EQ(rowsOf(main.lstcaixabanco),
+  EXPECT_EQ(rowsOf(accountsList()),
             QStringList({"Banco X|R$ 100,00| |R$ 100,00", "Caixa|R$ -1.184,50| |R$ 0,00"}));
 }
 
 TEST_F(EntryWindowTest, ABoxNeverEnteredIsStoredEmptyAndNoAccountIsAllowed) {
-  frmadicionar& janela = openToAdd();
-  EXPECT_EQ(janela.cboorigem->currentText(), "");
-  janela.txtdescricao->setEditText("Troco");
-  confirm(janela);
+  const EntryWindow entry = openToAdd();
+  EXPECT_EQ(entry.cboorigem->currentText(), "");
+  entry.txtdescricao->setEditText("Troco");
+  confirm(entry);
   EXPECT_EQ(storedEntry(1), QStringList({"", "2024/05/07", "Troco", "", ""}));
 }
 
 TEST_F(EntryWindowTest, BlankOrImpossibleDataIsListedAndNothingIsStored) {
   struct Case {
-    QString data;  // typed into the date box ("" clears it)
-    QString descricao;
-    QString faltam;
+    QString date;  // typed into the date box ("" clears it)
+    QString description;
+    QString missing;
   };
-  const Case casos[] = {
-      {"", "   ", "\nData\nDescrição"},  {"", "Aluguel", "\nData"},
-      {"07052024", "", "\nDescrição"},   {"0705", "Aluguel", "\nData"},  // typed only in part
-      {"31022024", "Aluguel", "\nData"},                                 // no such day
+  const Case cases[] = {
+      {"", "   ", "\nData\nDescrição"},
+      {"", "Aluguel", "\nData"},
+      {"07052024", "", "\nDescrição"},
+      {"0705", "Aluguel", "\nData"},      // typed only in part
+      {"31022024", "Aluguel", "\nData"},  // no such day
   };
-  frmadicionar& janela = openToAdd();
-  for (const Case& caso : casos) {
+  const EntryWindow entry = openToAdd();
+  for (const Case& c : cases) {
     boxes.clear();
-    janela.txtdata->editor()->setText(caso.data);
-    janela.txtdescricao->setEditText(caso.descricao);
-    bool noTopoDuranteAMensagem = true;
+    entry.txtdata->editor()->setText(c.date);
+    entry.txtdescricao->setEditText(c.description);
+    bool onTopDuringTheMessage = true;
     boxes.onShow = [&](const msgbox::MessageBoxRequest&) {
-      noTopoDuranteAMensagem = isOnTop(janela);
+      onTopDuringTheMessage = isOnTop(entry.window);
     };
-    confirm(janela);
-    ASSERT_EQ(boxes.count(), 1) << caso.data.toStdString();
-    EXPECT_EQ(boxes.last().prompt, kBlankData + caso.faltam);
+    confirm(entry);
+    ASSERT_EQ(boxes.count(), 1) << c.date.toStdString();
+    EXPECT_EQ(boxes.last().prompt, kBlankData + c.missing);
     EXPECT_EQ(boxes.last().icon(), msgbox::vbExclamation);
     EXPECT_EQ(boxes.last().title, "Erro");
-    EXPECT_FALSE(noTopoDuranteAMensagem);
-    EXPECT_TRUE(isOnTop(janela));
-    EXPECT_TRUE(janela.isVisible());
-    EXPECT_EQ(janela.txtdescricao->currentText(), caso.descricao);
+    EXPECT_FALSE(onTopDuringTheMessage);
+    EXPECT_TRUE(isOnTop(entry.window));
+    EXPECT_TRUE(entry.window.isVisible());
+    EXPECT_EQ(entry.txtdescricao->currentText(), c.description);
   }
   EXPECT_EQ(countRows("pagar"), 0);
 }
@@ -143,77 +167,76 @@ TEST_F(EntryWindowTest, BlankOrImpossibleDataIsListedAndNothingIsStored) {
 TEST_F(EntryWindowTest, EditingFillsTheWindowAndRewritesOnlyThatEntry) {
   addAccount("Banco X", "0,00");
   addAccount("Caixa", "0,00");
-  const qint64 primeira = addEntry("Caixa", "2024/05/01", "Venda", "", "1234,5");
-  const qint64 segunda = addEntry("Banco X", "2024/05/02", "Luz", "80", "");
+  const qint64 first = addEntry("Caixa", "2024/05/01", "Venda", "", "1234,5");
+  const qint64 second = addEntry("Banco X", "2024/05/02", "Luz", "80", "");
   mainWindow();
 
-  frmadicionar& janela = openToEdit(1);
-  EXPECT_EQ(modgeral::codigoeditado, primeira);
-  EXPECT_EQ(janela.windowTitle(), "Editando tesmarin");
-  EXPECT_EQ(janela.cmdinserir->caption(), "Editar");
-  EXPECT_EQ(janela.cboorigem->currentText(), "Caixa");
-  EXPECT_EQ(janela.cboorigem->count(), 2);
-  EXPECT_EQ(janela.txtdata->value(), "2024/05/01");
-  EXPECT_EQ(janela.txtdescricao->currentText(), "Venda");
-  EXPECT_EQ(janela.txtdebito->text(), "");
-  EXPECT_EQ(janela.txtcredito->text(), "1.234,50");
+  const EntryWindow entry = openToEdit(1);
+  EXPECT_EQ(entry.window.windowTitle(), "Editando tesmarin");
+  EXPECT_EQ(entry.cmdinserir->caption(), "Editar");
+  EXPECT_EQ(entry.cboorigem->currentText(), "Caixa");
+  EXPECT_EQ(entry.cboorigem->count(), 2);
+  EXPECT_EQ(entry.txtdata->value(), "2024/05/01");
+  EXPECT_EQ(entry.txtdescricao->currentText(), "Venda");
+  EXPECT_EQ(entry.txtdebito->text(), "");
+  EXPECT_EQ(entry.txtcredito->text(), "1.234,50");
 
-  janela.txtdescricao->setEditText("Venda à vista");
-  janela.txtdata->setValue("2024/05/03");
-  confirm(janela);
+  entry.txtdescricao->setEditText("Venda à vista");
+  entry.txtdata->setValue("2024/05/03");
+  confirm(entry);
   EXPECT_EQ(boxes.count(), 0);
   EXPECT_EQ(forms::loadedInstance<frmadicionar>(), nullptr);
-  EXPECT_EQ(storedEntry(primeira),
+  EXPECT_EQ(storedEntry(first),
             QStringList({"Caixa", "2024/05/03", "Venda à vista", "", "1.234,50"}));
-  EXPECT_EQ(storedEntry(segunda), QStringList({"Banco X", "2024/05/02", "Luz", "80", ""}));
+  EXPECT_EQ(storedEntry(second), QStringList({"Banco X", "2024/05/02", "Luz", "80", ""}));
   EXPECT_EQ(countRows("pagar"), 2);
   EXPECT_EQ(shownEntries(), QStringList({"02/05/2024|Luz|80,00||-80,00 D",
                                          "03/05/2024|Venda à vista||1.234,50|1.154,50 C"}));
-  EXPECT_EQ(rowsOf(mainWindow().lstcaixabanco, 0).at(1), "Caixa|R$ 1.234,50| |R$ 0,00");
+  EXPECT_EQ(rowsOf(accountsList(), 0).at(1), "Caixa|R$ 1.234,50| |R$ 0,00");
 }
 
 TEST_F(EntryWindowTest, AnEntryOfARemovedAccountKeepsItsAccountName) {
   addAccount("Banco X", "0,00");
-  const qint64 codigo = addEntry("Banco Antigo", "2024/05/01", "Tarifa", "10,00", "");
+  const qint64 code = addEntry("Banco Antigo", "2024/05/01", "Tarifa", "10,00", "");
   mainWindow();
-  frmadicionar& janela = openToEdit(1);
-  EXPECT_EQ(janela.cboorigem->currentText(), "Banco Antigo");
-  EXPECT_EQ(janela.cboorigem->findText("Banco Antigo"), -1);
-  confirm(janela);
-  EXPECT_EQ(storedEntry(codigo)[0], "Banco Antigo");
+  const EntryWindow entry = openToEdit(1);
+  EXPECT_EQ(entry.cboorigem->currentText(), "Banco Antigo");
+  EXPECT_EQ(entry.cboorigem->findText("Banco Antigo"), -1);
+  confirm(entry);
+  EXPECT_EQ(storedEntry(code)[0], "Banco Antigo");
 }
 
 TEST_F(EntryWindowTest, TheAddCommandOnAnOpenEditorAddsANewRowWithItsValues) {
   addAccount("Banco X", "0,00");
-  const qint64 codigo = addEntry("Banco X", "2024/05/01", "Luz", "80,00", "");
+  const qint64 code = addEntry("Banco X", "2024/05/01", "Luz", "80,00", "");
   mainWindow();
-  frmadicionar& janela = openToEdit(1);
+  const EntryWindow entry = openToEdit(1);
   mainWindow().adicionarpagar();
-  EXPECT_EQ(&activeEntryWindow(), &janela);
-  EXPECT_EQ(janela.windowTitle(), "Adicionar");
-  EXPECT_EQ(janela.cmdinserir->caption(), "Adicionar");
-  EXPECT_EQ(janela.txtdescricao->currentText(), "Luz");
-  confirm(janela);
+  EXPECT_EQ(&activeEntryWindow().window, &entry.window);
+  EXPECT_EQ(entry.window.windowTitle(), "Adicionar");
+  EXPECT_EQ(entry.cmdinserir->caption(), "Adicionar");
+  EXPECT_EQ(entry.txtdescricao->currentText(), "Luz");
+  confirm(entry);
   EXPECT_EQ(countRows("pagar"), 2);
-  EXPECT_EQ(storedEntry(codigo + 1), QStringList({"Banco X", "2024/05/01", "Luz", "80,00", ""}));
+  EXPECT_EQ(storedEntry(code + 1), QStringList({"Banco X", "2024/05/01", "Luz", "80,00", ""}));
 }
 
 TEST_F(EntryWindowTest, SavingAnEditOfAVanishedEntryFailsAndWritesNothing) {
   addAccount("Banco X", "0,00");
-  const qint64 codigo = addEntry("Banco X", "2024/05/01", "Luz", "80,00", "");
+  const qint64 code = addEntry("Banco X", "2024/05/01", "Luz", "80,00", "");
   mainWindow();
-  frmadicionar& janela = openToEdit(1);
-  data.exec("DELETE FROM pagar WHERE \"código\" = ?", {codigo});
-  janela.txtdescricao->setEditText("Luz de maio");
-  confirm(janela);
+  const EntryWindow entry = openToEdit(1);
+  data.exec("DELETE FROM pagar WHERE \"código\" = ?", {code});
+  entry.txtdescricao->setEditText("Luz de maio");
+  confirm(entry);
   ASSERT_EQ(boxes.count(), 1);
   EXPECT_TRUE(boxes.last().prompt.startsWith(kSaveErrorLeadIn));
   EXPECT_GT(boxes.last().prompt.size(), kSaveErrorLeadIn.size());
   EXPECT_EQ(boxes.last().icon(), msgbox::vbExclamation);
   EXPECT_EQ(boxes.last().title, "Erro");
   EXPECT_EQ(countRows("pagar"), 0);
-  EXPECT_TRUE(janela.isVisible());
-  EXPECT_EQ(janela.txtdescricao->currentText(), "Luz de maio");
+  EXPECT_TRUE(entry.window.isVisible());
+  EXPECT_EQ(entry.txtdescricao->currentText(), "Luz de maio");
 }
 
 TEST_F(EntryWindowTest, EditOpensNothingWithoutASelectedRow) {
@@ -224,8 +247,7 @@ TEST_F(EntryWindowTest, EditOpensNothingWithoutASelectedRow) {
   addEntry("Banco X", "2024/05/01", "Luz", "80,00", "");
   addEntry("Banco X", "2024/05/02", "Agua", "30,00", "");
   modgeral::carregarpagar();
-  modgeral::codigoeditado = 1;
-  selectRows(mainWindow().lstpagar, {});
+  selectRows(entriesList(), {});
   modgeral::editarpagar();
   EXPECT_EQ(forms::loadedInstance<frmadicionar>(), nullptr);
 }
@@ -234,64 +256,64 @@ TEST_F(EntryWindowTest, DescriptionCompletesFromEarlierDescriptions) {
   addEntry("", "2024/05/01", "Abacate", "", "");
   addEntry("", "2024/05/01", "abóbora", "", "");
   addEntry("", "2024/05/01", "ABACATE", "", "");
-  frmadicionar& janela = openToAdd();
-  QComboBox* descricao = janela.txtdescricao;
-  EXPECT_EQ(descricao->completer(), nullptr);
-  EXPECT_EQ(descricao->count(), 2);  // letter-case variants are one description
+  const EntryWindow entry = openToAdd();
+  QComboBox* description = entry.txtdescricao;
+  EXPECT_EQ(description->completer(), nullptr);
+  EXPECT_EQ(description->count(), 2);  // letter-case variants are one description
 
-  descricao->setFocus(Qt::MouseFocusReason);
-  QLineEdit* texto = descricao->lineEdit();
+  description->setFocus(Qt::MouseFocusReason);
+  QLineEdit* text = description->lineEdit();
   // Keys go where a user's typing goes: to the box, which has the focus.
-  ASSERT_EQ(QApplication::focusWidget(), descricao);
-  QTest::keyClicks(descricao, "ab");
-  EXPECT_EQ(texto->text().toLower(), "abacate");
-  EXPECT_EQ(texto->selectedText().toLower(), "acate");
-  QTest::sendKeyEvent(QTest::Click, descricao, Qt::Key_Oacute, QStringLiteral("ó"),
+  ASSERT_EQ(QApplication::focusWidget(), description);
+  QTest::keyClicks(description, "ab");
+  EXPECT_EQ(text->text().toLower(), "abacate");
+  EXPECT_EQ(text->selectedText().toLower(), "acate");
+  QTest::sendKeyEvent(QTest::Click, description, Qt::Key_Oacute, QStringLiteral("ó"),
                       Qt::NoModifier);
-  EXPECT_EQ(texto->text(), "abóbora");
-  EXPECT_EQ(texto->selectedText(), "bora");
-  QTest::keyClick(descricao, Qt::Key_Backspace);
-  EXPECT_EQ(texto->text(), "abó");
-  QTest::keyClicks(descricao, "x");
-  EXPECT_EQ(texto->text(), "abóx");
+  EXPECT_EQ(text->text(), "abóbora");
+  EXPECT_EQ(text->selectedText(), "bora");
+  QTest::keyClick(description, Qt::Key_Backspace);
+  EXPECT_EQ(text->text(), "abó");
+  QTest::keyClicks(description, "x");
+  EXPECT_EQ(text->text(), "abóx");
 }
 
 TEST_F(EntryWindowTest, EnterWalksTheTabOrderAndTheAccountCannotBeTyped) {
   addAccount("Banco X", "0,00");
   addAccount("Caixa", "0,00");
-  frmadicionar& janela = openToAdd();
-  EXPECT_TRUE(janela.cboorigem->hasFocus());
+  const EntryWindow entry = openToAdd();
+  EXPECT_TRUE(entry.cboorigem->hasFocus());
 
-  QTest::keyClicks(janela.cboorigem, "zz");
-  EXPECT_EQ(janela.cboorigem->currentText(), "Banco X");
-  const QList<QWidget*> ordem = {janela.txtdata->editor(), janela.txtdebito, janela.txtcredito,
-                                 janela.cmdinserir};
-  for (QWidget* proximo : ordem) {
+  QTest::keyClicks(entry.cboorigem, "zz");
+  EXPECT_EQ(entry.cboorigem->currentText(), "Banco X");
+  const QList<QWidget*> order = {entry.txtdata->editor(), entry.txtdebito, entry.txtcredito,
+                                 entry.cmdinserir};
+  for (QWidget* next : order) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), proximo) << proximo->objectName().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
   }
-  EXPECT_EQ(janela.cboorigem->currentText(), "Banco X");
-  EXPECT_EQ(janela.txtdebito->text(), "0,00");
+  EXPECT_EQ(entry.cboorigem->currentText(), "Banco X");
+  EXPECT_EQ(entry.txtdebito->text(), "0,00");
   EXPECT_EQ(boxes.count(), 0);
 
-  janela.cmdcancelar->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(janela.cmdcancelar, Qt::Key_Tab);
-  EXPECT_TRUE(janela.txtdescricao->hasFocus());
+  entry.cmdcancelar->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(entry.cmdcancelar, Qt::Key_Tab);
+  EXPECT_TRUE(entry.txtdescricao->hasFocus());
 }
 
 TEST_F(EntryWindowTest, TheWindowIsNotOnTopWhileTheDateHasTheFocus) {
-  frmadicionar& janela = openToAdd();
-  janela.txtdata->setFocus(Qt::TabFocusReason);
-  EXPECT_FALSE(isOnTop(janela));
-  EXPECT_EQ(janela.txtdata->backColor(), forms::focusYellow());
-  janela.txtdebito->setFocus(Qt::TabFocusReason);
-  EXPECT_TRUE(isOnTop(janela));
+  const EntryWindow entry = openToAdd();
+  entry.txtdata->setFocus(Qt::TabFocusReason);
+  EXPECT_FALSE(isOnTop(entry.window));
+  EXPECT_EQ(entry.txtdata->backColor(), forms::focusYellow());
+  entry.txtdebito->setFocus(Qt::TabFocusReason);
+  EXPECT_TRUE(isOnTop(entry.window));
 }
 
 TEST_F(EntryWindowTest, CancelStoresNothingAndTheNextOpeningStartsAfresh) {
-  frmadicionar& janela = openToAdd();
-  janela.txtdescricao->setEditText("Luz");
-  QTest::mouseClick(janela.cmdcancelar, Qt::LeftButton);
+  const EntryWindow entry = openToAdd();
+  entry.txtdescricao->setEditText("Luz");
+  QTest::mouseClick(entry.cmdcancelar, Qt::LeftButton);
   EXPECT_EQ(forms::loadedInstance<frmadicionar>(), nullptr);
   EXPECT_EQ(countRows("pagar"), 0);
   EXPECT_EQ(openToAdd().txtdescricao->currentText(), "");

@@ -15,6 +15,7 @@
 #include "platform/controls/listview.h"
 #include "platform/controls/progressbar.h"
 #include "platform/forms.h"
+#include "tests/support/mainwindowview.h"
 #include "tests/support/windowtest.h"
 
 namespace {
@@ -50,10 +51,12 @@ class ProgressWatcher : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (auto* window = qobject_cast<frmcarregando*>(watched)) {
       if (event->type() == QEvent::Show)
-        shown.push_back({window->lbltitulo->text(), window->lbltexto->text()});
+        shown.push_back({control<QLabel>(*window, "lbltitulo")->text(),
+                         control<QLabel>(*window, "lbltexto")->text()});
       if (event->type() == QEvent::Hide && !shown.empty()) {
-        shown.back().value = window->progressobarra->value();
-        shown.back().max = window->progressobarra->max();
+        const auto* bar = control<controls::ProgressBar>(*window, "progressobarra");
+        shown.back().value = bar->value();
+        shown.back().max = bar->max();
       }
     }
     return false;
@@ -77,11 +80,12 @@ class ListsTest : public WindowTest {
   }
   void entry(const QString& origem, const QString& date, const QString& description,
              const QString& debit, const QString& credit) {
-    data.exec("INSERT INTO pagar (origem, data, descricao, debito, credito) VALUES (?, ?, ?, ?, ?)",
-              {origem, date, description, debit, credit});
+    data.exec(
+        "INSERT INTO pagar (origem, data, descricao, debito, credito) VALUES (?, ?, ?, ?, ?)",
+        {origem, date, description, debit, credit});
   }
 
-  frmprincipal& window() { return forms::shared<frmprincipal>(); }
+  MainWindowView window() { return MainWindowView(forms::shared<frmprincipal>()); }
 
   // The user chooses the item `text` of a filter box.
   static void choose(QComboBox* box, const QString& text) {
@@ -118,7 +122,7 @@ TEST_F(ListsTest, EntriesShowRunningBalanceCellsAndTheTotalsLine) {
   account("Caixa", "0,00");
   entry("Caixa", "2024/05/02", "aluguel", "100,00", "0,00");
   entry("Caixa", "2024/05/03", "venda", "", "30,00");
-  frmprincipal& w = window();
+  const MainWindowView w = window();
   EXPECT_EQ(rows(w.lstpagar, 1), QStringList({"02/05/2024|aluguel|100,00|0,00|-100,00 D",
                                               "03/05/2024|venda||30,00|-70,00 D"}));
   EXPECT_EQ(w.lblpagarest->text(),
@@ -170,7 +174,7 @@ TEST_F(ListsTest, TotalsAddTheShownCentsWhileTheBalanceAddsFullAmounts) {
 
 TEST_F(ListsTest, AnEmptySelectionShowsTheNoRowsLineAndNoProgressWindow) {
   ProgressWatcher progress;
-  frmprincipal& w = window();
+  const MainWindowView w = window();
   EXPECT_EQ(w.lstpagar->count(), 0);
   EXPECT_EQ(w.lblpagarest->text(), kNoRows);
   EXPECT_EQ(w.lstcaixabanco->count(), 0);
@@ -219,7 +223,7 @@ TEST_F(ListsTest, AccountsShowCurrentAndOpeningBalancesInTableOrder) {
   entry("POUPANÇA", "2024/05/17", "juros", "", "0,10");
   entry("Poupanca", "2024/05/17", "outra conta", "", "1,00");
   entry("Sumida", "2024/05/17", "conta removida", "", "9,00");
-  frmprincipal& w = window();
+  const MainWindowView w = window();
   EXPECT_EQ(rows(w.lstcaixabanco), QStringList({
                                        "Caixa|R$ 70,00|Ag 1234 |R$ 100,00",
                                        "Devedor|R$ -5,00| |R$ 0,00",
@@ -243,7 +247,7 @@ TEST_F(ListsTest, RowsTakeTheColourOfTheirBalanceSignAndTheLastIsSelected) {
   entry("Outra", "2024/05/02", "b", "10,00", "0,00");
   entry("Outra", "2024/05/03", "c", "0,01", "0,00");
   entry("Outra", "2024/05/04", "d", "0,00", "5,00");
-  frmprincipal& w = window();
+  const MainWindowView w = window();
   EXPECT_EQ(colours(w.lstpagar), std::vector<QColor>({kWhite, kWhite, kLightRed, kWhite}));
   EXPECT_EQ(colours(w.lstcaixabanco), std::vector<QColor>({kWhite, kLightRed, kWhite}));
   EXPECT_EQ(w.lstpagar->selectedRows(), QList<int>({4}));
@@ -275,7 +279,7 @@ TEST_F(ListsTest, ChoosingAFilterReloadsTheListAndRemembersBothBoxes) {
   entry("caixa", "2024/04/30", "abril", "1,00", "");
   entry("Caixa", "2023/05/17", "ano passado", "1,00", "");
   entry("todos", "2024/05/01", "conta todos", "1,00", "");
-  frmprincipal& w = window();
+  const MainWindowView w = window();
   EXPECT_EQ(w.cbofiltrop->currentText(), "Todos os dados");
   EXPECT_EQ(w.lstpagar->count(), 6);
 
@@ -302,14 +306,14 @@ TEST_F(ListsTest, ChoosingAFilterReloadsTheListAndRemembersBothBoxes) {
   }
 
   // Refilling the account box shows "Todos" without reloading the list or storing anything.
-  w.CarregarBancos();
+  w.window.CarregarBancos();
   EXPECT_EQ(w.cbobanco->currentText(), "Todos");
   EXPECT_EQ(descriptions(w.lstpagar), QStringList({"semana", "hoje"}));
   EXPECT_EQ(config::read(config::BancoP), "Caixa");
 
   // At the next start both boxes show the stored texts and the list is loaded with them.
   closeAllWindows();
-  frmprincipal& again = window();
+  const MainWindowView again = window();
   EXPECT_EQ(again.cbofiltrop->currentText(), "Apenas deste mês");
   EXPECT_EQ(again.cbobanco->currentText(), "Caixa");
   EXPECT_EQ(descriptions(again.lstpagar), QStringList({"semana", "hoje"}));
@@ -324,7 +328,7 @@ TEST_F(ListsTest, APeriodTextOfNoItemRepeatsTheLastSelection) {
   // A stored period of no item, before any selection was made in this run: nothing is listed.
   config::save(config::FiltroP, "Semana passada");
   modgeral::sqlpagar.reset();
-  frmprincipal& w = window();
+  const MainWindowView w = window();
   EXPECT_EQ(w.lstpagar->count(), 0);
   EXPECT_EQ(w.lblpagarest->text(), kNoRows);
 
@@ -345,8 +349,8 @@ TEST_F(ListsTest, APeriodTextOfNoItemRepeatsTheLastSelection) {
 
 TEST_F(ListsTest, TheFilterBoxesDropTypedCharacters) {
   entry("Caixa", "2024/05/17", "x", "1,00", "");
-  frmprincipal& w = window();
-  w.show();
+  const MainWindowView w = window();
+  w.window.show();
   for (QComboBox* box : {w.cbofiltrop, w.cbobanco}) {
     const QString before = box->currentText();
     box->setFocus();

@@ -6,7 +6,7 @@
 
 namespace {
 
-using modgeral::Period;
+using cashbookdata::Period;
 
 currency::Currency reais(qint64 cents) { return currency::Currency::fromUnits(cents * 100); }
 
@@ -94,8 +94,8 @@ class EntrySelectionData : public WindowTest {
     return listed(modgeral::selectionFor(period, account, today), "data");
   }
   // A field of the selected entries, in list order.
-  static QStringList listed(const modgeral::EntrySelection& selection, const QString& field) {
-    const ado::Recordset rows = modgeral::readEntries(selection);
+  static QStringList listed(const cashbookdata::EntrySelection& selection, const QString& field) {
+    const ado::Recordset rows = cashbookdata::readEntries(selection);
     QStringList found;
     for (int i = 0; i < rows.recordCount(); ++i) found << rows.textAt(i, field);
     return found;

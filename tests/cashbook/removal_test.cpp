@@ -20,36 +20,36 @@ const QString kRemoveQuestion =
 class RemovalTest : public CashBookTest {
  protected:
   // Ten entries of "Banco X" (opening balance 0,00), a debit of i,00 each for i = 1..10.
-  QList<qint64> dezEntradas() {
+  QList<qint64> tenEntries() {
     addAccount("Banco X", "0,00", "Ag 1 ");
-    QList<qint64> codigos;
+    QList<qint64> codes;
     for (int i = 1; i <= 10; ++i)
-      codigos << addEntry("Banco X", QString("2024/05/%1").arg(i, 2, 10, QChar('0')),
+      codes << addEntry("Banco X", QString("2024/05/%1").arg(i, 2, 10, QChar('0')),
                           QString("Item %1").arg(i), QString("%1,00").arg(i), "");
-    return codigos;
+    return codes;
   }
-  QList<qint64> armazenadas() {
-    QList<qint64> codigos;
+  QList<qint64> storedCodes() {
+    QList<qint64> codes;
     const ado::Recordset rs = data.rows("SELECT \"código\" AS k FROM pagar ORDER BY 1");
-    for (int i = 0; i < rs.recordCount(); ++i) codigos << rs.valueAt(i, "k").toLongLong();
-    return codigos;
+    for (int i = 0; i < rs.recordCount(); ++i) codes << rs.valueAt(i, "k").toLongLong();
+    return codes;
   }
 };
 
 TEST_F(RemovalTest, YesRemovesExactlyTheSelectedEntriesAndReloadsBothLists) {
-  const QList<qint64> codigos = dezEntradas();
-  frmprincipal& main = mainWindow();
-  selectRows(main.lstpagar, {2, 5, 9});
+  const QList<qint64> codes = tenEntries();
+  mainWindow();
+  selectRows(entriesList(), {2, 5, 9});
 
   // What the progress window shows while the rows go.
-  QString titulo, texto;
-  double minimo = 0, maximo = 0;
+  QString title, text;
+  double minimum = 0, maximum = 0;
   QTimer::singleShot(0, [&] {
-    if (frmcarregando* progresso = forms::loadedInstance<frmcarregando>()) {
-      titulo = progresso->lbltitulo->text();
-      texto = progresso->lbltexto->text();
-      minimo = progresso->progressobarra->min();
-      maximo = progresso->progressobarra->max();
+    if (frmcarregando* progress = forms::loadedInstance<frmcarregando>()) {
+      title = control<QLabel>(*progress, "lbltitulo")->text();
+      text = control<QLabel>(*progress, "lbltexto")->text();
+      minimum = control<controls::ProgressBar>(*progress, "progressobarra")->min();
+      maximum = control<controls::ProgressBar>(*progress, "progressobarra")->max();
     }
   });
   boxes.answer(msgbox::vbYes);
@@ -60,60 +60,60 @@ TEST_F(RemovalTest, YesRemovesExactlyTheSelectedEntriesAndReloadsBothLists) {
   EXPECT_EQ(boxes.last().buttons(), msgbox::vbYesNo);
   EXPECT_EQ(boxes.last().icon(), msgbox::vbQuestion);
   EXPECT_EQ(boxes.last().title, "Remover");
-  EXPECT_EQ(titulo, "Removendo dados ...");
-  EXPECT_EQ(texto,
+  EXPECT_EQ(title, "Removendo dados ...");
+  EXPECT_EQ(text,
             "Por favor aguarde enquanto o software remove os arquivos selecionados, este "
             "processo pode demorar dependendo do tamanho do banco de dados.");
-  EXPECT_EQ(minimo, 1);
-  EXPECT_EQ(maximo, 10);
+  EXPECT_EQ(minimum, 1);
+  EXPECT_EQ(maximum, 10);
   EXPECT_EQ(forms::loadedInstance<frmcarregando>(), nullptr);
 
-  QList<qint64> restantes = codigos;
-  for (int i : {9, 5, 2}) restantes.removeAt(i - 1);
-  EXPECT_EQ(armazenadas(), restantes);
-  EXPECT_EQ(modgeral::codigoeditado, codigos[8]);
-  EXPECT_EQ(main.lstpagar->count(), 7);
-  EXPECT_EQ(cellsOf(main.lstpagar, 2).at(2), "Item 3");
-  EXPECT_EQ(cellsOf(main.lstcaixabanco, 1).at(1), "R$ -39,00");  // 55 - (2 + 5 + 9)
+  QList<qint64> remaining = codes;
+  for (int i : {9, 5, 2}) remaining.removeAt(i - 1);
+  EXPECT_EQ(storedCodes(), remaining);
+  EXPECT_EQ(modgeral::codigoeditado, codes[8]);
+  EXPECT_EQ(entriesList()->count(), 7);
+  EXPECT_EQ(cellsOf(entriesList(), 2).at(2), "Item 3");
+  EXPECT_EQ(cellsOf(accountsList(), 1).at(1), "R$ -39,00");  // 55 - (2 + 5 + 9)
 }
 
 TEST_F(RemovalTest, NoChangesNothingAndYesWithoutSelectionOnlyReloads) {
-  dezEntradas();
-  frmprincipal& main = mainWindow();
-  selectRows(main.lstpagar, {1});
+  tenEntries();
+  mainWindow();
+  selectRows(entriesList(), {1});
   // Written behind the lists' back: a reload shows it.
   addEntry("Banco X", "2024/05/20", "Depois", "100,00", "");
 
   boxes.answer(msgbox::vbNo);
   modgeral::removerpagar();
   EXPECT_EQ(countRows("pagar"), 11);
-  EXPECT_EQ(main.lstpagar->count(), 10);
-  EXPECT_EQ(cellsOf(main.lstcaixabanco, 1).at(1), "R$ -55,00");
+  EXPECT_EQ(entriesList()->count(), 10);
+  EXPECT_EQ(cellsOf(accountsList(), 1).at(1), "R$ -55,00");
 
-  selectRows(main.lstpagar, {});
+  selectRows(entriesList(), {});
   boxes.answer(msgbox::vbYes);
   modgeral::removerpagar();
   EXPECT_EQ(boxes.count(), 2);
   EXPECT_EQ(countRows("pagar"), 11);
-  EXPECT_EQ(main.lstpagar->count(), 11);
-  EXPECT_EQ(cellsOf(main.lstcaixabanco, 1).at(1), "R$ -155,00");
+  EXPECT_EQ(entriesList()->count(), 11);
+  EXPECT_EQ(cellsOf(accountsList(), 1).at(1), "R$ -155,00");
 }
 
 TEST_F(RemovalTest, AnEntryThatCannotBeDeletedStaysAndTheOthersGoSilently) {
-  const QList<qint64> codigos = dezEntradas();
+  const QList<qint64> codes = tenEntries();
   data.exec(
       "CREATE TRIGGER keep_item_5 BEFORE DELETE ON pagar WHEN OLD.descricao = 'Item 5' "
       "BEGIN SELECT RAISE(ABORT, 'kept'); END");
-  frmprincipal& main = mainWindow();
-  selectRows(main.lstpagar, {4, 5, 6});
+  mainWindow();
+  selectRows(entriesList(), {4, 5, 6});
   boxes.answer(msgbox::vbYes);
   modgeral::removerpagar();
   EXPECT_EQ(boxes.count(), 1);
   EXPECT_EQ(countRows("pagar"), 8);
   EXPECT_EQ(
-      data.rows("SELECT descricao FROM pagar WHERE \"código\" = ?", {codigos[4]}).text("descricao"),
+      data.rows("SELECT descricao FROM pagar WHERE \"código\" = ?", {codes[4]}).text("descricao"),
       "Item 5");
-  EXPECT_EQ(main.lstpagar->count(), 8);
+  EXPECT_EQ(entriesList()->count(), 8);
 }
 
 TEST_F(RemovalTest, AnEmptyListAsksNothing) {
@@ -124,18 +124,18 @@ TEST_F(RemovalTest, AnEmptyListAsksNothing) {
 }
 
 TEST_F(RemovalTest, AnOpenEditorOfARemovedEntryFailsItsSave) {
-  dezEntradas();
-  frmprincipal& main = mainWindow();
-  selectRows(main.lstpagar, {3});
+  tenEntries();
+  mainWindow();
+  selectRows(entriesList(), {3});
   modgeral::editarpagar();
   frmadicionar* editor = forms::loadedInstance<frmadicionar>();
   ASSERT_NE(editor, nullptr);
 
-  selectRows(main.lstpagar, {3, 4});
+  selectRows(entriesList(), {3, 4});
   boxes.answer(msgbox::vbYes);
   modgeral::removerpagar();
-  editor->txtdescricao->setEditText("Outro");
-  QTest::mouseClick(editor->cmdinserir, Qt::LeftButton);
+  control<QComboBox>(*editor, "txtdescricao")->setEditText("Outro");
+  QTest::mouseClick(control<controls::Button>(*editor, "cmdinserir"), Qt::LeftButton);
   ASSERT_EQ(boxes.count(), 2);
   EXPECT_TRUE(
       boxes.last().prompt.startsWith("Ocorreu o seguinte erro ao tentar cadastrar os dados: "));
@@ -151,8 +151,8 @@ TEST_F(RemovalTest, AnAccountGoesWithItsNamesakesAndLeavesItsEntries) {
   addAccount("Caixa", "0,00");
   addEntry("B_nco X", "2024/05/01", "Luz", "80,00", "");
   frmprincipal& main = mainWindow();
-  ASSERT_EQ(main.cbobanco->findText("B_nco X"), 0);
-  selectRows(main.lstcaixabanco, {1});
+  ASSERT_EQ(control<QComboBox>(main, "cbobanco")->findText("B_nco X"), 0);
+  selectRows(accountsList(), {1});
 
   boxes.answer(msgbox::vbNo);
   modgeral::removercaixabanco();
@@ -167,17 +167,18 @@ TEST_F(RemovalTest, AnAccountGoesWithItsNamesakesAndLeavesItsEntries) {
   boxes.answer(msgbox::vbYes);
   modgeral::removercaixabanco();
   EXPECT_EQ(boxes.count(), 2);
-  EXPECT_EQ(rowsOf(main.lstcaixabanco, 0),
+  EXPECT_EQ(rowsOf(accountsList(), 0),
             QStringList({"Banco X|R$ 0,00| |R$ 0,00", "Caixa|R$ 0,00| |R$ 0,00"}));
   EXPECT_EQ(countRows("pagar"), 1);
-  EXPECT_EQ(main.lstpagar->count(), 1);
-  EXPECT_NE(main.cbobanco->findText("B_nco X"), -1);  // until its tab is chosen again
+  EXPECT_EQ(entriesList()->count(), 1);
+  // The account box keeps the name until its tab is chosen again.
+  EXPECT_NE(control<QComboBox>(main, "cbobanco")->findText("B_nco X"), -1);
 }
 
 TEST_F(RemovalTest, AnAccountWithoutASelectedRowIsNotAskedFor) {
   addAccount("Banco X", "0,00");
-  frmprincipal& main = mainWindow();
-  selectRows(main.lstcaixabanco, {});
+  mainWindow();
+  selectRows(accountsList(), {});
   modgeral::removercaixabanco();
   EXPECT_EQ(boxes.count(), 0);
   EXPECT_EQ(countRows("banco"), 1);

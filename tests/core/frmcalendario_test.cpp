@@ -30,14 +30,18 @@ class FrmCalendarioTest : public WindowTest {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     return window;
   }
+  // The hosted calendar, Calendar1.
+  static hosting::ControlSite* calendar(frmcalendario& w) {
+    return control<hosting::ControlSite>(w, "Calendar1");
+  }
   static QLabel* label(frmcalendario& w, const QString& name) {
-    QLabel* found = w.Calendar1->controlWidget()->findChild<QLabel*>(name);
+    QLabel* found = calendar(w)->controlWidget()->findChild<QLabel*>(name);
     EXPECT_NE(found, nullptr) << name.toStdString();
     return found;
   }
   static QVariant get(frmcalendario& w, const char* name) {
     QVariant value;
-    EXPECT_EQ(w.Calendar1->get(name, &value), hosting::S_OK) << name;
+    EXPECT_EQ(calendar(w)->get(name, &value), hosting::S_OK) << name;
     return value;
   }
 };
@@ -52,10 +56,8 @@ TEST_F(FrmCalendarioTest, FixedWindowFilledByTheCalendar) {
   const QImage icon = w.windowIcon().pixmap(16, 16).toImage();
   EXPECT_EQ(icon.pixelColor(8, 8).alpha(), 0);  // no icon, not the program's
 
-  ASSERT_NE(w.Calendar1, nullptr);
-  EXPECT_EQ(w.Calendar1->objectName(), "Calendar1");
-  EXPECT_EQ(w.Calendar1->geometry(), w.rect());
-  EXPECT_EQ(w.Calendar1->extentTwips(), QSize(7300, 6300));
+  EXPECT_EQ(calendar(w)->geometry(), w.rect());
+  EXPECT_EQ(calendar(w)->extentTwips(), QSize(7300, 6300));
   EXPECT_EQ(get(w, "BorderStyle").toInt(), 0);
   // The content is scaled to the window: the day numbers at 30 pt, the title at 32.
   EXPECT_EQ(label(w, "Casa(1)")->font().pointSize(), 30);
@@ -74,7 +76,7 @@ TEST_F(FrmCalendarioTest, LoadSelectsThePresentMomentWithTodayMarked) {
 
 TEST_F(FrmCalendarioTest, OpeningAgainShowsTheSameWindowAsTheUserLeftIt) {
   frmcalendario& first = open();
-  first.Calendar1->controlWidget()->findChild<QPushButton*>("btMove(1)")->click();
+  calendar(first)->controlWidget()->findChild<QPushButton*>("btMove(1)")->click();
   EXPECT_EQ(label(first, "TitMesAno")->text(), "Abril 2024");
 
   Clock::setFixedNow(QDateTime(QDate(2024, 5, 2), QTime(9, 0)));

@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -154,21 +155,20 @@ TEST_F(ConfigSoftTest, AStoredValueMissingFromTheListIsShownUnchanged) {
 }
 
 TEST_F(ConfigSoftTest, TheStartBoxSwitchesTheSessionStartAndTheMenuTick) {
-  frmprincipal& principal = forms::shared<frmprincipal>();
-  ASSERT_TRUE(principal.mnuiniciar);
+  const QAction* startItem = control<QAction>(forms::shared<frmprincipal>(), "mnuiniciar");
   frmconfigsoft& janela = openWindow();
   auto* caixa = janela.findChild<QCheckBox*>("chkiniciar");
 
   QTest::mouseClick(caixa, Qt::LeftButton);
   EXPECT_TRUE(caixa->isChecked());
-  EXPECT_TRUE(principal.mnuiniciar->isChecked());
+  EXPECT_TRUE(startItem->isChecked());
   EXPECT_EQ(storedSetting(Iniciar), "1");
   std::optional<AutostartEntry> entry = AutostartEntry::read(autostartEntryPath());
   ASSERT_TRUE(entry);
   EXPECT_EQ(entry->command(), QStringList{QCoreApplication::applicationFilePath()});
 
   QTest::mouseClick(caixa, Qt::LeftButton);
-  EXPECT_FALSE(principal.mnuiniciar->isChecked());
+  EXPECT_FALSE(startItem->isChecked());
   EXPECT_EQ(storedSetting(Iniciar), "0");
   entry = AutostartEntry::read(autostartEntryPath());
   ASSERT_TRUE(entry);

@@ -17,6 +17,7 @@ const QString kForbiddenMessage = "Os seguintes caractes não são permitidos: '
 const QString kDuplicateName =
     "O nome de usuário digitado já existe, por favor selecione outro nome de usuário!";
 const QString kUpdated = "Dados atualizados com sucesso!";
+const QString kFailureLeadIn = "Ocorreu o seguinte erro: ";
 const QString kLastUser =
     "Não é possível remover este usuário, o sistema não pode ficar sem usuários!";
 
@@ -24,53 +25,53 @@ constexpr int kFewIterations = 1000;
 
 class UserManagerTest : public WindowTest {
  protected:
-  qint64 addUser(const QString& nome, const QString& senha) {
+  qint64 addUser(const QString& name, const QString& password) {
     data.exec("INSERT INTO login (nome, senha) VALUES (?, ?)",
-              {nome, credentials::storedForm(senha, kFewIterations)});
+              {name, credentials::storedForm(password, kFewIterations)});
     return data.rows("SELECT max(codigo) AS c FROM login").textAt(0, "c").toLongLong();
   }
   frmgerenciarlogin& openWindow() {
-    frmgerenciarlogin& janela = forms::shared<frmgerenciarlogin>();
-    forms::showModeless(&janela);
-    return janela;
+    frmgerenciarlogin& window = forms::shared<frmgerenciarlogin>();
+    forms::showModeless(&window);
+    return window;
   }
-  QLineEdit* field(const char* nome) { return managerWindow().findChild<QLineEdit*>(nome); }
-  controls::Button* buttonNamed(const char* nome) {
-    return managerWindow().findChild<controls::Button*>(nome);
+  QLineEdit* field(const char* name) { return managerWindow().findChild<QLineEdit*>(name); }
+  controls::Button* buttonNamed(const char* name) {
+    return managerWindow().findChild<controls::Button*>(name);
   }
   QListWidget* userList() { return managerWindow().findChild<QListWidget*>("lstusuarios"); }
   frmgerenciarlogin& managerWindow() { return *forms::loadedInstance<frmgerenciarlogin>(); }
 
   QStringList namesInList() {
-    QStringList nomes;
-    for (int i = 0; i < userList()->count(); ++i) nomes << userList()->item(i)->text();
-    return nomes;
+    QStringList names;
+    for (int i = 0; i < userList()->count(); ++i) names << userList()->item(i)->text();
+    return names;
   }
   QStringList namesInTable() {
-    QStringList nomes;
+    QStringList names;
     const ado::Recordset rs = data.rows("SELECT nome FROM login ORDER BY codigo");
-    for (int i = 0; i < rs.recordCount(); ++i) nomes << rs.textAt(i, "nome");
-    return nomes;
+    for (int i = 0; i < rs.recordCount(); ++i) names << rs.textAt(i, "nome");
+    return names;
   }
-  QString storedPasswordOf(const QString& nome) {
-    return data.rows("SELECT senha FROM login WHERE nome = ?", {nome}).textAt(0, "senha");
+  QString storedPasswordOf(const QString& name) {
+    return data.rows("SELECT senha FROM login WHERE nome = ?", {name}).textAt(0, "senha");
   }
-  void selectRows(const QString& nome) {
-    const QList<QListWidgetItem*> itens = userList()->findItems(nome, Qt::MatchExactly);
-    ASSERT_FALSE(itens.isEmpty()) << nome.toStdString();
-    const QRect area = userList()->visualItemRect(itens.first());
+  void selectName(const QString& name) {
+    const QList<QListWidgetItem*> items = userList()->findItems(name, Qt::MatchExactly);
+    ASSERT_FALSE(items.isEmpty()) << name.toStdString();
+    const QRect area = userList()->visualItemRect(items.first());
     QTest::mouseClick(userList()->viewport(), Qt::LeftButton, {}, area.center());
   }
-  void fillIn(const QString& nome, const QString& senha) {
-    field("txtusuario")->setText(nome);
-    field("txtsenha")->setText(senha);
+  void fillIn(const QString& name, const QString& password) {
+    field("txtusuario")->setText(name);
+    field("txtsenha")->setText(password);
   }
-  void clickButton(const char* nome) { QTest::mouseClick(buttonNamed(nome), Qt::LeftButton); }
-  void expectBox(const QString& prompt, int icone, const QString& titulo) {
+  void clickButton(const char* name) { QTest::mouseClick(buttonNamed(name), Qt::LeftButton); }
+  void expectBox(const QString& prompt, int icon, const QString& title) {
     ASSERT_EQ(boxes.count(), 1) << prompt.toStdString();
     EXPECT_EQ(boxes.last().prompt, prompt);
-    EXPECT_EQ(boxes.last().icon(), icone);
-    EXPECT_EQ(boxes.last().title, titulo);
+    EXPECT_EQ(boxes.last().icon(), icon);
+    EXPECT_EQ(boxes.last().title, title);
     boxes.clear();
   }
 };
@@ -118,19 +119,19 @@ TEST_F(UserManagerTest, SelectingANameLoadsExactlyThatUser) {
   const qint64 ana = addUser("Ana", "2");
   openWindow();
   field("txtsenha")->setText("resto");
-  selectRows("Ana");
+  selectName("Ana");
   EXPECT_EQ(field("txtcodigo")->text(), QString::number(ana));
   EXPECT_EQ(field("txtusuario")->text(), "Ana");
   EXPECT_TRUE(field("txtsenha")->text().isEmpty());
   EXPECT_TRUE(buttonNamed("cdmatualizar")->isEnabled());
-  selectRows("Ana Maria");
+  selectName("Ana Maria");
   EXPECT_EQ(field("txtcodigo")->text(), QString::number(maria));
 }
 
 TEST_F(UserManagerTest, AddingStoresTheNameAsTypedAndOnlyADigestOfThePassword) {
   addUser("Ana", "1");
   openWindow();
-  selectRows("Ana");
+  selectName("Ana");
   fillIn(" Carlos ", "s3nh@ forte");
   clickButton("cmdadicionar");
   EXPECT_EQ(boxes.count(), 0);
@@ -140,8 +141,8 @@ TEST_F(UserManagerTest, AddingStoresTheNameAsTypedAndOnlyADigestOfThePassword) {
   EXPECT_TRUE(armazenada.startsWith("pbkdf2_sha256$")) << armazenada.toStdString();
   EXPECT_FALSE(armazenada.contains("s3nh"));
   EXPECT_TRUE(credentials::checkCredentials(" CARLOS ", "s3nh@ forte"));
-  for (const char* nome : {"txtcodigo", "txtusuario", "txtsenha"})
-    EXPECT_TRUE(field(nome)->text().isEmpty()) << nome;
+  for (const char* name : {"txtcodigo", "txtusuario", "txtsenha"})
+    EXPECT_TRUE(field(name)->text().isEmpty()) << name;
   EXPECT_FALSE(buttonNamed("cdmatualizar")->isEnabled());
 
   // Blanks are not empty.
@@ -156,30 +157,30 @@ TEST_F(UserManagerTest, RefusedAdditionsAddNothingAndKeepWhatWasTyped) {
   addUser("josé", "2");
   openWindow();
   struct Case {
-    QString nome;
-    QString senha;
-    QString mensagem;
-    int icone;
-    QString titulo;
+    QString name;
+    QString password;
+    QString message;
+    int icon;
+    QString title;
   };
-  std::vector<Case> casos = {
+  std::vector<Case> cases = {
       {"", "x", kEmptyFields, msgbox::vbExclamation, "Login"},
       {"Bia", "", kEmptyFields, msgbox::vbExclamation, "Login"},
       {"ANA", "x", kDuplicateName, msgbox::vbExclamation, "Erro"},
       {"JOSÉ", "x", kDuplicateName, msgbox::vbExclamation, "Erro"},  // beyond ASCII letter case
   };
   for (QChar c : QStringLiteral("'*%=-#;")) {
-    casos.push_back({"Bia" + QString(c), "x", kForbiddenMessage, msgbox::vbCritical, "Login"});
-    casos.push_back({"Bia", "x" + QString(c), kForbiddenMessage, msgbox::vbCritical, "Login"});
+    cases.push_back({"Bia" + QString(c), "x", kForbiddenMessage, msgbox::vbCritical, "Login"});
+    cases.push_back({"Bia", "x" + QString(c), kForbiddenMessage, msgbox::vbCritical, "Login"});
   }
-  for (const Case& caso : casos) {
-    fillIn(caso.nome, caso.senha);
+  for (const Case& c : cases) {
+    fillIn(c.name, c.password);
     clickButton("cmdadicionar");
-    expectBox(caso.mensagem, caso.icone, caso.titulo);
-    EXPECT_EQ(namesInTable(), (QStringList{"Ana", "josé"})) << caso.nome.toStdString();
+    expectBox(c.message, c.icon, c.title);
+    EXPECT_EQ(namesInTable(), (QStringList{"Ana", "josé"})) << c.name.toStdString();
     EXPECT_EQ(namesInList(), (QStringList{"Ana", "josé"}));
-    EXPECT_EQ(field("txtusuario")->text(), caso.nome);
-    EXPECT_EQ(field("txtsenha")->text(), caso.senha);
+    EXPECT_EQ(field("txtusuario")->text(), c.name);
+    EXPECT_EQ(field("txtsenha")->text(), c.password);
   }
   // "JOSÉ" and "JOSE" are different names: accents count.
   fillIn("JOSE", "x");
@@ -192,14 +193,14 @@ TEST_F(UserManagerTest, UpdatingChangesTheLoadedUserAndLeavesTheListAsItWas) {
   addUser("Ana", "antiga");
   addUser("Bia", "b");
   openWindow();
-  selectRows("Ana");
-  const QString digestAntigo = storedPasswordOf("Ana");
+  selectName("Ana");
+  const QString oldDigest = storedPasswordOf("Ana");
 
   field("txtusuario")->setText("Ana Paula");
   clickButton("cdmatualizar");
   expectBox(kUpdated, msgbox::vbInformation, "Login");
   EXPECT_EQ(namesInTable(), (QStringList{"Ana Paula", "Bia"}));
-  EXPECT_EQ(storedPasswordOf("Ana Paula"), digestAntigo);  // an empty password box keeps it
+  EXPECT_EQ(storedPasswordOf("Ana Paula"), oldDigest);  // an empty password box keeps it
   EXPECT_TRUE(credentials::checkCredentials("ana paula", "antiga"));
   EXPECT_EQ(namesInList(), (QStringList{"Ana", "Bia"}));
   EXPECT_TRUE(buttonNamed("cdmatualizar")->isEnabled());
@@ -220,14 +221,14 @@ TEST_F(UserManagerTest, RefusedUpdatesChangeNothing) {
   addUser("Bia", "b");
   addUser("josé", "j");
   openWindow();
-  selectRows("Ana");
+  selectName("Ana");
   const struct {
-    QString nome;
-    QString senha;
-    QString mensagem;
-    int icone;
-    QString titulo;
-  } casos[] = {
+    QString name;
+    QString password;
+    QString message;
+    int icon;
+    QString title;
+  } cases[] = {
       {"BIA", "", kDuplicateName, msgbox::vbCritical, "Erro"},
       {"JOSÉ", "", kDuplicateName, msgbox::vbCritical, "Erro"},
       {"", "", kDuplicateName, msgbox::vbCritical, "Erro"},  // no empty-fields message on update
@@ -235,11 +236,11 @@ TEST_F(UserManagerTest, RefusedUpdatesChangeNothing) {
       {"Ana", "a-b", kForbiddenMessage, msgbox::vbCritical, "Login"},
   };
   const QString digest = storedPasswordOf("Ana");
-  for (const auto& caso : casos) {
-    fillIn(caso.nome, caso.senha);
+  for (const auto& c : cases) {
+    fillIn(c.name, c.password);
     clickButton("cdmatualizar");
-    expectBox(caso.mensagem, caso.icone, caso.titulo);
-    EXPECT_EQ(namesInTable(), (QStringList{"Ana", "Bia", "josé"})) << caso.nome.toStdString();
+    expectBox(c.message, c.icon, c.title);
+    EXPECT_EQ(namesInTable(), (QStringList{"Ana", "Bia", "josé"})) << c.name.toStdString();
     EXPECT_EQ(storedPasswordOf("Ana"), digest);
     EXPECT_TRUE(buttonNamed("cdmatualizar")->isEnabled());
   }
@@ -250,18 +251,18 @@ TEST_F(UserManagerTest, AStaleSelectionNeverWritesToAMissingRow) {
   addUser("Bia", "b");
   openWindow();
   // After a rename the list still shows the old name, which has no row any more.
-  selectRows("Ana");
+  selectName("Ana");
   field("txtusuario")->setText("Ana Paula");
   clickButton("cdmatualizar");
   boxes.clear();
-  selectRows("Bia");
-  selectRows("Ana");
-  for (const char* nome : {"txtcodigo", "txtusuario", "txtsenha"})
-    EXPECT_TRUE(field(nome)->text().isEmpty()) << nome;
+  selectName("Bia");
+  selectName("Ana");
+  for (const char* name : {"txtcodigo", "txtusuario", "txtsenha"})
+    EXPECT_TRUE(field(name)->text().isEmpty()) << name;
   EXPECT_FALSE(buttonNamed("cdmatualizar")->isEnabled());
 
   // The loaded user removed elsewhere: the update says so and writes nothing.
-  selectRows("Bia");
+  selectName("Bia");
   data.exec("DELETE FROM login WHERE nome = 'Bia'");
   field("txtusuario")->setText("Bia Nova");
   clickButton("cdmatualizar");
@@ -278,14 +279,14 @@ TEST_F(UserManagerTest, RemovingAsksFirstAndAlwaysRefillsTheList) {
   addUser("Bia", "b");
   addUser("Caio", "c");
   openWindow();
-  selectRows("Bia");
+  selectName("Bia");
   clickButton("cdmremover");  // the unscripted answer is No
   expectBox("tem certeza que deseja remover Bia e todos os seus produtos do banco de dados?",
             msgbox::vbQuestion, "Tesmarin");
   EXPECT_EQ(namesInTable(), (QStringList{"Ana", "Bia", "Caio"}));
   EXPECT_TRUE(userList()->selectedItems().isEmpty());  // refilled
 
-  selectRows("Bia");
+  selectName("Bia");
   EXPECT_TRUE(buttonNamed("cdmatualizar")->isEnabled());
   boxes.answer(msgbox::vbYes);
   clickButton("cdmremover");
@@ -304,7 +305,7 @@ TEST_F(UserManagerTest, RemovingAsksFirstAndAlwaysRefillsTheList) {
   EXPECT_EQ(namesInTable(), (QStringList{"Ana", "Caio"}));
 
   // With one name listed, nothing is asked.
-  selectRows("Caio");
+  selectName("Caio");
   boxes.answer(msgbox::vbYes);
   clickButton("cdmremover");
   EXPECT_EQ(namesInTable(), QStringList{"Ana"});
@@ -318,12 +319,19 @@ TEST_F(UserManagerTest, DatabaseFailuresAreReportedAndTheWindowStaysUsable) {
   addUser("Ana", "a");
   addUser("Bia", "b");
   openWindow();
+  selectName("Ana");
   data.exec("ALTER TABLE login RENAME TO login_fora");
-  selectRows("Ana");
-  EXPECT_FALSE(buttonNamed("cdmatualizar")->isEnabled());
+  // A failure that is no name already taken says what it is, and writes nothing. (The add and
+  // the update once reported every failure as a name already taken.)
+  fillIn("Ana Paula", "");
+  clickButton("cdmatualizar");
+  expectBox(kFailureLeadIn + "no such table: login", msgbox::vbCritical, "Erro");
   fillIn("Caio", "c");
   clickButton("cmdadicionar");
-  expectBox(kDuplicateName, msgbox::vbExclamation, "Erro");
+  expectBox(kFailureLeadIn + "no such table: login", msgbox::vbExclamation, "Erro");
+  EXPECT_EQ(field("txtusuario")->text(), "Caio");
+  selectName("Bia");
+  EXPECT_FALSE(buttonNamed("cdmatualizar")->isEnabled());
   boxes.answer(msgbox::vbYes);
   clickButton("cdmremover");
   ASSERT_EQ(boxes.count(), 2);
@@ -336,6 +344,25 @@ TEST_F(UserManagerTest, DatabaseFailuresAreReportedAndTheWindowStaysUsable) {
   EXPECT_EQ(forms::loadedInstance<frmgerenciarlogin>(), nullptr);
   openWindow();
   EXPECT_EQ(namesInList(), (QStringList{"Ana", "Bia"}));
+}
+
+TEST_F(UserManagerTest, ANameTheDataFileRefusesReadsAsTaken) {
+  addUser("Ana", "a");
+  openWindow();
+  selectName("Ana");
+  // The data file's own rules refuse the name, as its unique index refuses a name taken by a
+  // user another program stored meanwhile.
+  data.exec("CREATE TRIGGER refuse_names BEFORE INSERT ON login BEGIN "
+            "SELECT RAISE(ABORT, 'refused'); END");
+  data.exec("CREATE TRIGGER refuse_renames BEFORE UPDATE ON login BEGIN "
+            "SELECT RAISE(ABORT, 'refused'); END");
+  fillIn("Caio", "c");
+  clickButton("cmdadicionar");
+  expectBox(kDuplicateName, msgbox::vbExclamation, "Erro");
+  fillIn("Ana Paula", "");
+  clickButton("cdmatualizar");
+  expectBox(kDuplicateName, msgbox::vbCritical, "Erro");
+  EXPECT_EQ(namesInTable(), QStringList{"Ana"});
 }
 
 TEST_F(UserManagerTest, EnterMovesOnAndTheFocusedBoxIsYellow) {

@@ -78,14 +78,17 @@ TEST_F(ProgressWindow, LoadsOnTopAndStartsFromItsDesignTextsAfterAnUnload) {
   frmcarregando& janela = forms::shared<frmcarregando>();
   EXPECT_TRUE(janela.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_EQ(janela.windowTitle(), "Carregando");
-  janela.lbltitulo->setText("Outro título");
+  janela.setTitle("Outro título");
+  EXPECT_EQ(control<QLabel>(janela, "lbltitulo")->text(), "Outro título");
   // Zero rows: the bar refuses the limit and stays empty.
-  EXPECT_FALSE(janela.progressobarra->setMax(0));
-  EXPECT_EQ(janela.progressobarra->value(), 0);
+  janela.setMaximum(0);
+  const auto* bar = control<controls::ProgressBar>(janela, "progressobarra");
+  EXPECT_EQ(bar->max(), 100);
+  EXPECT_EQ(bar->value(), 0);
   forms::unload<frmcarregando>();
   frmcarregando& nova = forms::shared<frmcarregando>();
-  EXPECT_EQ(nova.lbltitulo->text(), "Varrendo o banco de dados ...");
-  EXPECT_EQ(nova.lbltexto->text(),
+  EXPECT_EQ(control<QLabel>(nova, "lbltitulo")->text(), "Varrendo o banco de dados ...");
+  EXPECT_EQ(control<QLabel>(nova, "lbltexto")->text(),
             "O software está vasculhando o banco de dados e catalogando os dados encontrados "
             "com os critérios informandos, por favor aguarde ...");
 }

@@ -1,4 +1,5 @@
 // "Realizar Backup" and "Restaurar Backup" on the data file in use.
+#include <QAction>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -46,8 +47,9 @@ class BackupTest : public CashBookTest {
         {descricao});
   }
 
-  void backup() { backup::makeBackup(*mainWindow().dialogo); }
-  void restore() { backup::restoreBackup(*mainWindow().dialogo); }
+  // "Realizar Backup" and "Restaurar Backup" of the main window's menu.
+  void backup() { control<QAction>(mainWindow(), "mnurealizarbak")->trigger(); }
+  void restore() { control<QAction>(mainWindow(), "mnurestbak")->trigger(); }
 
   QTemporaryDir elsewhere;
 };
@@ -130,7 +132,7 @@ TEST_F(BackupTest, AFailedBackupReportsTheErrorAndLeavesTheDestinationAlone) {
 }
 
 TEST_F(BackupTest, RestorePutsTheBackupInPlaceKeepsTheReplacedFileAndReloadsTheLists) {
-  frmprincipal& main = mainWindow();
+  mainWindow();
   const QString chosen = elsewhere.filePath("backup.tesmobd");
   makeDataFile(chosen, "Aluguel");
   const QByteArray chosenBytes = contents(chosen);
@@ -157,10 +159,10 @@ TEST_F(BackupTest, RestorePutsTheBackupInPlaceKeepsTheReplacedFileAndReloadsTheL
 
   ASSERT_TRUE(conexao && conexao->isOpen());
   EXPECT_EQ(data.rows("SELECT descricao FROM pagar").text("descricao"), "Aluguel");
-  ASSERT_EQ(main.lstpagar->count(), 1);
-  EXPECT_EQ(main.lstpagar->item(1).subItem(2), "Aluguel");
-  ASSERT_EQ(main.lstcaixabanco->count(), 1);
-  EXPECT_EQ(main.lstcaixabanco->item(1).subItem(1), "R$ 10,00");
+  ASSERT_EQ(entriesList()->count(), 1);
+  EXPECT_EQ(entriesList()->item(1).subItem(2), "Aluguel");
+  ASSERT_EQ(accountsList()->count(), 1);
+  EXPECT_EQ(accountsList()->item(1).subItem(1), "R$ 10,00");
 }
 
 TEST_F(BackupTest, RestoringTheDataFileOntoItselfLeavesItUnchanged) {
@@ -179,7 +181,7 @@ TEST_F(BackupTest, RestoringTheDataFileOntoItselfLeavesItUnchanged) {
 // and reads back whole, nothing is replaced: the data file, its folder and the chosen file stay
 // as they were.
 TEST_F(BackupTest, AFileThatIsNoDataFileIsRefusedAndNothingChanges) {
-  frmprincipal& main = mainWindow();
+  mainWindow();
   const QString text = elsewhere.filePath("texto.tesmobd");
   writeFile(text, "isto não é um banco de dados");
   const QString empty = elsewhere.filePath("vazio.tesmobd");
@@ -244,7 +246,7 @@ TEST_F(BackupTest, AFileThatIsNoDataFileIsRefusedAndNothingChanges) {
     EXPECT_EQ(contents(chosen), chosenBefore);
     EXPECT_EQ(namesIn(folder), namesBefore) << chosen.toStdString();
     ASSERT_TRUE(conexao && conexao->isOpen());
-    EXPECT_EQ(main.lstpagar->count(), 1);
+    EXPECT_EQ(entriesList()->count(), 1);
   }
   EXPECT_FALSE(boxes.last().prompt.contains(config::databasePassword()));
 }

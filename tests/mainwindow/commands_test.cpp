@@ -16,10 +16,25 @@ namespace {
 
 class CommandsTest : public CashBookTest {
  protected:
-  static void clickButton(QPushButton* botao) { QTest::mouseClick(botao, Qt::LeftButton); }
-  static void doubleClick(controls::ListView* lista, int linha) {
-    QTest::mouseDClick(lista->view()->viewport(), Qt::LeftButton, Qt::NoModifier,
-                       lista->rowRect(linha).center());
+  // What the user does to a control of the main window, by its name: a click on a button, the
+  // choice of a menu item, a double click on the first row of a list.
+  enum class Action { Click, Choose, DoubleClick };
+  void use(Action action, const char* name) {
+    frmprincipal& main = mainWindow();
+    switch (action) {
+      case Action::Click:
+        QTest::mouseClick(control<QPushButton>(main, name), Qt::LeftButton);
+        break;
+      case Action::Choose:
+        control<QAction>(main, name)->trigger();
+        break;
+      case Action::DoubleClick: {
+        controls::ListView* list = control<controls::ListView>(main, name);
+        QTest::mouseDClick(list->view()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           list->rowRect(1).center());
+        break;
+      }
+    }
   }
 };
 
@@ -27,42 +42,36 @@ TEST_F(CommandsTest, EachCommandOpensItsWindowOrAsksItsQuestion) {
   addAccount("Banco X", "0,00");
   addEntry("Banco X", "2024/05/01", "Luz", "80,00", "");
   frmprincipal& main = mainWindow();
-  auto shownWindow = [](auto* janela) { return janela != nullptr && janela->isVisible(); };
+  const auto shown = [](auto* window) { return window != nullptr && window->isVisible(); };
+  const auto entryWindow = [&] { return shown(forms::loadedInstance<frmadicionar>()); };
+  const auto newAccountWindow = [&] { return shown(forms::loadedInstance<frmbanco>()); };
+  const auto accountEditor = [&] { return shown(forms::loadedInstance<frmeditarbanco>()); };
+  const auto settingsWindow = [&] { return shown(forms::loadedInstance<frmconfigsoft>()); };
+  const auto asksToRemove = [&] { return boxes.count() == 1 && boxes.last().title == "Remover"; };
   struct Case {
-    const char* comando;
-    std::function<void()> executar;
-    std::function<bool()> resultado;
+    Action action;
+    const char* control;
+    std::function<bool()> result;
   };
-  const Case casos[] = {
-      {"cmdadicionard", [&] { clickButton(main.cmdadicionard); },
-       [&] { return shownWindow(forms::loadedInstance<frmadicionar>()); }},
-      {"mnucaddespesas", [&] { main.mnucaddespesas->trigger(); },
-       [&] { return shownWindow(forms::loadedInstance<frmadicionar>()); }},
-      {"cmdalterard", [&] { clickButton(main.cmdalterard); },
-       [&] { return shownWindow(forms::loadedInstance<frmadicionar>()); }},
-      {"lstpagar", [&] { doubleClick(main.lstpagar, 1); },
-       [&] { return shownWindow(forms::loadedInstance<frmadicionar>()); }},
-      {"cmdadicionarb", [&] { clickButton(main.cmdadicionarb); },
-       [&] { return shownWindow(forms::loadedInstance<frmbanco>()); }},
-      {"mnucadbancos", [&] { main.mnucadbancos->trigger(); },
-       [&] { return shownWindow(forms::loadedInstance<frmbanco>()); }},
-      {"cmdalterarb", [&] { clickButton(main.cmdalterarb); },
-       [&] { return shownWindow(forms::loadedInstance<frmeditarbanco>()); }},
-      {"lstcaixabanco", [&] { doubleClick(main.lstcaixabanco, 1); },
-       [&] { return shownWindow(forms::loadedInstance<frmeditarbanco>()); }},
-      {"cmdconfigsoft", [&] { clickButton(main.cmdconfigsoft); },
-       [&] { return shownWindow(forms::loadedInstance<frmconfigsoft>()); }},
-      {"cmdremoverd", [&] { clickButton(main.cmdremoverd); },
-       [&] { return boxes.count() == 1 && boxes.last().title == "Remover"; }},
-      {"cmdremoverb", [&] { clickButton(main.cmdremoverb); },
-       [&] { return boxes.count() == 1 && boxes.last().title == "Remover"; }},
+  const Case cases[] = {
+      {Action::Click, "cmdadicionard", entryWindow},
+      {Action::Choose, "mnucaddespesas", entryWindow},
+      {Action::Click, "cmdalterard", entryWindow},
+      {Action::DoubleClick, "lstpagar", entryWindow},
+      {Action::Click, "cmdadicionarb", newAccountWindow},
+      {Action::Choose, "mnucadbancos", newAccountWindow},
+      {Action::Click, "cmdalterarb", accountEditor},
+      {Action::DoubleClick, "lstcaixabanco", accountEditor},
+      {Action::Click, "cmdconfigsoft", settingsWindow},
+      {Action::Click, "cmdremoverd", asksToRemove},
+      {Action::Click, "cmdremoverb", asksToRemove},
   };
-  for (const Case& caso : casos) {
+  for (const Case& c : cases) {
     boxes.clear();
-    caso.executar();
-    EXPECT_TRUE(caso.resultado()) << caso.comando;
-    for (QWidget* janela : forms::loadedWindows())
-      if (janela != &main) forms::unload(janela);
+    use(c.action, c.control);
+    EXPECT_TRUE(c.result()) << c.control;
+    for (QWidget* window : forms::loadedWindows())
+      if (window != &main) forms::unload(window);
   }
   EXPECT_EQ(countRows("pagar"), 1);  // the questions were answered No
   EXPECT_EQ(countRows("banco"), 1);
@@ -71,11 +80,10 @@ TEST_F(CommandsTest, EachCommandOpensItsWindowOrAsksItsQuestion) {
 TEST_F(CommandsTest, ADoubleClickWithNoRowSelectedOpensNothing) {
   addAccount("Banco X", "0,00");
   addEntry("Banco X", "2024/05/01", "Luz", "80,00", "");
-  frmprincipal& main = mainWindow();
-  selectRows(main.lstpagar, {});
-  emit main.lstpagar->doubleClicked();
-  selectRows(main.lstcaixabanco, {});
-  clickButton(main.cmdalterarb);
+  selectRows(entriesList(), {});
+  emit entriesList()->doubleClicked();
+  selectRows(accountsList(), {});
+  use(Action::Click, "cmdalterarb");
   EXPECT_EQ(forms::loadedInstance<frmadicionar>(), nullptr);
   EXPECT_EQ(forms::loadedInstance<frmeditarbanco>(), nullptr);
 }

@@ -27,6 +27,7 @@
 #include "platform/controls/tabstrip.h"
 #include "platform/controls/toolbar.h"
 #include "platform/hosting/controlsite.h"
+#include "tests/support/mainwindowview.h"
 #include "tests/support/windowtest.h"
 
 namespace {
@@ -40,12 +41,12 @@ class MainWindowTest : public WindowTest {
   }
 
   // The shared main window, loaded, shown and activated as the login window shows it.
-  frmprincipal& openWindow() {
-    frmprincipal& janela = forms::shared<frmprincipal>();
-    forms::showModeless(&janela);
-    QApplication::setActiveWindow(&janela);
+  MainWindowView openWindow() {
+    frmprincipal& window = forms::shared<frmprincipal>();
+    forms::showModeless(&window);
+    QApplication::setActiveWindow(&window);
     QCoreApplication::processEvents();
-    return janela;
+    return MainWindowView(window);
   }
 
   void setLoginFlag(const QString& valor) const {
@@ -77,12 +78,12 @@ QStringList menuEntries(const QMenu* menu) {
 }
 
 TEST_F(MainWindowTest, MenuBarHoldsEveryMenuAndItemInOrder) {
-  frmprincipal& janela = openWindow();
-  EXPECT_EQ(janela.windowTitle(), "Tesmarin Simples");
-  EXPECT_FALSE(janela.windowIcon().isNull());
+  const MainWindowView janela = openWindow();
+  EXPECT_EQ(janela.window.windowTitle(), "Tesmarin Simples");
+  EXPECT_FALSE(janela.window.windowIcon().isNull());
 
   QStringList barra;
-  for (const QAction* action : janela.menuBar()->actions())
+  for (const QAction* action : janela.window.menuBar()->actions())
     barra << action->menu()->objectName() + ">" + action->text();
   EXPECT_EQ(barra, QStringList({"mnuprincipal>Principal", "mnuexibir>Exibir",
                                 "mnuvisaogeral>Visão geral", "mnurelatorios>Relatórios",
@@ -119,28 +120,26 @@ TEST_F(MainWindowTest, MenuBarHoldsEveryMenuAndItemInOrder) {
         "mnuqvanto=Visite nosso site"}},
   };
   for (auto it = menus.cbegin(); it != menus.cend(); ++it) {
-    const QMenu* menu = janela.findChild<QMenu*>(it.key());
+    const QMenu* menu = janela.window.findChild<QMenu*>(it.key());
     ASSERT_NE(menu, nullptr) << it.key().toStdString();
     EXPECT_EQ(menuEntries(menu), it.value()) << it.key().toStdString();
   }
 
   // No shortcut keys; only the two switches carry a check mark, and neither has it at start
   // (the data file asks for no login, and "Iniciar" is not stored).
-  for (const QAction* action : janela.findChildren<QAction*>()) {
+  for (const QAction* action : janela.window.findChildren<QAction*>()) {
     EXPECT_TRUE(action->shortcut().isEmpty()) << action->objectName().toStdString();
     const bool interruptor = action == janela.mnulogininiciar || action == janela.mnuiniciar;
     if (!action->objectName().startsWith("mnu")) continue;
     EXPECT_EQ(action->isCheckable(), interruptor) << action->objectName().toStdString();
     EXPECT_FALSE(action->isChecked()) << action->objectName().toStdString();
   }
-  // The public members are the definition's items.
-  EXPECT_EQ(janela.mnuiniciar, janela.findChild<QAction*>("mnuiniciar"));
   EXPECT_EQ(janela.mnuqvanto->text(), "Visite nosso site");
 }
 
 TEST_F(MainWindowTest, MenuItemsMarkedWithAPictureShowOne) {
-  frmprincipal& janela = openWindow();
-  auto* decoracao = janela.findChild<controls::MenuDecoration*>("ctxHookMenu1");
+  const MainWindowView janela = openWindow();
+  auto* decoracao = janela.window.findChild<controls::MenuDecoration*>("ctxHookMenu1");
   ASSERT_NE(decoracao, nullptr);
   EXPECT_EQ(decoracao->pictureSize(), 24);
 
@@ -150,7 +149,7 @@ TEST_F(MainWindowTest, MenuItemsMarkedWithAPictureShowOne) {
       "mnumespagar",  "mnuretcliente",   "mnuretfornecedor", "mnuemrede",     "mnucal",
       "mnunotepad",   "mnucalc",         "mnujurosdesc",    "mnujurosparcelas", "mnusoftware",
       "mnusuporte",   "mnuqvanto"};
-  for (const QAction* action : janela.findChildren<QAction*>()) {
+  for (const QAction* action : janela.window.findChildren<QAction*>()) {
     if (!action->objectName().startsWith("mnu")) continue;
     const bool deveTer = comFigura.contains(action->objectName());
     EXPECT_EQ(!action->icon().pixmap(24).isNull(), deveTer) << action->objectName().toStdString();
@@ -160,10 +159,10 @@ TEST_F(MainWindowTest, MenuItemsMarkedWithAPictureShowOne) {
 }
 
 TEST_F(MainWindowTest, ToolbarHasItsButtonsKeysAndReportMenu) {
-  frmprincipal& janela = openWindow();
+  const MainWindowView janela = openWindow();
   controls::Toolbar* barra = janela.tbrbarra;
-  ASSERT_EQ(barra, janela.findChild<controls::Toolbar*>("tbrbarra"));
-  EXPECT_EQ(janela.toolBarArea(barra), Qt::TopToolBarArea);
+  ASSERT_EQ(barra, janela.window.findChild<controls::Toolbar*>("tbrbarra"));
+  EXPECT_EQ(janela.window.toolBarArea(barra), Qt::TopToolBarArea);
 
   QStringList botoes;
   for (const QAction* action : barra->actions())
@@ -187,14 +186,14 @@ TEST_F(MainWindowTest, ToolbarHasItsButtonsKeysAndReportMenu) {
                                 "Clientes|retclientes", "Fornecedores|retfornecedores"}));
 
   // The image list holds ten pictures, every one of which draws.
-  auto* imagens = janela.findChild<controls::ImageList*>("imglista");
+  auto* imagens = janela.window.findChild<controls::ImageList*>("imglista");
   ASSERT_NE(imagens, nullptr);
   ASSERT_EQ(imagens->count(), 10);
   for (int i = 1; i <= 10; ++i) EXPECT_FALSE(imagens->icon(i).pixmap(22).isNull()) << i;
 }
 
 TEST_F(MainWindowTest, EachTabShowsOnlyItsOwnControls) {
-  frmprincipal& janela = openWindow();
+  const MainWindowView janela = openWindow();
   controls::TabStrip* abas = janela.xtab;
   ASSERT_EQ(abas->count(), 2);
   EXPECT_EQ(abas->tabText(0), "Tesmarin - DÉBITO X CRÉDITO");
@@ -233,7 +232,7 @@ TEST_F(MainWindowTest, EachTabShowsOnlyItsOwnControls) {
 }
 
 TEST_F(MainWindowTest, FilterStripShowsItsBoxesWithTheirTexts) {
-  frmprincipal& janela = openWindow();
+  const MainWindowView janela = openWindow();
   EXPECT_EQ(janela.pictoppagar->findChild<QLabel*>("Label1")->text(), " Período:");
   EXPECT_EQ(janela.pictoppagar->findChild<QLabel*>("Label2")->text(), "Exibir Banco:");
   ASSERT_EQ(janela.cbofiltrop->parentWidget(), janela.pictoppagar);
@@ -261,7 +260,8 @@ TEST_F(MainWindowTest, FilterStripShowsItsBoxesWithTheirTexts) {
 
 TEST_F(MainWindowTest, ListsHaveTheirColumnsAndFontFromTheDefinition) {
   // Not loaded: the display settings have not touched the lists yet.
-  frmprincipal janela;
+  frmprincipal notLoaded;
+  const MainWindowView janela(notLoaded);
   struct Column {
     const char* titulo;
     int largura;
@@ -295,16 +295,15 @@ TEST_F(MainWindowTest, ListsHaveTheirColumnsAndFontFromTheDefinition) {
     EXPECT_DOUBLE_EQ(lista->fontSize(), 11.25);
   }
   // The client area is 11880 x 8190 twips under the menu bar.
-  EXPECT_EQ(janela.width(), 792);
-  EXPECT_EQ(janela.height() - janela.menuBar()->sizeHint().height(), 546);
+  EXPECT_EQ(janela.window.width(), 792);
+  EXPECT_EQ(janela.window.height() - janela.window.menuBar()->sizeHint().height(), 546);
 }
 
 TEST_F(MainWindowTest, StatusBarIsTheHostedControlWelcomingWithTodaysLongDate) {
   Clock::setFixedNow(QDateTime(QDate(2024, 5, 7), QTime(9, 30)));
-  frmprincipal& janela = openWindow();
-  hosting::ControlSite* barra = janela.statusbar;
+  const MainWindowView janela = openWindow();
+  hosting::ControlSite* barra = janela.window.findChild<hosting::ControlSite*>("statusbar");
   ASSERT_NE(barra, nullptr);
-  EXPECT_EQ(barra, janela.findChild<hosting::ControlSite*>("statusbar"));
   EXPECT_STREQ(barra->typeInfo().className, "CenteloXpSB");
 
   QVariant legenda;
@@ -314,19 +313,19 @@ TEST_F(MainWindowTest, StatusBarIsTheHostedControlWelcomingWithTodaysLongDate) {
 
   // Docked along the bottom at its fixed height, the full width, whatever the window's size.
   for (const QSize tamanho : {QSize(792, 570), QSize(1100, 800), QSize(600, 300)}) {
-    janela.resize(tamanho);
+    janela.window.resize(tamanho);
     QCoreApplication::processEvents();
-    const QRect onde(barra->mapTo(&janela, QPoint(0, 0)), barra->size());
+    const QRect onde(barra->mapTo(&janela.window, QPoint(0, 0)), barra->size());
     EXPECT_EQ(onde.height(), 26);
     EXPECT_EQ(barra->extentTwips().height(), 390);
     EXPECT_EQ(onde.left(), 0);
-    EXPECT_EQ(onde.width(), janela.width());
-    EXPECT_EQ(onde.bottom(), janela.height() - 1);
+    EXPECT_EQ(onde.width(), janela.window.width());
+    EXPECT_EQ(onde.bottom(), janela.window.height() - 1);
   }
 }
 
 TEST_F(MainWindowTest, ComingBackToTheFirstTabRefillsTheAccountBox) {
-  frmprincipal& janela = openWindow();
+  const MainWindowView janela = openWindow();
   QTabBar* abas = janela.xtab->tabBar();
   const auto clickTab = [abas](int aba) {
     QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(aba).center());
@@ -363,7 +362,7 @@ struct Layout {
 };
 
 TEST_F(MainWindowTest, AjustarTelaFollowsTheWindowSize) {
-  frmprincipal& janela = openWindow();
+  const MainWindowView janela = openWindow();
   // Each size's values come from the window's width W and height H in twips: e.g. at
   // 1280 x 900 the accounts list is (19200 - 7905) / 15 = 753 pixels wide.
   const Layout casos[] = {
@@ -372,9 +371,9 @@ TEST_F(MainWindowTest, AjustarTelaFollowsTheWindowSize) {
       {{1000, 700}, {1000, 605}, 980, 477, 522, 503, {473, 473}, 505},
   };
   for (const Layout& caso : casos) {
-    janela.resize(caso.janela);
+    janela.window.resize(caso.janela);
     QCoreApplication::processEvents();
-    ASSERT_EQ(janela.size(), caso.janela);
+    ASSERT_EQ(janela.window.size(), caso.janela);
     EXPECT_EQ(janela.xtab->size(), caso.xtab);
     EXPECT_EQ(janela.lstpagar->size(), QSize(caso.lstpagarLargura, caso.lstpagarAltura));
     EXPECT_EQ(janela.pictoppagar->width(), caso.lstpagarLargura);
@@ -396,15 +395,15 @@ TEST_F(MainWindowTest, AjustarTelaFollowsTheWindowSize) {
 }
 
 TEST_F(MainWindowTest, AjustarTelaSkipsOnlyTheStepsThatWouldGiveANegativeSize) {
-  frmprincipal& janela = openWindow();
-  janela.resize(1000, 700);
+  const MainWindowView janela = openWindow();
+  janela.window.resize(1000, 700);
   QCoreApplication::processEvents();
 
   // Narrower than 7905 twips: the accounts list keeps its width (and its label follows it);
   // every other step still runs.
-  janela.resize(480, 600);
+  janela.window.resize(480, 600);
   QCoreApplication::processEvents();
-  ASSERT_EQ(janela.size(), QSize(480, 600));
+  ASSERT_EQ(janela.window.size(), QSize(480, 600));
   EXPECT_EQ(janela.lstcaixabanco->size(), QSize(473, 373));
   EXPECT_EQ(janela.lblbanco->width(), 473);
   EXPECT_EQ(janela.xtab->size(), QSize(480, 505));
@@ -413,9 +412,9 @@ TEST_F(MainWindowTest, AjustarTelaSkipsOnlyTheStepsThatWouldGiveANegativeSize) {
   EXPECT_EQ(janela.cmdremoverb->pos(), QPoint(208, 405));
 
   // Lower than the lists' margins: their heights stay, the rest still follows.
-  janela.resize(480, 200);
+  janela.window.resize(480, 200);
   QCoreApplication::processEvents();
-  ASSERT_EQ(janela.size(), QSize(480, 200));
+  ASSERT_EQ(janela.window.size(), QSize(480, 200));
   EXPECT_EQ(janela.lstpagar->size(), QSize(460, 377));
   EXPECT_EQ(janela.lstcaixabanco->size(), QSize(473, 373));
   EXPECT_EQ(janela.xtab->size(), QSize(480, 105));
@@ -424,14 +423,14 @@ TEST_F(MainWindowTest, AjustarTelaSkipsOnlyTheStepsThatWouldGiveANegativeSize) {
   EXPECT_EQ(janela.cmdadicionarb->y(), 5);
 
   // The next resize lays everything out again.
-  janela.resize(792, 570);
+  janela.window.resize(792, 570);
   QCoreApplication::processEvents();
   EXPECT_EQ(janela.lstcaixabanco->size(), QSize(265, 343));
   EXPECT_EQ(janela.lstpagar->size(), QSize(772, 347));
 }
 
 TEST_F(MainWindowTest, CarregarConfigSoftAppliesTheDisplaySettings) {
-  frmprincipal& janela = openWindow();
+  const MainWindowView janela = openWindow();
   // Defaults, applied at activation.
   for (const controls::ListView* lista : {janela.lstpagar, janela.lstcaixabanco}) {
     EXPECT_DOUBLE_EQ(lista->fontSize(), 11);
@@ -444,7 +443,7 @@ TEST_F(MainWindowTest, CarregarConfigSoftAppliesTheDisplaySettings) {
   saveSetting(config::TamanhoFonte, "14.5");
   saveSetting(config::Fontenome, "Liberation Serif");
   saveSetting(config::Corfonte, "&HFF0000");
-  janela.CarregarConfigSoft();
+  janela.window.CarregarConfigSoft();
   for (const controls::ListView* lista : {janela.lstpagar, janela.lstcaixabanco}) {
     EXPECT_DOUBLE_EQ(lista->fontSize(), 14.5);
     EXPECT_EQ(lista->fontName(), "Liberation Serif");
@@ -454,17 +453,17 @@ TEST_F(MainWindowTest, CarregarConfigSoftAppliesTheDisplaySettings) {
 
   // "Iniciar" no longer "1" leaves the check mark alone.
   saveSetting(config::Iniciar, "0");
-  janela.CarregarConfigSoft();
+  janela.window.CarregarConfigSoft();
   EXPECT_TRUE(janela.mnuiniciar->isChecked());
 }
 
 TEST_F(MainWindowTest, ABadFontSizeEndsCarregarConfigSoftBeforeNameAndColour) {
-  frmprincipal& janela = openWindow();
+  const MainWindowView janela = openWindow();
   saveSetting(config::Fontenome, "Liberation Serif");
   saveSetting(config::Corfonte, "255");
   for (const char* tamanho : {"grande", "", "0", "-4", "201", "1e3", "12,5"}) {
     saveSetting(config::TamanhoFonte, tamanho);
-    EXPECT_ANY_THROW(janela.CarregarConfigSoft()) << tamanho;
+    EXPECT_ANY_THROW(janela.window.CarregarConfigSoft()) << tamanho;
     for (const controls::ListView* lista : {janela.lstpagar, janela.lstcaixabanco}) {
       EXPECT_DOUBLE_EQ(lista->fontSize(), 11) << tamanho;
       EXPECT_EQ(lista->fontName(), "Arial") << tamanho;
@@ -473,13 +472,13 @@ TEST_F(MainWindowTest, ABadFontSizeEndsCarregarConfigSoftBeforeNameAndColour) {
   }
   // The activation carries on past it: the login check mark is still read.
   setLoginFlag("1");
-  EXPECT_NO_THROW(janela.formActivate());
+  EXPECT_NO_THROW(janela.window.formActivate());
   EXPECT_TRUE(janela.mnulogininiciar->isChecked());
 
   // A colour that is no number fails last, after the size and the name were applied.
   saveSetting(config::TamanhoFonte, "9");
   saveSetting(config::Corfonte, "azul");
-  EXPECT_ANY_THROW(janela.CarregarConfigSoft());
+  EXPECT_ANY_THROW(janela.window.CarregarConfigSoft());
   EXPECT_DOUBLE_EQ(janela.lstpagar->fontSize(), 9);
   EXPECT_EQ(janela.lstcaixabanco->fontName(), "Liberation Serif");
   EXPECT_EQ(janela.lstcaixabanco->foreColor(), QColor(0, 0, 0));
@@ -502,18 +501,19 @@ TEST_F(MainWindowTest, LoginCheckMarkFollowsTheStoredFlagAtLoadAndActivation) {
   for (const Case& caso : casos) {
     data.exec("DELETE FROM login_inicia");
     data.exec("INSERT INTO login_inicia (exigirlogin) VALUES ('0')");
-    frmprincipal& janela = openWindow();
+    const MainWindowView janela = openWindow();
     ASSERT_FALSE(janela.mnulogininiciar->isChecked());
     janela.mnulogininiciar->setChecked(!caso.marcado);
 
     // Changed while the window is open: the next activation reads it again.
     data.exec(caso.sql);
-    janela.formActivate();
+    janela.window.formActivate();
     EXPECT_EQ(janela.mnulogininiciar->isChecked(), caso.marcado) << caso.descricao;
     closeAllWindows();
 
     // A load reads it the same way.
-    EXPECT_EQ(forms::shared<frmprincipal>().mnulogininiciar->isChecked(), caso.marcado)
+    EXPECT_EQ(control<QAction>(forms::shared<frmprincipal>(), "mnulogininiciar")->isChecked(),
+              caso.marcado)
         << caso.descricao;
     closeAllWindows();
   }

@@ -30,6 +30,14 @@
 
 namespace {
 
+// An item of a window's menus, a popup menu of the holder, and the main window's toolbar, by
+// their names.
+QAction* item(const QWidget& window, const char* name) { return control<QAction>(window, name); }
+QMenu* popup(const QWidget& holder, const char* name) { return control<QMenu>(holder, name); }
+controls::Toolbar* toolbar(const QWidget& main) {
+  return control<controls::Toolbar>(main, "tbrbarra");
+}
+
 class MenusTest : public CashBookTest {
  protected:
   void SetUp() override {
@@ -39,8 +47,8 @@ class MenusTest : public CashBookTest {
   }
   void TearDown() override {
     if (frmmenuspop* holder = forms::loadedInstance<frmmenuspop>()) {
-      holder->poppagar->close();
-      holder->popcaixa->close();
+      popup(*holder, "poppagar")->close();
+      popup(*holder, "popcaixa")->close();
     }
     CashBookTest::TearDown();
   }
@@ -84,12 +92,12 @@ TEST_F(MenusTest, EachItemThatOpensAWindowShowsIt) {
     QAction* item;
     std::function<bool()> shown;
   } cases[] = {
-      {main.mnuconflogin, shows<frmgerenciarlogin>()},
-      {main.mnuconfigsoft, shows<frmconfigsoft>()},
-      {main.mnuemrede, shows<frmrede>()},
-      {main.mnucal, shows<frmcalendario>()},
-      {main.mnujurosdesc, shows<frmjurosdesconto>()},
-      {main.mnujurosparcelas, shows<frmjurosparcelado>()},
+      {item(main, "mnuconflogin"), shows<frmgerenciarlogin>()},
+      {item(main, "mnuconfigsoft"), shows<frmconfigsoft>()},
+      {item(main, "mnuemrede"), shows<frmrede>()},
+      {item(main, "mnucal"), shows<frmcalendario>()},
+      {item(main, "mnujurosdesc"), shows<frmjurosdesconto>()},
+      {item(main, "mnujurosparcelas"), shows<frmjurosparcelado>()},
   };
   for (const auto& c : cases) {
     c.item->trigger();
@@ -105,13 +113,14 @@ TEST_F(MenusTest, HelpItemsAndTheManualButtonOpenTheSitesPages) {
     std::function<void()> run;
     const char* page;
   } cases[] = {
-      {[&] { main.mnusoftware->trigger(); }, "https://www.tesmarin.example/produtos/tesmarin"},
-      {[&] { main.mnumanual->trigger(); },
+      {[&] { item(main, "mnusoftware")->trigger(); },
+       "https://www.tesmarin.example/produtos/tesmarin"},
+      {[&] { item(main, "mnumanual")->trigger(); },
        "https://www.tesmarin.example/produtos/tesmarin/manual.aspx"},
-      {[&] { main.mnusuporte->trigger(); }, "https://www.tesmarin.example/suporte.aspx"},
-      {[&] { main.mnucontato->trigger(); }, "https://www.tesmarin.example/contato.aspx"},
-      {[&] { main.mnuqvanto->trigger(); }, "https://www.tesmarin.example"},
-      {[&] { clickToolbarButton(main.tbrbarra, "manual"); },
+      {[&] { item(main, "mnusuporte")->trigger(); }, "https://www.tesmarin.example/suporte.aspx"},
+      {[&] { item(main, "mnucontato")->trigger(); }, "https://www.tesmarin.example/contato.aspx"},
+      {[&] { item(main, "mnuqvanto")->trigger(); }, "https://www.tesmarin.example"},
+      {[&] { clickToolbarButton(toolbar(main), "manual"); },
        "https://www.tesmarin.example/produtos/tesmarin/manual.aspx"},
   };
   for (const auto& c : cases) {
@@ -126,17 +135,17 @@ TEST_F(MenusTest, NotepadAndCalculatorStartTheDesktopsPrograms) {
   FakePath path;
   const QString editor = path.add("mousepad");
   const QString calculator = path.add("gnome-calculator");
-  main.mnunotepad->trigger();
-  main.mnucalc->trigger();
+  item(main, "mnunotepad")->trigger();
+  item(main, "mnucalc")->trigger();
   EXPECT_EQ(desktop.started, (QList<QStringList>{{editor}, {calculator}}));
 }
 
 TEST_F(MenusTest, BackupItemsAskForTheirFiles) {
   frmprincipal& main = mainWindow();
   dialogs.cancel();
-  main.mnurealizarbak->trigger();
+  item(main, "mnurealizarbak")->trigger();
   dialogs.cancel();
-  main.mnurestbak->trigger();
+  item(main, "mnurestbak")->trigger();
   ASSERT_EQ(dialogs.requests().size(), 2u);
   EXPECT_EQ(dialogs.requests()[0].title, "Realizar backup do banco de dados");
   EXPECT_EQ(dialogs.requests()[1].title, "Restaurar backup do banco de dados");
@@ -146,17 +155,17 @@ TEST_F(MenusTest, BackupItemsAskForTheirFiles) {
 // flipped all the same.
 TEST_F(MenusTest, TheLoginSwitchFlipsItsMarkThenStoresIt) {
   frmprincipal& main = mainWindow();
-  ASSERT_FALSE(main.mnulogininiciar->isChecked());
-  main.mnulogininiciar->trigger();
-  EXPECT_TRUE(main.mnulogininiciar->isChecked());
+  ASSERT_FALSE(item(main, "mnulogininiciar")->isChecked());
+  item(main, "mnulogininiciar")->trigger();
+  EXPECT_TRUE(item(main, "mnulogininiciar")->isChecked());
   EXPECT_EQ(loginFlag(), "1");
-  main.mnulogininiciar->trigger();
-  EXPECT_FALSE(main.mnulogininiciar->isChecked());
+  item(main, "mnulogininiciar")->trigger();
+  EXPECT_FALSE(item(main, "mnulogininiciar")->isChecked());
   EXPECT_EQ(loginFlag(), "0");
 
   data.exec("DELETE FROM login_inicia");
-  main.mnulogininiciar->trigger();
-  EXPECT_TRUE(main.mnulogininiciar->isChecked());
+  item(main, "mnulogininiciar")->trigger();
+  EXPECT_TRUE(item(main, "mnulogininiciar")->isChecked());
   EXPECT_EQ(data.rows("SELECT count(*) AS n FROM login_inicia").value("n").toInt(), 0);
   EXPECT_EQ(boxes.count(), 0);
 }
@@ -164,15 +173,15 @@ TEST_F(MenusTest, TheLoginSwitchFlipsItsMarkThenStoresIt) {
 TEST_F(MenusTest, TheStartSwitchFlipsItsMarkThenWritesTheEntryAndTheSetting) {
   frmprincipal& main = mainWindow();
   const QString entryPath = paths::autostartFolder() + "/Quandelar.desktop";
-  main.mnuiniciar->trigger();
-  EXPECT_TRUE(main.mnuiniciar->isChecked());
+  item(main, "mnuiniciar")->trigger();
+  EXPECT_TRUE(item(main, "mnuiniciar")->isChecked());
   EXPECT_EQ(config::read(config::Iniciar), "1");
   std::optional<AutostartEntry> entry = AutostartEntry::read(entryPath);
   ASSERT_TRUE(entry);
   EXPECT_EQ(entry->command(), QStringList{QCoreApplication::applicationFilePath()});
 
-  main.mnuiniciar->trigger();
-  EXPECT_FALSE(main.mnuiniciar->isChecked());
+  item(main, "mnuiniciar")->trigger();
+  EXPECT_FALSE(item(main, "mnuiniciar")->isChecked());
   EXPECT_EQ(config::read(config::Iniciar), "0");
   entry = AutostartEntry::read(entryPath);
   ASSERT_TRUE(entry);
@@ -184,27 +193,27 @@ TEST_F(MenusTest, TheStartSwitchFlipsItsMarkThenWritesTheEntryAndTheSetting) {
   QFile blocker(paths::autostartFolder());
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
-  main.mnuiniciar->trigger();
-  EXPECT_TRUE(main.mnuiniciar->isChecked());
+  item(main, "mnuiniciar")->trigger();
+  EXPECT_TRUE(item(main, "mnuiniciar")->isChecked());
   EXPECT_EQ(config::read(config::Iniciar), "1");
   EXPECT_EQ(boxes.count(), 0);
 }
 
 TEST_F(MenusTest, LockHidesTheMainWindowBehindTheLockScreen) {
   frmprincipal& main = mainWindow();
-  main.mnubloquearsoft->trigger();
+  item(main, "mnubloquearsoft")->trigger();
   EXPECT_FALSE(main.isVisible());
   EXPECT_TRUE(shows<frmloginsoft>()());
 }
 
 TEST_F(MenusTest, SairInTheMenuAndOnTheToolbarEndsTheProgram) {
   const std::function<void(frmprincipal&)> ways[] = {
-      [](frmprincipal& main) { main.mnusair->trigger(); },
-      [](frmprincipal& main) { clickToolbarButton(main.tbrbarra, "sair"); },
+      [](frmprincipal& main) { item(main, "mnusair")->trigger(); },
+      [](frmprincipal& main) { clickToolbarButton(toolbar(main), "sair"); },
   };
   for (const auto& way : ways) {
     frmprincipal& main = mainWindow();
-    main.mnucal->trigger();
+    item(main, "mnucal")->trigger();
     way(main);
     EXPECT_TRUE(forms::programEnded());
     EXPECT_EQ(forms::loadedCount(), 0);
@@ -218,13 +227,13 @@ TEST_F(MenusTest, ToolbarKeysMatchOnlyInTheirExactCase) {
   frmprincipal& main = mainWindow();
   for (const char* key : {"Manual", "MANUAL", "Sair", "SAIR", "sair ", "", "Clientes",
                           "FORNECEDORES", "Compromissos"})
-    emit main.tbrbarra->buttonClicked(key);
+    emit toolbar(main)->buttonClicked(key);
   for (const char* key : {"manual", "sair", "Rettesmo", "RETCLIENTES", "Retcompromissos",
                           "retfornecedores "})
-    emit main.tbrbarra->buttonMenuClicked(key);
-  for (QAction* item : main.tbrbarra->actions())
-    if (item->menu()) QTest::mouseClick(main.tbrbarra->buttonWidget(item), Qt::LeftButton);
-  for (QMenu* menu : main.tbrbarra->findChildren<QMenu*>()) menu->close();
+    emit toolbar(main)->buttonMenuClicked(key);
+  for (QAction* button : toolbar(main)->actions())
+    if (button->menu()) QTest::mouseClick(toolbar(main)->buttonWidget(button), Qt::LeftButton);
+  for (QMenu* menu : toolbar(main)->findChildren<QMenu*>()) menu->close();
 
   EXPECT_FALSE(forms::programEnded());
   EXPECT_TRUE(desktop.opened.isEmpty());
@@ -234,30 +243,30 @@ TEST_F(MenusTest, ToolbarKeysMatchOnlyInTheirExactCase) {
 }
 
 TEST_F(MenusTest, ARightClickOnEitherListOpensItsPopupFromTheHiddenHolder) {
-  frmprincipal& main = mainWindow();
+  mainWindow();
   const ado::Connection* before = conexao.get();
-  QTest::mouseClick(main.lstpagar->view()->viewport(), Qt::LeftButton, Qt::NoModifier,
+  QTest::mouseClick(entriesList()->view()->viewport(), Qt::LeftButton, Qt::NoModifier,
                     QPoint(20, 5));
-  QTest::mouseClick(main.lstpagar->view()->viewport(), Qt::MiddleButton, Qt::NoModifier,
+  QTest::mouseClick(entriesList()->view()->viewport(), Qt::MiddleButton, Qt::NoModifier,
                     QPoint(20, 5));
   EXPECT_EQ(forms::loadedInstance<frmmenuspop>(), nullptr);
 
-  rightClick(main.lstpagar);
+  rightClick(entriesList());
   frmmenuspop* holder = forms::loadedInstance<frmmenuspop>();
   ASSERT_NE(holder, nullptr);
   EXPECT_FALSE(holder->isVisible());
   EXPECT_EQ(holder->windowTitle(), "Menus");
   EXPECT_NE(conexao.get(), before);  // its load opened the data file again
   ASSERT_TRUE(conexao->isOpen());
-  EXPECT_TRUE(holder->poppagar->isVisible());
-  EXPECT_FALSE(holder->popcaixa->isVisible());
-  holder->poppagar->close();
+  EXPECT_TRUE(popup(*holder, "poppagar")->isVisible());
+  EXPECT_FALSE(popup(*holder, "popcaixa")->isVisible());
+  popup(*holder, "poppagar")->close();
 
   // Also on an empty list, and the holder is loaded once.
   const ado::Connection* loaded = conexao.get();
-  main.lstcaixabanco->clear();
-  rightClick(main.lstcaixabanco);
-  EXPECT_TRUE(holder->popcaixa->isVisible());
+  accountsList()->clear();
+  rightClick(accountsList());
+  EXPECT_TRUE(popup(*holder, "popcaixa")->isVisible());
   EXPECT_EQ(forms::loadedInstance<frmmenuspop>(), holder);
   EXPECT_EQ(conexao.get(), loaded);
   EXPECT_EQ(boxes.count(), 0);
@@ -271,12 +280,12 @@ TEST_F(MenusTest, ThePopupsHoldTheirItemsInOrder) {
     for (QAction* item : menu->actions()) texts << (item->isSeparator() ? "-" : item->text());
     return texts;
   };
-  EXPECT_EQ(holder.poppagar->title(), "contas a pagar");
-  EXPECT_EQ(captions(holder.poppagar),
+  EXPECT_EQ(popup(holder, "poppagar")->title(), "contas a pagar");
+  EXPECT_EQ(captions(popup(holder, "poppagar")),
             (QStringList{"Adicionar", "Alterar", "Remover", "-", "Relatório", "Separadas por mês",
                          "-", "Configurações"}));
-  EXPECT_EQ(holder.popcaixa->title(), "Caixa");
-  EXPECT_EQ(captions(holder.popcaixa), (QStringList{"Adicionar", "Alterar", "Remover"}));
+  EXPECT_EQ(popup(holder, "popcaixa")->title(), "Caixa");
+  EXPECT_EQ(captions(popup(holder, "popcaixa")), (QStringList{"Adicionar", "Alterar", "Remover"}));
 }
 
 TEST_F(MenusTest, EachPopupItemRunsItsCommand) {
@@ -289,15 +298,15 @@ TEST_F(MenusTest, EachPopupItemRunsItsCommand) {
     QAction* item;
     std::function<bool()> result;
   } cases[] = {
-      {holder.popadicionarpagar, shows<frmadicionar>()},
-      {holder.popalterarpagar, shows<frmadicionar>()},
-      {holder.popremoverpagar, asked("Remover")},
-      {holder.popconfig1, shows<frmconfigsoft>()},
-      {holder.popadicionarcaixa, shows<frmbanco>()},
-      {holder.popalterarcaixa, shows<frmeditarbanco>()},
-      {holder.popremovercaixa, asked("Remover")},
-      {holder.popretpagar, shows<frmconfrelatorio>()},
-      {holder.popvenpormes, shows<frmvenpormes>()},
+      {item(holder, "popadicionarpagar"), shows<frmadicionar>()},
+      {item(holder, "popalterarpagar"), shows<frmadicionar>()},
+      {item(holder, "popremoverpagar"), asked("Remover")},
+      {item(holder, "popconfig1"), shows<frmconfigsoft>()},
+      {item(holder, "popadicionarcaixa"), shows<frmbanco>()},
+      {item(holder, "popalterarcaixa"), shows<frmeditarbanco>()},
+      {item(holder, "popremovercaixa"), asked("Remover")},
+      {item(holder, "popretpagar"), shows<frmconfrelatorio>()},
+      {item(holder, "popvenpormes"), shows<frmvenpormes>()},
   };
   for (const auto& c : cases) {
     boxes.clear();

@@ -407,8 +407,8 @@ TEST_F(AgendaWindowTest, TheMainWindowOpensTheAgendaListingEverything) {
   forms::showModeless(&main);
 
   const std::function<void()> commands[] = {
-      [&] { main.mnucompromissos->trigger(); },
-      [&] { emit main.tbrbarra->buttonClicked("compromissos"); },
+      [&] { control<QAction>(main, "mnucompromissos")->trigger(); },
+      [&] { emit control<controls::Toolbar>(main, "tbrbarra")->buttonClicked("compromissos"); },
   };
   for (const auto& command : commands) {
     command();

@@ -52,10 +52,10 @@ class AnalysisTest : public WindowTest {
 
   // The window that a command of the main window shows, or nullptr when it shows none.
   template <class Window>
-  static Window* shownBy(QAction* frmprincipal::*command) {
+  static Window* shownBy(const char* menuItem) {
     frmprincipal& main = forms::shared<frmprincipal>();
     forms::showModeless(&main);
-    (main.*command)->trigger();
+    control<QAction>(&main, menuItem)->trigger();
     Window* window = forms::loadedInstance<Window>();
     return window && window->isVisible() ? window : nullptr;
   }

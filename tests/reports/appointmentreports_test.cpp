@@ -105,11 +105,14 @@ TEST_F(AppointmentReportsTest, TheMainWindowsMenuAndReportButtonRunTheReports) {
     std::function<void()> command;
     int rows;
   } commands[] = {
-      {[&] { main.mnucompdia->trigger(); }, 1},
-      {[&] { main.mnucompmes->trigger(); }, 2},
-      {[&] { main.mnuretcompgeral->trigger(); }, 3},
-      {[&] { main.mnucompdia->trigger(); }, 1},
-      {[&] { emit main.tbrbarra->buttonMenuClicked("retcompromissos"); }, 3},
+      {[&] { control<QAction>(main, "mnucompdia")->trigger(); }, 1},
+      {[&] { control<QAction>(main, "mnucompmes")->trigger(); }, 2},
+      {[&] { control<QAction>(main, "mnuretcompgeral")->trigger(); }, 3},
+      {[&] { control<QAction>(main, "mnucompdia")->trigger(); }, 1},
+      {[&] {
+         emit control<controls::Toolbar>(main, "tbrbarra")->buttonMenuClicked("retcompromissos");
+       },
+       3},
   };
   for (const auto& command : commands) {
     command.command();

@@ -43,7 +43,7 @@ class FrmRelacaoDeslucTest : public AnalysisTest {
 };
 
 TEST_F(FrmRelacaoDeslucTest, TheMenuOpensItOnTheYearTabAndAgainOnlyRaisesIt) {
-  frmrelacaodesluc* w = shownBy<frmrelacaodesluc>(&frmprincipal::mnugastoslucros);
+  frmrelacaodesluc* w = shownBy<frmrelacaodesluc>("mnugastoslucros");
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->windowTitle(), "Relação de lucros x despesas");
   auto* tabs = control<QTabWidget>(w, "XTab1");
@@ -61,7 +61,7 @@ TEST_F(FrmRelacaoDeslucTest, TheMenuOpensItOnTheYearTabAndAgainOnlyRaisesIt) {
   click(w, "cmdveranual");
   clickTab(w, "XTab1", 2);
   control<QRadioButton>(w, "optmes_5")->click();
-  EXPECT_EQ(shownBy<frmrelacaodesluc>(&frmprincipal::mnugastoslucros), w);
+  EXPECT_EQ(shownBy<frmrelacaodesluc>("mnugastoslucros"), w);
   EXPECT_EQ(tabs->currentIndex(), 2);
   EXPECT_TRUE(control<QRadioButton>(w, "optmes_5")->isChecked());
   EXPECT_EQ(rows(w, "lstano").size(), 4);

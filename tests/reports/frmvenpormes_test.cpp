@@ -41,7 +41,7 @@ class FrmVenPorMesTest : public AnalysisTest {
 };
 
 TEST_F(FrmVenPorMesTest, TheMenuAndThePopupShowJanuaryOfThisYear) {
-  frmvenpormes* w = shownBy<frmvenpormes>(&frmprincipal::mnuviscontmespagar);
+  frmvenpormes* w = shownBy<frmvenpormes>("mnuviscontmespagar");
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->windowTitle(), "Visualizando tesmarin separadas por mês - ano de 2024");
   auto* year = control<QComboBox>(w, "cboano");
@@ -59,7 +59,7 @@ TEST_F(FrmVenPorMesTest, TheMenuAndThePopupShowJanuaryOfThisYear) {
   QTest::keyClick(year, Qt::Key_Up);
   click(w, "cmdverificar");
   clickTab(w, "meses", 4);
-  forms::shared<frmmenuspop>().popvenpormes->trigger();
+  control<QAction>(&forms::shared<frmmenuspop>(), "popvenpormes")->trigger();
   EXPECT_EQ(forms::loadedInstance<frmvenpormes>(), w);
   EXPECT_EQ(w->windowTitle(), "Visualizando tesmarin separadas por mês - ano de 2024");
   EXPECT_EQ(year->currentText(), "2024");

@@ -35,28 +35,33 @@ TEST_F(ReportsTest, EachReportCommandOfTheMainWindowRunsItsReport) {
     std::function<QString()> result;
     QString expected;
   } cases[] = {
-      {"mnudiapagar", [&] { main.mnudiapagar->trigger(); },
+      {"mnudiapagar", [&] { control<QAction>(main, "mnudiapagar")->trigger(); },
        [&] { return caption(forms::loadedInstance<frmmovimento>()); },
        "Movimento do dia de contas a pagar"},
-      {"mnumespagar", [&] { main.mnumespagar->trigger(); },
+      {"mnumespagar", [&] { control<QAction>(main, "mnumespagar")->trigger(); },
        [&] { return caption(forms::loadedInstance<frmmovimento>()); },
        "Movimento do mês de contas a pagar"},
-      {"mnuanualpagar", [&] { main.mnuanualpagar->trigger(); },
+      {"mnuanualpagar", [&] { control<QAction>(main, "mnuanualpagar")->trigger(); },
        [&] { return caption(forms::loadedInstance<frmmovimento>()); },
        "Movimento do ano de contas a pagar"},
-      {"mnurettesmo", [&] { main.mnurettesmo->trigger(); },
+      {"mnurettesmo", [&] { control<QAction>(main, "mnurettesmo")->trigger(); },
        [&] { return QString::number(accountItems()); }, "2"},
-      {"rettesmo", [&] { emit main.tbrbarra->buttonMenuClicked("rettesmo"); },
+      {"rettesmo",
+       [&] { emit control<controls::Toolbar>(main, "tbrbarra")->buttonMenuClicked("rettesmo"); },
        [&] { return QString::number(accountItems()); }, "2"},
-      {"popretpagar", [&] { popups.popretpagar->trigger(); },
+      {"popretpagar", [&] { control<QAction>(popups, "popretpagar")->trigger(); },
        [&] { return QString::number(accountItems()); }, "0"},
-      {"mnuretcliente", [&] { main.mnuretcliente->trigger(); },
+      {"mnuretcliente", [&] { control<QAction>(main, "mnuretcliente")->trigger(); },
        [&] { return caption(forms::loadedInstance<frmrelatorio>()); }, "Relatório de clientes"},
-      {"retclientes", [&] { emit main.tbrbarra->buttonMenuClicked("retclientes"); },
+      {"retclientes",
+       [&] { emit control<controls::Toolbar>(main, "tbrbarra")->buttonMenuClicked("retclientes"); },
        [&] { return caption(forms::loadedInstance<frmrelatorio>()); }, "Relatório de clientes"},
-      {"mnuretfornecedor", [&] { main.mnuretfornecedor->trigger(); },
+      {"mnuretfornecedor", [&] { control<QAction>(main, "mnuretfornecedor")->trigger(); },
        [&] { return caption(forms::loadedInstance<frmrelatorio>()); }, "Relatório de fornecedores"},
-      {"retfornecedores", [&] { emit main.tbrbarra->buttonMenuClicked("retfornecedores"); },
+      {"retfornecedores",
+       [&] {
+         emit control<controls::Toolbar>(main, "tbrbarra")->buttonMenuClicked("retfornecedores");
+       },
        [&] { return caption(forms::loadedInstance<frmrelatorio>()); }, "Relatório de fornecedores"},
   };
   for (const auto& c : cases) {

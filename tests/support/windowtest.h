@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QObject>
+#include <QString>
+#include <stdexcept>
+
 #include "tests/support/datafixture.h"
 #include "tests/support/printers.h"
 #include "tests/support/scripted.h"
@@ -9,6 +13,17 @@
 // Unloads every loaded window, deletes them, and forgets that the program ended, so that the
 // next test starts with no window.
 void closeAllWindows();
+
+// The control of a window named `name` (its objectName, the program's control name), as a user
+// finds it on the window. A window without it fails the test.
+template <class T>
+T* control(const QObject& window, const QString& name) {
+  T* found = window.findChild<T*>(name);
+  if (!found)
+    throw std::runtime_error("the window " + window.objectName().toStdString() +
+                             " has no control " + name.toStdString());
+  return found;
+}
 
 // A test of the program's windows: fresh folders and data file with `conexao` open on it,
 // scripted message boxes and file dialogs, and no window left loaded afterwards.
