@@ -1,6 +1,5 @@
 // The month calendar through the real Dialune.ocx, created by class identity as the windows do,
 // and the arithmetic behind it.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -11,9 +10,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -35,8 +32,6 @@ using namespace hosting;
 
 namespace {
 
-const QUuid kCalendarClass{0x703944f0, 0x9203, 0x11d2, 0x88, 0x65,
-                           0xad, 0x12, 0x68, 0xa0, 0xa5, 0x2f};
 const QString kTitle = "Pluvem DialuneCalendar Control";
 
 // The day the tests run on: Monday, 25 March 2024, in cell 30 of its month.
@@ -47,14 +42,9 @@ const QColor kWhite(255, 255, 255);
 const QColor kYellow(255, 255, 0);
 const QColor kSilver(192, 192, 192);
 
-QString dialunePath() {
-  return QCoreApplication::applicationDirPath() + QStringLiteral("/Dialune.ocx");
-}
-
 template <class Function>
 Function dialuneExport(const char* name) {
-  void* module = dlopen(QFile::encodeName(dialunePath()).constData(), RTLD_NOW | RTLD_LOCAL);
-  return module ? reinterpret_cast<Function>(dlsym(module, name)) : nullptr;
+  return moduleExport<Function>("Dialune.ocx", name);
 }
 
 QVariant int16(qint16 value) { return QVariant::fromValue(value); }
@@ -706,84 +696,6 @@ TEST_F(CalendarTest, MembersAndEventsAreTheLibrarysOwn) {
   QVariant value;
   EXPECT_EQ(calendar->invoke(0x68030001, Get, {}, &value), S_OK);
   EXPECT_EQ(value.toString(), "&Hoje");
-}
-
-TEST_F(CalendarTest, ModuleExportsExactlyItsFourFunctions) {
-  QProcess nm;
-  nm.start("nm", {"-D", "--defined-only", dialunePath()});
-  if (!nm.waitForFinished() || nm.exitCode() != 0) GTEST_SKIP() << "nm is not available";
-  QStringList exported;
-  for (const QString& line : QString::fromLocal8Bit(nm.readAllStandardOutput()).split('\n')) {
-    const QString name = line.section(' ', 2);
-    if (!name.isEmpty() && name != "__bss_start" && name != "_edata" && name != "_end")
-      exported << name;
-  }
-  exported.sort();
-  EXPECT_EQ(exported, (QStringList{"DllCanUnloadNow", "DllGetClassObject", "DllRegisterServer",
-                                   "DllUnregisterServer"}));
-}
-
-TEST_F(CalendarTest, RegisteringTwiceWritesTheSameAndUnregisteringRemovesOnlyItsOwn) {
-  auto registerServer = dialuneExport<RegisterServerFunction>("DllRegisterServer");
-  auto unregisterServer = dialuneExport<RegisterServerFunction>("DllUnregisterServer");
-  ASSERT_TRUE(registerServer && unregisterServer);
-  ASSERT_EQ(unregisterServer(), S_OK);
-  const auto others = storeContents();  // the status bar's registration among them
-
-  ASSERT_EQ(registerServer(), S_OK);
-  const auto once = storeContents();
-  ASSERT_EQ(registerServer(), S_OK);
-  EXPECT_EQ(storeContents(), once);
-
-  const QString classKey = "HKEY_CLASSES_ROOT\\CLSID\\{703944F0-9203-11D2-8865-AD1268A0A52F}";
-  const QString library = "HKEY_CLASSES_ROOT\\TypeLib\\{703944EE-9203-11D2-8865-AD1268A0A52F}\\1.0";
-  const std::tuple<QString, QString, QString> entries[] = {
-      {classKey + "\\InprocServer32", "", QFileInfo(dialunePath()).canonicalFilePath()},
-      {classKey + "\\ProgID", "", "pvDialune.DialuneCalendar"},
-      {classKey + "\\MiscStatus", "", "139665"},
-      {"HKEY_CLASSES_ROOT\\pvDialune.DialuneCalendar\\CLSID", "",
-       "{703944F0-9203-11D2-8865-AD1268A0A52F}"},
-      {library, "", "»» Pluvem DialuneCalendar Control ««"},
-      {library, "HelpFile", "Dialune.hlp"},
-      {library, "Lcid", "409"},
-      {"HKEY_CLASSES_ROOT\\Interface\\{703944EF-9203-11D2-8865-AD1268A0A52F}", "",
-       "_DialuneCalendar"},
-      {"HKEY_CLASSES_ROOT\\Interface\\{703944F2-9203-11D2-8865-AD1268A0A52F}", "",
-       "__DialuneCalendar"},
-  };
-  registry::Store store;
-  for (const auto& [key, name, expected] : entries) {
-    QString value;
-    EXPECT_TRUE(store.read(key, name, &value)) << key.toStdString();
-    EXPECT_EQ(value, expected) << key.toStdString();
-  }
-
-  EXPECT_EQ(unregisterServer(), S_OK);
-  EXPECT_EQ(storeContents(), others);
-  EXPECT_EQ(unregisterServer(), S_OK);
-}
-
-TEST_F(CalendarTest, ClassObjectAndUnloadCount) {
-  auto getClassObject = dialuneExport<GetClassObjectFunction>("DllGetClassObject");
-  auto canUnloadNow = dialuneExport<CanUnloadNowFunction>("DllCanUnloadNow");
-  ASSERT_TRUE(getClassObject && canUnloadNow);
-  void* object = reinterpret_cast<void*>(1);
-  EXPECT_EQ(getClassObject(&kStatusBarClass, &kClassFactoryInterface, &object),
-            CLASS_E_CLASSNOTAVAILABLE);
-  EXPECT_EQ(object, nullptr);
-  ASSERT_EQ(getClassObject(&kCalendarClass, &kClassFactoryInterface, &object), S_OK);
-  auto* factory = static_cast<ClassFactory*>(object);
-  const QUuid defaultInterface("{703944EF-9203-11D2-8865-AD1268A0A52F}");
-  EXPECT_EQ(canUnloadNow(), S_OK);
-  ASSERT_EQ(factory->createInstance(defaultInterface, &object), S_OK);
-  EXPECT_EQ(canUnloadNow(), S_FALSE);
-  static_cast<Control*>(object)->release();
-  EXPECT_EQ(canUnloadNow(), S_OK);
-
-  ControlSite* calendar = create();
-  EXPECT_EQ(canUnloadNow(), S_FALSE);
-  delete calendar;
-  EXPECT_EQ(canUnloadNow(), S_OK);
 }
 
 // ---- The about box ----

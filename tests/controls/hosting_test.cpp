@@ -303,7 +303,7 @@ TEST_F(HostTest, MembersByNameAndByIdRefuseWhatTheControlLacks) {
 // ---- Registration at start ----
 
 TEST_F(HostTest, StartRegistersAMissingOrStaleModuleAndLeavesAGoodOneAlone) {
-  const QString built = QFileInfo(faixelPath()).canonicalFilePath();
+  const QString built = QFileInfo(modulePath("Faixel.ocx")).canonicalFilePath();
   ensureControlsRegistered();
   EXPECT_EQ(registeredPath(), built);
 
@@ -312,7 +312,7 @@ TEST_F(HostTest, StartRegistersAMissingOrStaleModuleAndLeavesAGoodOneAlone) {
   EXPECT_EQ(registeredPath(), built);
 
   const QString elsewhere = folders.path("Faixel.ocx");
-  ASSERT_TRUE(QFile::copy(faixelPath(), elsewhere));
+  ASSERT_TRUE(QFile::copy(modulePath("Faixel.ocx"), elsewhere));
   registerPath(elsewhere);
   ensureControlsRegistered();
   EXPECT_EQ(registeredPath(), elsewhere);
