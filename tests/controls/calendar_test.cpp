@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -15,7 +14,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-#include <QUrl>
 #include <functional>
 
 #include "app/core/controlregistration.h"
@@ -26,6 +24,7 @@
 #include "platform/registry.h"
 #include "tests/controls/control_modules.h"
 #include "tests/support/folders.h"
+#include "tests/support/recordingshell.h"
 #include "tests/support/scripted.h"
 
 using namespace hosting;
@@ -701,28 +700,15 @@ TEST_F(CalendarTest, MembersAndEventsAreTheLibrarysOwn) {
 // ---- The about box ----
 
 // Records the addresses the desktop is asked to open, and the pointer shown meanwhile.
-class OpenedAddresses : public QObject {
-  Q_OBJECT
-
+class OpenedAddresses : public RecordingShell {
  public:
-  OpenedAddresses() {
-    QDesktopServices::setUrlHandler("https", this, "open");
-    QDesktopServices::setUrlHandler("mailto", this, "open");
-  }
-  ~OpenedAddresses() override {
-    QDesktopServices::unsetUrlHandler("https");
-    QDesktopServices::unsetUrlHandler("mailto");
-  }
-
-  QStringList urls;
-  QList<Qt::CursorShape> pointers;
-
- public slots:
-  void open(const QUrl& url) {
-    urls << url.toString();
+  bool openUrl(const QUrl& url) override {
     pointers << (QApplication::overrideCursor() ? QApplication::overrideCursor()->shape()
                                                 : Qt::ArrowCursor);
+    return RecordingShell::openUrl(url);
   }
+
+  QList<Qt::CursorShape> pointers;
 };
 
 TEST_F(CalendarTest, AboutBoxNamesTheLibraryAndOpensItsLinks) {
@@ -765,9 +751,9 @@ TEST_F(CalendarTest, AboutBoxNamesTheLibraryAndOpensItsLinks) {
   });
   EXPECT_EQ(calendar->call("AboutBox"), S_OK);
   EXPECT_EQ(shown, 1);
-  ASSERT_EQ(opened.urls.size(), 2);
-  EXPECT_TRUE(opened.urls[0].startsWith("https://"));
-  EXPECT_TRUE(opened.urls[1].startsWith("mailto:"));
+  ASSERT_EQ(opened.opened.size(), 2);
+  EXPECT_TRUE(opened.opened[0].startsWith("https://"));
+  EXPECT_TRUE(opened.opened[1].startsWith("mailto:"));
   EXPECT_EQ(opened.pointers, (QList<Qt::CursorShape>{Qt::BusyCursor, Qt::BusyCursor}));
 
   // Each call makes the box anew; Esc ends it too.
@@ -782,14 +768,15 @@ TEST_F(CalendarTest, AboutBoxNamesTheLibraryAndOpensItsLinks) {
 }
 
 TEST_F(CalendarTest, SystemInformationToolStartsOnlyWhenItIsRegistered) {
-  // A tool in a folder whose name has blanks: it is started directly, with no shell between.
+  // A tool in a folder whose name has blanks: it is started by its path, with no command
+  // interpreter between.
   const QString folder = folders.path("ferramentas do sistema");
   QDir().mkpath(folder);
-  auto tool = [&](const QString& name, const QString& marker) {
+  auto tool = [&](const QString& name) {
     const QString path = folder + "/" + name;
     QFile script(path);
     EXPECT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write(QString("#!/bin/sh\ntouch '%1'\n").arg(marker).toUtf8());
+    script.write("#!/bin/sh\nexit 0\n");
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return path;
@@ -800,59 +787,57 @@ TEST_F(CalendarTest, SystemInformationToolStartsOnlyWhenItIsRegistered) {
   struct Case {
     const char* what;
     std::function<void(registry::Store&)> registration;
-    const char* marker;  // what the started tool leaves; nullptr: the tool is not started
+    QString started;  // the program started; empty: none, and the message says so
   } cases[] = {
-      {"nothing registered", [](registry::Store&) {}, nullptr},
-      {"the full path",
-       [&](registry::Store& s) { s.write(info, "PATH", tool("info tool", folder + "/ran1")); },
-       "ran1"},
-      {"a path to no file",
-       [&](registry::Store& s) { s.write(info, "PATH", folder + "/nenhum"); }, nullptr},
+      {"nothing registered", [](registry::Store&) {}, ""},
+      {"the full path", [&](registry::Store& s) { s.write(info, "PATH", tool("info tool")); },
+       folder + "/info tool"},
+      {"a path to no file", [&](registry::Store& s) { s.write(info, "PATH", folder + "/nenhum"); },
+       ""},
       {"a path of 1024 bytes",
        [&](registry::Store& s) {
-         const QString path = tool("info tool", folder + "/ran2");
+         const QString path = tool("info tool");
          s.write(info, "PATH", path + QString(1024 - path.size(), '/'));
        },
-       nullptr},
+       ""},
       {"a folder without the tool",
-       [&](registry::Store& s) { s.write(location, "MSINFO", folder); }, nullptr},
+       [&](registry::Store& s) { s.write(location, "MSINFO", folder); }, ""},
       {"a folder with the tool",
        [&](registry::Store& s) {
-         tool("MSINFO32.EXE", folder + "/ran3");
+         tool("MSINFO32.EXE");
          s.write(location, "MSINFO", folder);
        },
-       "ran3"},
+       folder + "/MSINFO32.EXE"},
   };
   ControlSite* calendar = create();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    QFile::remove(folder + "/MSINFO32.EXE");
     {
       registry::Store store;
       store.removeKey("HKEY_LOCAL_MACHINE");
       c.registration(store);
       store.save();
     }
+    RecordingShell desktop;
     boxes.clear();
     whileModal([](QDialog* box) {
       QTest::mouseClick(box->findChild<QPushButton*>("cmdSysInfo"), Qt::LeftButton);
       EXPECT_TRUE(box->isVisible());
     });
     EXPECT_EQ(calendar->call("AboutBox"), S_OK);
-    if (c.marker) {
-      const QString marker = folder + "/" + c.marker;
-      for (int wait = 0; wait < 100 && !QFile::exists(marker); ++wait) QTest::qWait(50);
-      EXPECT_TRUE(QFile::exists(marker));
+    if (!c.started.isEmpty()) {
+      EXPECT_EQ(desktop.started, QList<QStringList>{{c.started}});
       EXPECT_EQ(boxes.count(), 0);
     } else {
+      EXPECT_TRUE(desktop.started.isEmpty());
       ASSERT_EQ(boxes.count(), 1);
       EXPECT_EQ(boxes.last().prompt, "System Information Is Unavailable At This Time");
       EXPECT_EQ(boxes.last().style, msgbox::vbOKOnly);
       EXPECT_EQ(boxes.last().title, kTitle);
     }
   }
-  EXPECT_FALSE(QFile::exists(folder + "/ran2"));
 }
 
 }  // namespace
 
-#include "calendar_test.moc"
