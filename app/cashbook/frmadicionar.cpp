@@ -99,7 +99,7 @@ void frmadicionar::openToAdd() {
 
 void frmadicionar::openToEdit(qint64 code, const std::optional<cashbookdata::Entry>& entry) {
   forms::showModeless(this);
-  modgeral::codigoeditado = code;
+  editedCode_ = code;
   carregarbanco();
   if (entry) {
     ui->cboorigem->setEditText(entry->origem);
@@ -162,7 +162,7 @@ void frmadicionar::cmdinserir_Click() {
     if (adding)
       cashbookdata::addEntry(entry);
     else
-      cashbookdata::updateEntry(modgeral::codigoeditado, entry);
+      cashbookdata::updateEntry(editedCode_, entry);
     hide();
     modgeral::carregarpagar();
     modgeral::carregarcaixabanco();

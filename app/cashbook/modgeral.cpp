@@ -23,7 +23,6 @@ using cashbookdata::EntrySelection;
 using cashbookdata::Period;
 
 std::optional<EntrySelection> sqlpagar;
-qint64 codigoeditado = 0;
 
 ListsWindow* listsWindow() {
   for (QWidget* window : forms::loadedWindows())

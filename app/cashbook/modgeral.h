@@ -111,8 +111,6 @@ class TotalsByAccount {
 // The selection of the last load of the entries list whose period text was one of the six;
 // empty until the first such load of the run.
 extern std::optional<cashbookdata::EntrySelection> sqlpagar;
-// The `código` of the entry being edited.
-extern qint64 codigoeditado;
 
 // ---- The loads of the main window's lists ----
 

@@ -239,6 +239,39 @@ TEST_F(EntryWindowTest, SavingAnEditOfAVanishedEntryFailsAndWritesNothing) {
   EXPECT_EQ(entry.txtdescricao->currentText(), "Luz de maio");
 }
 
+// The window once shared the key of its entry with the removal of entries, which wrote the key
+// of each entry it removed there: the edit then failed, or saved over an entry that could not
+// be removed.
+TEST_F(EntryWindowTest, AnEditKeepsItsEntryWhenAnotherIsRemovedMeanwhile) {
+  addAccount("Banco X", "0,00");
+  for (const bool removalRefused : {false, true}) {
+    SCOPED_TRACE(removalRefused ? "the removal is refused" : "the other entry goes");
+    data.exec("DELETE FROM pagar");
+    const qint64 edited = addEntry("Banco X", "2024/05/01", "Luz", "80,00", "");
+    const qint64 other = addEntry("Banco X", "2024/05/02", "Agua", "30,00", "");
+    if (removalRefused)
+      data.exec("CREATE TRIGGER keep_agua BEFORE DELETE ON pagar WHEN OLD.descricao = 'Agua' "
+                "BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    modgeral::carregarpagar();
+    const EntryWindow entry = openToEdit(1);
+
+    selectRows(entriesList(), {2});
+    boxes.clear();
+    boxes.answer(msgbox::vbYes);
+    modgeral::removerpagar();
+    entry.txtdescricao->setEditText("Luz de maio");
+    confirm(entry);
+
+    EXPECT_EQ(boxes.count(), 1);  // the question only
+    EXPECT_EQ(storedEntry(edited),
+              QStringList({"Banco X", "2024/05/01", "Luz de maio", "80,00", ""}));
+    if (removalRefused)
+      EXPECT_EQ(storedEntry(other), QStringList({"Banco X", "2024/05/02", "Agua", "30,00", ""}));
+    else
+      EXPECT_TRUE(storedEntry(other).isEmpty());
+  }
+}
+
 TEST_F(EntryWindowTest, EditOpensNothingWithoutASelectedRow) {
   mainWindow();
   modgeral::editarpagar();  // empty list
