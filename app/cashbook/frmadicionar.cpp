@@ -163,15 +163,15 @@ void frmadicionar::cmdinserir_Click() {
       cashbookdata::addEntry(entry);
     else
       cashbookdata::updateEntry(editedCode_, entry);
-    hide();
-    modgeral::carregarpagar();
-    modgeral::carregarcaixabanco();
   } catch (const std::exception& error) {
     appearance::showError(this,
                           QStringLiteral("Ocorreu o seguinte erro ao tentar cadastrar os dados: ") +
                               errorDescription(error));
     return;
   }
+  // Stored: the window closes whatever the lists' reload comes to.
+  hide();
+  modgeral::reloadAfterSave(this, true);
   forms::unload(this);
 }
 

@@ -46,13 +46,14 @@ void frmbanco::cmdinserir_Click() {
   try {
     cashbookdata::addAccount({name, format::formatAmountText(ui->txtvalor->text(), format::kAmount),
                               ui->txtinfo->text().trimmed() + u' '});
-    modgeral::carregarcaixabanco();
   } catch (const std::exception& error) {
     appearance::showError(this,
                           QStringLiteral("Ocorreu o seguinte erro ao tentar cadastrar os dados: ") +
                               errorDescription(error));
     return;
   }
+  // Stored: the window closes whatever the list's reload comes to.
+  modgeral::reloadAfterSave(this, false);
 
   // An open entry window offers the new account at once, chosen.
   if (frmadicionar* entry = forms::loadedInstance<frmadicionar>()) entry->offerNewAccount(name);

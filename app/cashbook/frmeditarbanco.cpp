@@ -67,12 +67,8 @@ void frmeditarbanco::cmdinserir_Click() {
     appearance::showError(this, saveError + errorDescription(error));
     return;
   }
+  // Stored: the window closes whatever the list's reload comes to.
   hide();
-  try {
-    modgeral::carregarcaixabanco();
-  } catch (const std::exception& error) {
-    appearance::showError(this, saveError + errorDescription(error));
-    return;
-  }
+  modgeral::reloadAfterSave(this, false);
   forms::unload(this);
 }

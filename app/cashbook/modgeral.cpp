@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "app/cashbook/listswindow.h"
+#include "app/core/appearance.h"
 #include "app/core/config.h"
+#include "app/core/errors.h"
 #include "app/core/frmcarregando.h"
 #include "platform/clock.h"
 #include "platform/colors.h"
@@ -301,6 +303,17 @@ void carregarpagar() {
   entries = ado::Recordset();
   const QString totals = totalsLine(count, built.debits, built.credits);
   window->showEntries(std::move(built.rows), totals);
+}
+
+void reloadAfterSave(QWidget* savedFrom, bool entriesToo) {
+  try {
+    if (entriesToo) carregarpagar();
+    carregarcaixabanco();
+  } catch (const std::exception& error) {
+    appearance::showError(
+        savedFrom, QStringLiteral("Os dados foram salvos, mas a lista não pôde ser atualizada: ") +
+                       errorDescription(error));
+  }
 }
 
 void carregarcaixabanco() {

@@ -13,6 +13,7 @@
 namespace config {
 struct Key;
 }
+class QWidget;
 
 // The cash book's shared routines and state: the stored forms of amounts and dates as the lists
 // show them, the balances derived from them, the last selection of the entries list, and the
@@ -123,5 +124,10 @@ void carregarpagar();
 // its row colour. A database failure ends the load and reaches the caller (ado::Error or
 // CurrencyRangeError); the list is then left empty. Nothing without a main window.
 void carregarcaixabanco();
+
+// After a window stored an entry or an account: reloads the entries list (`entriesToo`) and the
+// accounts list. A load that fails is reported on its own, over `savedFrom`, as data saved but
+// not listed; it is never a failed save.
+void reloadAfterSave(QWidget* savedFrom, bool entriesToo);
 
 }  // namespace modgeral

@@ -19,6 +19,8 @@ namespace {
 const QString kValueRequired = "O campo valor deve ser preenchido!";
 const QString kNameRequired = "O campo nome deve ser preenchido!";
 const QString kSaveErrorLeadIn = "Ocorreu o seguinte erro ao tentar cadastrar os dados: ";
+const QString kSavedButNotListed =
+    "Os dados foram salvos, mas a lista não pôde ser atualizada: ";
 
 class AccountWindowsTest : public CashBookTest {
  protected:
@@ -247,6 +249,35 @@ TEST_F(AccountWindowsTest, ValidationAndAVanishedAccountKeepTheEditorOpen) {
   EXPECT_EQ(boxes.last().icon(), msgbox::vbExclamation);
   EXPECT_EQ(countRows("banco"), 0);
   EXPECT_TRUE(window.isVisible());
+}
+
+// A stored account whose list cannot be reloaded once said the save had failed and kept the
+// window open, so that a second try stored the account twice.
+TEST_F(AccountWindowsTest, AStoredAccountClosesItsWindowEvenWhenTheListCannotFollow) {
+  addAccount("Banco X", "0,00");
+  mainWindow();
+  frmeditarbanco& edited = openToEdit(1);
+  // Two credits whose sum leaves the currency's range: the accounts list cannot be loaded.
+  addEntry("Banco X", "2024/05/01", "Grande", "", "900.000.000.000.000,00");
+  addEntry("Banco X", "2024/05/02", "Grande", "", "900.000.000.000.000,00");
+
+  control<QLineEdit>(edited, "txtinfo")->setText("Ag 2");
+  confirm(edited);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().prompt, kSavedButNotListed + "Estouro");
+  EXPECT_EQ(boxes.last().title, "Erro");
+  EXPECT_EQ(forms::loadedInstance<frmeditarbanco>(), nullptr);
+  EXPECT_EQ(accounts(), QStringList({"Banco X|0,00|Ag 2 "}));
+
+  boxes.clear();
+  frmbanco& added = openNewAccount();
+  control<QLineEdit>(added, "txtnome")->setText("Caixa");
+  typeValue(added, "10");
+  confirm(added);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().prompt, kSavedButNotListed + "Estouro");
+  EXPECT_EQ(forms::loadedInstance<frmbanco>(), nullptr);
+  EXPECT_EQ(accounts(), QStringList({"Banco X|0,00|Ag 2 ", "Caixa|10,00| "}));
 }
 
 TEST_F(AccountWindowsTest, EditOpensNothingWithoutASelectedRow) {

@@ -18,6 +18,8 @@ namespace {
 
 const QString kBlankData = "Os seguintes dados estão em branco: \n";
 const QString kSaveErrorLeadIn = "Ocorreu o seguinte erro ao tentar cadastrar os dados: ";
+const QString kSavedButNotListed =
+    "Os dados foram salvos, mas a lista não pôde ser atualizada: ";
 
 // The entry window and its controls, found by their names.
 struct EntryWindow {
@@ -270,6 +272,27 @@ TEST_F(EntryWindowTest, AnEditKeepsItsEntryWhenAnotherIsRemovedMeanwhile) {
     else
       EXPECT_TRUE(storedEntry(other).isEmpty());
   }
+}
+
+// A stored entry whose lists cannot be reloaded once said the save had failed and kept the
+// window open, so that a second try stored the entry twice.
+TEST_F(EntryWindowTest, AStoredEntryClosesTheWindowEvenWhenTheListsCannotFollow) {
+  addAccount("Banco X", "0,00");
+  // Two credits whose sum leaves the currency's range: the accounts list cannot be loaded.
+  addEntry("Banco X", "2024/05/01", "Grande", "", "900.000.000.000.000,00");
+  addEntry("Banco X", "2024/05/02", "Grande", "", "900.000.000.000.000,00");
+  mainWindow();
+  const EntryWindow entry = openToAdd();
+  entry.txtdescricao->setEditText("Luz");
+  confirm(entry);
+
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().prompt, kSavedButNotListed + "Estouro");
+  EXPECT_EQ(boxes.last().icon(), msgbox::vbExclamation);
+  EXPECT_EQ(boxes.last().title, "Erro");
+  EXPECT_EQ(forms::loadedInstance<frmadicionar>(), nullptr);
+  EXPECT_EQ(countRows("pagar"), 3);
+  EXPECT_EQ(shownEntries().size(), 3);
 }
 
 TEST_F(EntryWindowTest, EditOpensNothingWithoutASelectedRow) {
