@@ -149,6 +149,7 @@ void frmadicionar::cmdinserir_Click() {
                                     QStringLiteral("\n") + missing);
     return;
   }
+  if (refuseInvalidAmount(this, ui->txtdebito) || refuseInvalidAmount(this, ui->txtcredito)) return;
   const bool adding = ui->cmdinserir->caption().toLower() == QStringLiteral("adicionar");
   try {
     database::reopen();

@@ -3,6 +3,7 @@
 #include "app/cashbook/cashbookdata.h"
 #include "app/cashbook/frmadicionar.h"
 #include "app/cashbook/modgeral.h"
+#include "app/cashbook/moneylineedit.h"
 #include "app/core/ModfuncBasicas.h"
 #include "app/core/appearance.h"
 #include "app/core/database.h"
@@ -43,6 +44,7 @@ void frmbanco::cmdinserir_Click() {
     appearance::showError(this, QStringLiteral("O campo nome deve ser preenchido!"));
     return;
   }
+  if (refuseInvalidAmount(this, ui->txtvalor)) return;
   try {
     cashbookdata::addAccount({name, format::formatAmountText(ui->txtvalor->text(), format::kAmount),
                               ui->txtinfo->text().trimmed() + u' '});

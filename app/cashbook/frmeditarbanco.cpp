@@ -50,6 +50,7 @@ void frmeditarbanco::cmdinserir_Click() {
     appearance::showError(this, QStringLiteral("O campo nome deve ser preenchido!"));
     return;
   }
+  if (refuseInvalidAmount(this, ui->txtvalor)) return;
   const QString saveError =
       QStringLiteral("Ocorreu o seguinte erro ao tentar cadastrar os dados: ");
   try {
@@ -59,9 +60,8 @@ void frmeditarbanco::cmdinserir_Click() {
         currency::Currency::parseBrazilian(ui->txtvalor->text());
     const std::optional<currency::Currency> shown =
         currency::Currency::parseBrazilian(shownBalance_);
-    if (!typed || !shown) throw ado::Error(13, QStringLiteral("Tipos incompatíveis"));
     std::optional<QString> saldo;
-    if (*typed != *shown) saldo = format::formatAmountText(ui->txtvalor->text(), format::kAmount);
+    if (typed != shown) saldo = format::formatAmountText(ui->txtvalor->text(), format::kAmount);
     cashbookdata::updateAccount(editedName_, ui->txtinfo->text().trimmed() + u' ', saldo);
   } catch (const std::exception& error) {
     appearance::showError(this, saveError + errorDescription(error));

@@ -132,6 +132,39 @@ TEST_F(AccountWindowsTest, TheValueIsCheckedBeforeTheNameAndOneMessageAtATime) {
   EXPECT_EQ(countRows("banco"), 0);
 }
 
+// A value that is no amount within the currency's range was once stored as it stood by the
+// new-account window, and refused by the editor as "Tipos incompatíveis".
+TEST_F(AccountWindowsTest, AValueThatDoesNotReadAsAnAmountIsRefused) {
+  addAccount("Banco X", "100,00");
+  mainWindow();
+  // Pasted, or typed and left (beyond the currency's range).
+  for (const auto& [text, typed] : {std::pair{"abc", false}, std::pair{"12345678901234567", true}}) {
+    boxes.clear();
+    frmbanco& added = openNewAccount();
+    control<QLineEdit>(added, "txtnome")->setText("Caixa");
+    if (typed)
+      typeValue(added, text);
+    else
+      control<MoneyLineEdit>(added, "txtvalor")->setText(text);
+    confirm(added);
+    ASSERT_EQ(boxes.count(), 1) << text;
+    EXPECT_EQ(boxes.last().prompt, QString("Valor inválido: ") + text);
+    EXPECT_EQ(boxes.last().title, "Erro");
+    EXPECT_TRUE(added.isVisible());
+    forms::unload(&added);
+
+    boxes.clear();
+    frmeditarbanco& edited = openToEdit(1);
+    control<MoneyLineEdit>(edited, "txtvalor")->setText(text);
+    confirm(edited);
+    ASSERT_EQ(boxes.count(), 1) << text;
+    EXPECT_EQ(boxes.last().prompt, QString("Valor inválido: ") + text);
+    EXPECT_TRUE(edited.isVisible());
+    forms::unload(&edited);
+  }
+  EXPECT_EQ(accounts(), QStringList({"Banco X|100,00| "}));
+}
+
 TEST_F(AccountWindowsTest, ANewAccountIsChosenInAnOpenEntryWindow) {
   addAccount("Banco X", "0,00");
   addEntry("Banco X", "2024/05/01", "Luz", "80,00", "");

@@ -166,6 +166,42 @@ TEST_F(EntryWindowTest, BlankOrImpossibleDataIsListedAndNothingIsStored) {
   EXPECT_EQ(countRows("pagar"), 0);
 }
 
+// A text that is no amount within the currency's range was once stored as it stood, and every
+// sum then counted it as zero.
+TEST_F(EntryWindowTest, AnAmountThatDoesNotReadAsOneIsRefusedAndNothingIsStored) {
+  const EntryWindow entry = openToAdd();
+  entry.txtdescricao->setEditText("Luz");
+  struct Case {
+    MoneyLineEdit* box;
+    const char* text;
+    bool typed;  // typed and left, rather than pasted
+  };
+  const Case cases[] = {
+      {entry.txtdebito, "12345678901234567", true},  // beyond the currency's range
+      {entry.txtcredito, "1e308", false},
+      {entry.txtdebito, "abc", false},
+      {entry.txtcredito, "-", false},
+  };
+  for (const Case& c : cases) {
+    boxes.clear();
+    entry.txtdebito->clear();
+    entry.txtcredito->clear();
+    if (c.typed) {
+      typeValue(c.box, c.text);
+      entry.cboorigem->setFocus(Qt::TabFocusReason);
+    } else {
+      c.box->setText(c.text);
+    }
+    confirm(entry);
+    ASSERT_EQ(boxes.count(), 1) << c.text;
+    EXPECT_EQ(boxes.last().prompt, QString("Valor inválido: ") + c.text);
+    EXPECT_EQ(boxes.last().icon(), msgbox::vbExclamation);
+    EXPECT_EQ(boxes.last().title, "Erro");
+    EXPECT_TRUE(entry.window.isVisible());
+  }
+  EXPECT_EQ(countRows("pagar"), 0);
+}
+
 TEST_F(EntryWindowTest, EditingFillsTheWindowAndRewritesOnlyThatEntry) {
   addAccount("Banco X", "0,00");
   addAccount("Caixa", "0,00");
