@@ -155,6 +155,12 @@ EntryTotals TotalsByAccount::of(const QString& name) const {
   return byFoldedName_.value(name.toCaseFolded());
 }
 
+currency::Currency openingBalanceFor(const QString& name, currency::Currency current) {
+  const EntryTotals entries = TotalsByAccount::read(name).of(name);
+  if (entries.overflowed) throw currency::CurrencyRangeError();
+  return current - entries.credits + entries.debits;
+}
+
 // ---- The loads of the main window's lists ----
 
 namespace {

@@ -107,6 +107,11 @@ class TotalsByAccount {
   mutable bool folded_ = false;
 };
 
+// The opening balance that gives the account `name` the current balance `current`: `current`
+// minus the credits plus the debits of its entries (read from the data file). Throws
+// CurrencyRangeError when a sum leaves the range, ado::Error when the entries cannot be read.
+currency::Currency openingBalanceFor(const QString& name, currency::Currency current);
+
 // ---- Shared state of the cash-book routines (one user-interface thread) ----
 
 // The selection of the last load of the entries list whose period text was one of the six;

@@ -138,7 +138,8 @@ TEST_F(AccountWindowsTest, AValueThatDoesNotReadAsAnAmountIsRefused) {
   addAccount("Banco X", "100,00");
   mainWindow();
   // Pasted, or typed and left (beyond the currency's range).
-  for (const auto& [text, typed] : {std::pair{"abc", false}, std::pair{"12345678901234567", true}}) {
+  for (const auto& [text, typed] :
+       {std::pair{"abc", false}, std::pair{"12345678901234567", true}}) {
     boxes.clear();
     frmbanco& added = openNewAccount();
     control<QLineEdit>(added, "txtnome")->setText("Caixa");
@@ -206,31 +207,36 @@ TEST_F(AccountWindowsTest, TheEditorShowsTheAccountAndItsBalances) {
   EXPECT_EQ(control<QLineEdit>(window, "txtinfo")->text(), "Ag 1 ");
 }
 
+// A value typed as the available value becomes the account's current balance: the stored
+// opening balance is what, with the account's credits and debits, gives it. (The typed value
+// once became the opening balance as typed, so the balance shown afterwards was off by the
+// account's movements.)
 TEST_F(AccountWindowsTest, EditingKeepsOrReplacesTheOpeningBalance) {
   struct Case {
     const char* how;
-    QString opening;       // stored opening balance
-    QString debit;      // of the account's one entry
+    QString opening;   // stored opening balance
+    QString debit;     // of the account's one entry
+    QString credit;
     QStringList keys;  // values typed one after the other ({} leaves the box alone)
     QString stored;
     QString row;  // the account's row afterwards
   };
   const Case cases[] = {
-      {"notes only", "100", "30,00", {}, "100", "Banco X|R$ 70,00|Ag 2 |R$ 100,00"},
-      {"new value", "100,00", "30,00", {"500"}, "500,00", "Banco X|R$ 470,00|Ag 2 |R$ 500,00"},
-      {"changed back",
-       "100,00",
-       "30,00",
-       {"500", "70"},
-       "100,00",
+      {"notes only", "100", "30,00", "", {}, "100", "Banco X|R$ 70,00|Ag 2 |R$ 100,00"},
+      {"new value", "100,00", "30,00", "", {"500"}, "530,00", "Banco X|R$ 500,00|Ag 2 |R$ 530,00"},
+      {"new value over a debit", "0,00", "50,00", "", {"50,02"}, "100,02",
+       "Banco X|R$ 50,02|Ag 2 |R$ 100,02"},
+      {"new value over a credit", "10,00", "", "25,50", {"100"}, "74,50",
+       "Banco X|R$ 100,00|Ag 2 |R$ 74,50"},
+      {"changed back", "100,00", "30,00", "", {"500", "70"}, "100,00",
        "Banco X|R$ 70,00|Ag 2 |R$ 100,00"},
-      {"below zero", "0,00", "5,00", {""}, "0,00", "Banco X|R$ -5,00|Ag 2 |R$ 0,00"},
+      {"below zero", "0,00", "5,00", "", {""}, "0,00", "Banco X|R$ -5,00|Ag 2 |R$ 0,00"},
   };
   for (const Case& c : cases) {
     data.exec("DELETE FROM banco");
     data.exec("DELETE FROM pagar");
     addAccount("Banco X", c.opening, "Ag 1 ");
-    addEntry("Banco X", "2024/05/01", "Luz", c.debit, "");
+    addEntry("Banco X", "2024/05/01", "Luz", c.debit, c.credit);
     modgeral::carregarcaixabanco();
     frmeditarbanco& window = openToEdit(1);
     control<QLineEdit>(window, "txtinfo")->setText("  Ag 2");
