@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "app/cashbook/listswindow.h"
+#include "app/core/appearance.h"
 #include "app/core/config.h"
+#include "app/core/errors.h"
 #include "app/core/frmcarregando.h"
 #include "platform/clock.h"
 #include "platform/colors.h"
@@ -23,7 +25,6 @@ using cashbookdata::EntrySelection;
 using cashbookdata::Period;
 
 std::optional<EntrySelection> sqlpagar;
-qint64 codigoeditado = 0;
 
 ListsWindow* listsWindow() {
   for (QWidget* window : forms::loadedWindows())
@@ -152,6 +153,12 @@ EntryTotals TotalsByAccount::of(const QString& name) const {
     folded_ = true;
   }
   return byFoldedName_.value(name.toCaseFolded());
+}
+
+currency::Currency openingBalanceFor(const QString& name, currency::Currency current) {
+  const EntryTotals entries = TotalsByAccount::read(name).of(name);
+  if (entries.overflowed) throw currency::CurrencyRangeError();
+  return current - entries.credits + entries.debits;
 }
 
 // ---- The loads of the main window's lists ----
@@ -302,6 +309,17 @@ void carregarpagar() {
   entries = ado::Recordset();
   const QString totals = totalsLine(count, built.debits, built.credits);
   window->showEntries(std::move(built.rows), totals);
+}
+
+void reloadAfterSave(QWidget* savedFrom, bool entriesToo) {
+  try {
+    if (entriesToo) carregarpagar();
+    carregarcaixabanco();
+  } catch (const std::exception& error) {
+    appearance::showError(
+        savedFrom, QStringLiteral("Os dados foram salvos, mas a lista não pôde ser atualizada: ") +
+                       errorDescription(error));
+  }
 }
 
 void carregarcaixabanco() {
