@@ -4,10 +4,10 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFontDatabase>
-#include <QLineEdit>
 #include <QToolButton>
 
 #include "app/core/appearance.h"
+#include "app/core/choicebox.h"
 #include "app/core/mainwindowlink.h"
 #include "app/core/modregistro.h"
 #include "platform/colors.h"
@@ -49,13 +49,6 @@ QButtonGroup* makeGroup(QWidget* window, const QString& prefix) {
   return group;
 }
 
-// A combo whose value is only picked from its list: typing, deleting and pasting are refused,
-// yet a stored value that is not in the list can be shown as its text.
-void refuseTyping(QComboBox* combo) {
-  combo->setCompleter(nullptr);
-  if (QLineEdit* edit = combo->lineEdit()) edit->setReadOnly(true);
-}
-
 }  // namespace
 
 frmconfigsoft::frmconfigsoft() : ui(std::make_unique<Ui::frmconfigsoft>()) {
@@ -74,7 +67,7 @@ frmconfigsoft::frmconfigsoft() : ui(std::make_unique<Ui::frmconfigsoft>()) {
             [this, group](int index) { swatch_Click(*group, index); });
 
   for (QComboBox* combo : {ui->cboftamanho, ui->cboffonte}) {
-    refuseTyping(combo);
+    choicebox::refuseTyping(combo);
     combo->installEventFilter(this);
   }
   connect(ui->chkiniciar, &QCheckBox::clicked, this, &frmconfigsoft::chkiniciar_Click);
@@ -107,8 +100,8 @@ void frmconfigsoft::formLoad() {
   skipOnError("show the second row colour", [this] { selectStoredSwatch(optcorfundo2); });
   skipOnError("list the screen's fonts", [this] { pegarfontes(); });
   skipOnError("show the font size and name", [this] {
-    showInCombo(ui->cboftamanho, read(TamanhoFonte));
-    showInCombo(ui->cboffonte, read(Fontenome));
+    choicebox::showText(ui->cboftamanho, read(TamanhoFonte));
+    choicebox::showText(ui->cboffonte, read(Fontenome));
   });
   skipOnError("show the text colour", [this] { selectStoredSwatch(optcorfonte); });
 }
@@ -118,12 +111,6 @@ void frmconfigsoft::pegarfontes() {
   QStringList families = QFontDatabase::families();
   families.sort(Qt::CaseInsensitive);
   ui->cboffonte->addItems(families);
-}
-
-void frmconfigsoft::showInCombo(QComboBox* combo, const QString& text) {
-  const int index = combo->findText(text, Qt::MatchExactly);
-  combo->setCurrentIndex(index);
-  combo->setEditText(text);
 }
 
 void frmconfigsoft::selectStoredSwatch(const ColourGroup& group) {

@@ -48,7 +48,6 @@ class frmconfigsoft : public QWidget, public forms::Form {
   void cmdsair_Click();
   // Selects the swatch of the stored index and runs its click; nothing for a bad index.
   void selectStoredSwatch(const ColourGroup& group);
-  static void showInCombo(QComboBox* combo, const QString& text);
 
   std::unique_ptr<Ui::frmconfigsoft> ui;
   ColourGroup optcorfundo1;

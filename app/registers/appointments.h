@@ -47,7 +47,4 @@ void update(const Appointment& appointment);
 // Removes the appointment stored as row `id`; removing one that is gone does nothing.
 void remove(qint64 id);
 
-// The text without the blanks (U+0020) at its start and end; tabs and line breaks stay.
-QString trimBlanks(const QString& text);
-
 }  // namespace appointments

@@ -7,6 +7,7 @@
 #include "app/core/database.h"
 #include "app/core/errors.h"
 #include "app/registers/frmcompromisso.h"
+#include "app/registers/registers.h"
 #include "platform/controls/datefield.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
@@ -115,9 +116,9 @@ bool frmcadcompromisso::readFields(appointments::Appointment& appointment, const
     return false;
   }
   appointment.data = format::storedDate(ui->cbodata->date());
-  appointment.hora = appointments::trimBlanks(ui->txthora->text());
-  appointment.titulo = appointments::trimBlanks(ui->txttitulo->text());
-  appointment.local = appointments::trimBlanks(ui->txtlocal->text());
+  appointment.hora = registers::trimBlanks(ui->txthora->text());
+  appointment.titulo = registers::trimBlanks(ui->txttitulo->text());
+  appointment.local = registers::trimBlanks(ui->txtlocal->text());
   appointment.descricao = ui->txtdescricao->toPlainText();
   return true;
 }

@@ -1,8 +1,8 @@
 #include "app/reports/analysisui.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 
+#include "app/core/choicebox.h"
 #include "app/core/errors.h"
 #include "app/core/frmcarregando.h"
 #include "platform/controls/progressbar.h"
@@ -11,25 +11,11 @@
 
 namespace analysisui {
 
-void refuseTyping(QComboBox* box) {
-  box->setEditable(true);
-  box->setInsertPolicy(QComboBox::NoInsert);
-  box->setCompleter(nullptr);
-  box->lineEdit()->setReadOnly(true);
-}
-
-void showText(QComboBox* box, const QString& text) {
-  int index = box->count() - 1;
-  while (index >= 0 && box->itemText(index) != text) --index;
-  box->setCurrentIndex(index);
-  box->setEditText(text);
-}
-
 void fillThenShow(QComboBox* box, const QStringList& items, const QString& text) {
   box->clear();
   // An editable box takes its first item as its text when that item is added.
   box->addItems(items);
-  showText(box, text);
+  choicebox::showText(box, text);
 }
 
 QStringList years(int first, int last) {

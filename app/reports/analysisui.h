@@ -6,20 +6,10 @@
 
 class QComboBox;
 
-// What the analysis windows share: boxes whose value is only picked from their list, the box
-// that reports a failed query, and the progress window of a long comparison.
+// What the analysis windows share: the years their boxes offer, the box that reports a failed query, and the progress window of a long comparison.
 namespace analysisui {
 
-// A box whose value is only picked from its list (with the mouse or the arrow keys): typed
-// characters, deleting and pasting are refused, yet a text set by the program that is not in
-// the list still shows.
-void refuseTyping(QComboBox* box);
-
-// Shows `text` in the box, with its last item of that text as the current one (so that the
-// arrow keys go on from there); a text that is no item still shows.
-void showText(QComboBox* box, const QString& text);
-
-// Fills the box with `items` and then shows `text`.
+// Fills the box with `items` and then shows `text` (see choicebox::showText).
 void fillThenShow(QComboBox* box, const QStringList& items, const QString& text);
 
 // The years from `first` to `last`, ascending, as four-digit texts.

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app/registers/appointments.h"
+#include "app/registers/registers.h"
 #include "platform/controls/listview.h"
 #include "platform/log.h"
 #include "platform/msgbox.h"
@@ -23,7 +24,7 @@ void printRule(printer::Printer& out) {
 }  // namespace
 
 void printAppointments(controls::ListView& lstcompromisso, const QString& lbltopo) {
-  using appointments::trimBlanks;
+  using registers::trimBlanks;
   try {
     printer::Printer out;
     out.print(QStringLiteral("LISTA DE COMPROMISSO"));

@@ -7,6 +7,7 @@
 
 #include "app/core/database.h"
 #include "app/reports/analysisdata.h"
+#include "app/core/choicebox.h"
 #include "app/reports/analysisui.h"
 #include "platform/controls/listview.h"
 #include "platform/format.h"
@@ -74,7 +75,7 @@ frmgerenciamento::frmgerenciamento() : ui(std::make_unique<Ui::frmgerenciamento>
   }
   for (QComboBox* box :
        {ui->cbofornecedordesp, ui->cboorigemdesp, ui->cboclienteslucros, ui->cboorigemlucros})
-    analysisui::refuseTyping(box);
+    choicebox::refuseTyping(box);
 
   expenses_ = Panel{.income = false,
                     .optparty = ui->optfornecedordesp,

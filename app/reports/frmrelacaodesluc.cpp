@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/reports/analysisdata.h"
+#include "app/core/choicebox.h"
 #include "app/reports/analysisui.h"
 #include "platform/clock.h"
 #include "platform/controls/listview.h"
@@ -43,7 +44,7 @@ frmrelacaodesluc::frmrelacaodesluc() : ui(std::make_unique<Ui::frmrelacaodesluc>
   for (int i = 0; i < 12; ++i)
     optmes->addButton(findChild<QRadioButton*>(QStringLiteral("optmes_%1").arg(i)), i);
 
-  for (QComboBox* box : {ui->cboano3, ui->cboano4}) analysisui::refuseTyping(box);
+  for (QComboBox* box : {ui->cboano3, ui->cboano4}) choicebox::refuseTyping(box);
 
   connect(ui->cmdvergeral, &QPushButton::clicked, this, &frmrelacaodesluc::cmdvergeral_Click);
   connect(ui->cmdverdiario, &QPushButton::clicked, this, &frmrelacaodesluc::cmdverdiario_Click);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/reports/analysisdata.h"
+#include "app/core/choicebox.h"
 #include "app/reports/analysisui.h"
 #include "platform/clock.h"
 #include "platform/controls/listview.h"
@@ -77,7 +78,7 @@ MonthRows monthRows(const ado::Recordset& movements) {
 frmvenpormes::frmvenpormes() : ui(std::make_unique<Ui::frmvenpormes>()) {
   ui->setupUi(this);
   forms::setFixedBorder(this, true);
-  analysisui::refuseTyping(ui->cboano);
+  choicebox::refuseTyping(ui->cboano);
   ui->cboano->setEditText(QStringLiteral("2005"));
   connect(ui->cmdverificar, &QPushButton::clicked, this, &frmvenpormes::cmdverificar_Click);
   connect(ui->meses, &controls::TabStrip::tabSwitched, this, &frmvenpormes::meses_Switch);
@@ -96,7 +97,7 @@ void frmvenpormes::formLoad() {
 void frmvenpormes::openOnThisYear() {
   const QString thisYear = QString::number(Clock::today().year());
   setWindowTitle(QStringLiteral("Visualizando tesmarin separadas por mês - ano de ") + thisYear);
-  analysisui::showText(ui->cboano, thisYear);
+  choicebox::showText(ui->cboano, thisYear);
   ui->lbltipo->setText(QStringLiteral("pagar"));
   carregarinicio();
 }

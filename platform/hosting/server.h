@@ -135,3 +135,23 @@ class ControlModule {
 };
 
 }  // namespace hosting
+
+// Defines the four exports a control library gives its host, over one ControlModule of
+// ControlClass. Written once in the library's own source file.
+#define HOSTING_CONTROL_MODULE_EXPORTS(ControlClass)                                         \
+  namespace {                                                                                \
+  hosting::ControlModule<ControlClass> controlModule;                                        \
+  }                                                                                          \
+  extern "C" [[gnu::visibility("default")]] hosting::Status DllRegisterServer() noexcept {   \
+    return controlModule.registerServer(reinterpret_cast<const void*>(&DllRegisterServer));  \
+  }                                                                                          \
+  extern "C" [[gnu::visibility("default")]] hosting::Status DllUnregisterServer() noexcept { \
+    return controlModule.unregisterServer();                                                 \
+  }                                                                                          \
+  extern "C" [[gnu::visibility("default")]] hosting::Status DllGetClassObject(               \
+      const QUuid* classId, const QUuid* iid, void** out) noexcept {                         \
+    return controlModule.getClassObject(classId, iid, out);                                  \
+  }                                                                                          \
+  extern "C" [[gnu::visibility("default")]] hosting::Status DllCanUnloadNow() noexcept {     \
+    return controlModule.canUnloadNow();                                                     \
+  }

@@ -15,11 +15,6 @@ namespace {
 
 const QString kSite = "https://exemplo.com.br/agenda";
 
-QByteArray crlf(const QStringList& lines, const QByteArray& start = QByteArray()) {
-  QByteArray bytes = start;
-  for (const QString& line : lines) bytes += line.toUtf8() + "\r\n";
-  return bytes;
-}
 
 // A file's lines (split at CR LF, so a byte-order mark and a lone LF show too), for a
 // readable difference.

@@ -44,11 +44,6 @@ const QStringList kHtmlTable = {"<table border='2' align='center'>",
                                 "</tr>",
                                 "</table>"};
 
-QByteArray crlf(const QStringList& lines, const QByteArray& start = QByteArray()) {
-  QByteArray bytes = start;
-  for (const QString& line : lines) bytes += line.toUtf8() + "\r\n";
-  return bytes;
-}
 
 // A report window as the frame sees it: its lists, its hidden progress bar, its save dialog
 // and its own exporter with the bar attached.

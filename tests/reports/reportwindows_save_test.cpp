@@ -19,11 +19,6 @@ const QString kGenerated = "Gerado segunda-feira, 14 de dezembro de 2026 às 10:
 const QString kRights = "Tesmarin Simples - todos os direitos reservados.";
 const QString kSite = "https://www.tesmarin.example";
 
-QByteArray crlf(const QStringList& lines, const QByteArray& start = QByteArray()) {
-  QByteArray bytes = start;
-  for (const QString& line : lines) bytes += line.toUtf8() + "\r\n";
-  return bytes;
-}
 
 class ReportWindowsSaveTest : public ReportsTest {
  protected:

@@ -24,6 +24,14 @@ inline void writeFile(const QString& path, const QByteArray& bytes) {
   file.write(bytes);
 }
 
+// The lines as a saved report holds them: UTF-8, each ended by CR LF, after the given start
+// (a byte-order mark, for instance).
+inline QByteArray crlf(const QStringList& lines, const QByteArray& start = QByteArray()) {
+  QByteArray bytes = start;
+  for (const QString& line : lines) bytes += line.toUtf8() + "\r\n";
+  return bytes;
+}
+
 // The names in a folder, hidden ones included, in name order.
 inline QStringList namesIn(const QString& folder) {
   return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
