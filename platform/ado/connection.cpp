@@ -245,8 +245,9 @@ std::weak_ordering operator<=>(const OrderedValue& a, const OrderedValue& b) {
     }
     case Kind::Text:
     case Kind::Blob: {
-      const int order = std::memcmp(a.bytes_.constData(), b.bytes_.constData(),
-                                    static_cast<size_t>(std::min(a.bytes_.size(), b.bytes_.size())));
+      const qsizetype common = std::min(a.bytes_.size(), b.bytes_.size());
+      const int order =
+          std::memcmp(a.bytes_.constData(), b.bytes_.constData(), static_cast<size_t>(common));
       if (order != 0) return order < 0 ? std::weak_ordering::less : std::weak_ordering::greater;
       return a.bytes_.size() <=> b.bytes_.size();
     }
