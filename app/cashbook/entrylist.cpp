@@ -182,11 +182,14 @@ std::shared_ptr<EntryList> EntryList::read(const cashbookdata::EntrySelection& s
                                            TotalsByAccount* totals) {
   auto list = std::make_shared<EntryList>();
   std::vector<Row>& rows = list->rows_;
-  // Counted first, so that the rows are made in place; the count also brings the pages in.
-  const int expected = std::max(0, cashbookdata::countEntries(selection));
-  rows.reserve(static_cast<size_t>(expected));
+  // Every entry, the longest list, is counted first (the engine counts a whole table quickly,
+  // and brings its pages in on the way), so that the rows are made in place.
+  size_t expected = 0;
+  if (selection.period == cashbookdata::Period::AllData && selection.allAccounts)
+    expected = static_cast<size_t>(std::max(0, cashbookdata::countEntries(selection)));
+  rows.reserve(expected);
   Dates dates;
-  Ids ids(static_cast<size_t>(expected));
+  Ids ids(expected);
   auto textsOf = [&list](Row& row) -> Texts& {
     if (row.texts == 0) {
       list->texts_.emplace_back();

@@ -331,7 +331,7 @@ QTreeView* ListView::view() const { return view_; }
 
 void ListView::refresh() {
   publishPendingRows();
-  if (model_->source) model_->rowsChanged(0, model_->published - 1);
+  // Drawing reads every shown cell and colour afresh from the rows or their source.
   view_->viewport()->repaint();
 }
 

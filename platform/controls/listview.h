@@ -155,7 +155,8 @@ class ListView : public QWidget {
   QColor backColor() const;
   void setBackColor(const QColor& colour);
 
-  // Redraws the rows now, as they read now (a source's rows may have changed their colours).
+  // Redraws the rows now, as they read now (a source's rows may have changed their colours;
+  // a change of their texts is no business of the list's).
   void refresh();
 
   // The widget that draws the rows (to place a popup menu, or for tests to click a row).
