@@ -52,6 +52,15 @@ bool openWebPage(const QString& address) {
   return current().openUrl(QUrl(address.trimmed(), QUrl::StrictMode));
 }
 
+bool openMailAddress(const QString& address) {
+  const QString plain = address.trimmed();
+  const qsizetype at = plain.indexOf(QLatin1Char('@'));
+  if (at <= 0 || at == plain.size() - 1 || plain.contains(QLatin1Char('?')) ||
+      plain.contains(QLatin1Char(' ')) || plain.contains(QLatin1Char(':')))
+    return false;
+  return current().openUrl(QUrl(QStringLiteral("mailto:") + plain, QUrl::StrictMode));
+}
+
 bool openFile(const QString& path) {
   const QFileInfo info(path);
   if (path.isEmpty() || !info.isFile()) return false;

@@ -34,6 +34,11 @@ bool isWebAddress(const QString& address);
 // mail or custom handler) is not opened. False when nothing was opened.
 bool openWebPage(const QString& address);
 
+// Opens a new message to the mail address (a plain address, as user@host) in the desktop's mail
+// program. Anything else, such as an address carrying its own headers after "?", is not opened.
+// False when nothing was opened.
+bool openMailAddress(const QString& address);
+
 // Opens a local file with the program the desktop associates with its type. False when the
 // file does not exist or the desktop could not open it.
 bool openFile(const QString& path);

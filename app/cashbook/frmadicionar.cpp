@@ -99,7 +99,7 @@ void frmadicionar::openToAdd() {
 
 void frmadicionar::openToEdit(qint64 code, const std::optional<cashbookdata::Entry>& entry) {
   forms::showModeless(this);
-  modgeral::codigoeditado = code;
+  editedCode_ = code;
   carregarbanco();
   if (entry) {
     ui->cboorigem->setEditText(entry->origem);
@@ -149,6 +149,7 @@ void frmadicionar::cmdinserir_Click() {
                                     QStringLiteral("\n") + missing);
     return;
   }
+  if (refuseInvalidAmount(this, ui->txtdebito) || refuseInvalidAmount(this, ui->txtcredito)) return;
   const bool adding = ui->cmdinserir->caption().toLower() == QStringLiteral("adicionar");
   try {
     database::reopen();
@@ -162,16 +163,16 @@ void frmadicionar::cmdinserir_Click() {
     if (adding)
       cashbookdata::addEntry(entry);
     else
-      cashbookdata::updateEntry(modgeral::codigoeditado, entry);
-    hide();
-    modgeral::carregarpagar();
-    modgeral::carregarcaixabanco();
+      cashbookdata::updateEntry(editedCode_, entry);
   } catch (const std::exception& error) {
     appearance::showError(this,
                           QStringLiteral("Ocorreu o seguinte erro ao tentar cadastrar os dados: ") +
                               errorDescription(error));
     return;
   }
+  // Stored: the window closes whatever the lists' reload comes to.
+  hide();
+  modgeral::reloadAfterSave(this, true);
   forms::unload(this);
 }
 

@@ -13,7 +13,7 @@ class frmadicionar;
 
 // The entry window: one movement of the cash book typed in or changed (its account, date,
 // description, debit and credit). Its mode lives in the confirm button's caption: "Adicionar"
-// adds a row to `pagar`, anything else rewrites the row `modgeral::codigoeditado`. It
+// adds a row to `pagar`, anything else rewrites the entry the window was opened to edit. It
 // keeps itself above the other windows while it is open, except while its date is being picked
 // and while it shows a message.
 class frmadicionar : public QWidget, public forms::Form {
@@ -51,4 +51,6 @@ class frmadicionar : public QWidget, public forms::Form {
   QString blankRequiredData() const;
 
   std::unique_ptr<Ui::frmadicionar> ui;
+  // The key of the entry opened for editing; nothing else changes it.
+  qint64 editedCode_ = 0;
 };

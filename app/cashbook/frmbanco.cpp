@@ -3,6 +3,7 @@
 #include "app/cashbook/cashbookdata.h"
 #include "app/cashbook/frmadicionar.h"
 #include "app/cashbook/modgeral.h"
+#include "app/cashbook/moneylineedit.h"
 #include "app/core/ModfuncBasicas.h"
 #include "app/core/appearance.h"
 #include "app/core/database.h"
@@ -43,16 +44,18 @@ void frmbanco::cmdinserir_Click() {
     appearance::showError(this, QStringLiteral("O campo nome deve ser preenchido!"));
     return;
   }
+  if (refuseInvalidAmount(this, ui->txtvalor)) return;
   try {
     cashbookdata::addAccount({name, format::formatAmountText(ui->txtvalor->text(), format::kAmount),
                               ui->txtinfo->text().trimmed() + u' '});
-    modgeral::carregarcaixabanco();
   } catch (const std::exception& error) {
     appearance::showError(this,
                           QStringLiteral("Ocorreu o seguinte erro ao tentar cadastrar os dados: ") +
                               errorDescription(error));
     return;
   }
+  // Stored: the window closes whatever the list's reload comes to.
+  modgeral::reloadAfterSave(this, false);
 
   // An open entry window offers the new account at once, chosen.
   if (frmadicionar* entry = forms::loadedInstance<frmadicionar>()) entry->offerNewAccount(name);

@@ -50,29 +50,28 @@ void frmeditarbanco::cmdinserir_Click() {
     appearance::showError(this, QStringLiteral("O campo nome deve ser preenchido!"));
     return;
   }
+  if (refuseInvalidAmount(this, ui->txtvalor)) return;
   const QString saveError =
       QStringLiteral("Ocorreu o seguinte erro ao tentar cadastrar os dados: ");
   try {
     // Left as shown, the available value keeps the stored opening balance; changed, the typed
-    // value becomes the opening balance as typed.
+    // value becomes the account's current balance: the opening balance is set to what, with
+    // the account's credits and debits, gives it.
     const std::optional<currency::Currency> typed =
         currency::Currency::parseBrazilian(ui->txtvalor->text());
     const std::optional<currency::Currency> shown =
         currency::Currency::parseBrazilian(shownBalance_);
-    if (!typed || !shown) throw ado::Error(13, QStringLiteral("Tipos incompatíveis"));
     std::optional<QString> saldo;
-    if (*typed != *shown) saldo = format::formatAmountText(ui->txtvalor->text(), format::kAmount);
+    if (typed && typed != shown)
+      saldo = format::formatAmount(modgeral::openingBalanceFor(editedName_, *typed),
+                                   format::kAmount);
     cashbookdata::updateAccount(editedName_, ui->txtinfo->text().trimmed() + u' ', saldo);
   } catch (const std::exception& error) {
     appearance::showError(this, saveError + errorDescription(error));
     return;
   }
+  // Stored: the window closes whatever the list's reload comes to.
   hide();
-  try {
-    modgeral::carregarcaixabanco();
-  } catch (const std::exception& error) {
-    appearance::showError(this, saveError + errorDescription(error));
-    return;
-  }
+  modgeral::reloadAfterSave(this, false);
   forms::unload(this);
 }

@@ -13,7 +13,8 @@ class frmeditarbanco;
 
 // The account editor: the notes and the opening balance of one account, whose name is shown but
 // cannot be changed. The value box shows the account's current balance; leaving it as shown
-// keeps the stored opening balance, changing it makes the typed value the new opening balance.
+// keeps the stored opening balance, changing it makes the typed value the account's current
+// balance (the opening balance follows).
 class frmeditarbanco : public QWidget, public forms::Form {
   Q_OBJECT
 

@@ -97,17 +97,17 @@ void frmjurosdesconto::cmdcalcular_Click() {
   try {
     const currency::Currency total =
         currency::Currency::fromDouble(numbers::numberPrefix(ui->txttotal->text()));
-    const currency::Currency taxa =
+    const currency::Currency rate =
         currency::Currency::fromDouble(numbers::numberPrefix(ui->txtporcentagem->text()));
-    const currency::Currency parte =
-        currency::Currency::fromDouble((total * taxa).toDouble() / 100);
-    ui->txtresultado->setText(calculators::currencyCell(parte));
+    const currency::Currency portion =
+        currency::Currency::fromDouble((total * rate).toDouble() / 100);
+    ui->txtresultado->setText(calculators::currencyCell(portion));
     // The operation is the combo's text, whatever the labels show.
     if (ui->cboorigem->currentText() == kInterest)
-      ui->txtnovovalor->setText(calculators::currencyCell(parte + total));
+      ui->txtnovovalor->setText(calculators::currencyCell(portion + total));
     else
       ui->txtnovovalor->setText(calculators::currencyCell(
-          currency::Currency::fromDouble(numbers::numberPrefix(ui->txttotal->text())) - parte));
+          currency::Currency::fromDouble(numbers::numberPrefix(ui->txttotal->text())) - portion));
   } catch (const std::exception&) {
     msgbox::MsgBox(QStringLiteral("Valores muito autos para serem calculados!"),
                    msgbox::vbExclamation, QStringLiteral("Erro"));

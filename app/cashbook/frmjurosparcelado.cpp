@@ -89,8 +89,8 @@ void frmjurosparcelado::cmdcalcular_Click() {
     const double V = numbers::numberPrefix(ui->txtvalor->text());
     const double d = numbers::numberPrefix(ui->txtdias->text());
     const double t = numbers::numberPrefix(ui->txtjurosmes->text());
-    const QDate inicio = ui->txtdata->date();
-    if (!inicio.isValid()) throw PlanError();
+    const QDate start = ui->txtdata->date();
+    if (!start.isValid()) throw PlanError();
     // Refused before anything changes: a larger count would fill the list without end.
     if (n > kMaxInstalments) throw PlanError();
 
@@ -98,30 +98,30 @@ void frmjurosparcelado::cmdcalcular_Click() {
     const double J = V + I;
     const double M = V * (t * n) / 100;
     const double O = V + M;
-    const bool fixo = ui->optfixo->isChecked();
-    const bool mes = ui->optmes->isChecked();
+    const bool fixedRate = ui->optfixo->isChecked();
+    const bool monthlyRate = ui->optmes->isChecked();
 
     ui->lstmeses->clear();
     {
       controls::ListUpdate batch(*ui->lstmeses);
-      double vencimento = 0;  // days after the start date, added up one step at a time
+      double dueOffset = 0;  // days after the start date, added up one step at a time
       for (double k = 1; k <= n; k += 1) {
-        vencimento += d;
-        const std::optional<QString> data = calculators::dueDateText(inicio, vencimento);
-        if (!data) throw PlanError();
-        QString valor;
-        if (fixo) valor = calculators::currencyCell(currency::Currency::fromDouble(J / n));
-        if (mes) valor = calculators::currencyCell(currency::Currency::fromDouble(O / n));
+        dueOffset += d;
+        const std::optional<QString> dueDate = calculators::dueDateText(start, dueOffset);
+        if (!dueDate) throw PlanError();
+        QString amount;
+        if (fixedRate) amount = calculators::currencyCell(currency::Currency::fromDouble(J / n));
+        if (monthlyRate) amount = calculators::currencyCell(currency::Currency::fromDouble(O / n));
         ui->lstmeses->addRow(
-            {QString::number(static_cast<qint64>(k)) + QStringLiteral("ª"), *data, valor});
+            {QString::number(static_cast<qint64>(k)) + QStringLiteral("ª"), *dueDate, amount});
       }
     }
 
-    if (fixo) {
+    if (fixedRate) {
       ui->txttotaljuros->setText(format::currencyText(currency::Currency::fromDouble(J)));
       ui->txtvalorjuros->setText(format::currencyText(currency::Currency::fromDouble(I)));
     }
-    if (mes) {
+    if (monthlyRate) {
       ui->txttotaljuros->setText(format::currencyText(currency::Currency::fromDouble(O)));
       ui->txtvalorjuros->setText(format::currencyText(currency::Currency::fromDouble(M)));
     }

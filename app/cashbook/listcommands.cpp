@@ -74,8 +74,7 @@ void removerpagar() {
       progress.setValue(row);
       const auto key = keys.constFind(row);
       if (key == keys.constEnd()) continue;
-      codigoeditado = key->toLongLong();
-      removal.remove(codigoeditado);
+      removal.remove(key->toLongLong());
       forms::processPendingEvents();
     }
     removal.commit();

@@ -10,8 +10,10 @@
 
 #include "app/cashbook/entrylist.h"
 #include "app/cashbook/listswindow.h"
+#include "app/core/appearance.h"
 #include "app/core/config.h"
 #include "app/core/database.h"
+#include "app/core/errors.h"
 #include "app/core/frmcarregando.h"
 #include "platform/clock.h"
 #include "platform/colors.h"
@@ -27,7 +29,6 @@ using cashbookdata::EntrySelection;
 using cashbookdata::Period;
 
 std::optional<EntrySelection> sqlpagar;
-qint64 codigoeditado = 0;
 
 ListsWindow* listsWindow() {
   for (QWidget* window : forms::loadedWindows())
@@ -185,6 +186,12 @@ EntryTotals TotalsByAccount::of(const QString& name) const {
   return byFoldedName_.value(name.toCaseFolded());
 }
 
+currency::Currency openingBalanceFor(const QString& name, currency::Currency current) {
+  const EntryTotals entries = TotalsByAccount::read(name).of(name);
+  if (entries.overflowed) throw currency::CurrencyRangeError();
+  return current - entries.credits + entries.debits;
+}
+
 // ---- The loads of the main window's lists ----
 
 namespace {
@@ -296,6 +303,17 @@ void carregarpagar() {
   entries->addUp([&progress](int row) { progress.rowDone(row); });
   const QString totals = totalsLine(count, entries->debitTotal(), entries->creditTotal());
   window->showEntries(std::move(entries), totals);
+}
+
+void reloadAfterSave(QWidget* savedFrom, bool entriesToo) {
+  try {
+    if (entriesToo) carregarpagar();
+    carregarcaixabanco();
+  } catch (const std::exception& error) {
+    appearance::showError(
+        savedFrom, QStringLiteral("Os dados foram salvos, mas a lista não pôde ser atualizada: ") +
+                       errorDescription(error));
+  }
 }
 
 void carregarcaixabanco() {

@@ -13,6 +13,7 @@
 namespace config {
 struct Key;
 }
+class QWidget;
 
 // The cash book's shared routines and state: the stored forms of amounts and dates as the lists
 // show them, the balances derived from them, the last selection of the entries list, and the
@@ -115,13 +116,16 @@ class TotalsByAccount {
   mutable bool folded_ = false;
 };
 
+// The opening balance that gives the account `name` the current balance `current`: `current`
+// minus the credits plus the debits of its entries (read from the data file). Throws
+// CurrencyRangeError when a sum leaves the range, ado::Error when the entries cannot be read.
+currency::Currency openingBalanceFor(const QString& name, currency::Currency current);
+
 // ---- Shared state of the cash-book routines (one user-interface thread) ----
 
 // The selection of the last load of the entries list whose period text was one of the six;
 // empty until the first such load of the run.
 extern std::optional<cashbookdata::EntrySelection> sqlpagar;
-// The `código` of the entry being edited.
-extern qint64 codigoeditado;
 
 // ---- The loads of the main window's lists ----
 
@@ -134,5 +138,10 @@ void carregarpagar();
 // its row colour. A database failure ends the load and reaches the caller (ado::Error or
 // CurrencyRangeError); the list is then left empty. Nothing without a main window.
 void carregarcaixabanco();
+
+// After a window stored an entry or an account: reloads the entries list (`entriesToo`) and the
+// accounts list. A load that fails is reported on its own, over `savedFrom`, as data saved but
+// not listed; it is never a failed save.
+void reloadAfterSave(QWidget* savedFrom, bool entriesToo);
 
 }  // namespace modgeral

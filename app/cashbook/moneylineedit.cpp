@@ -5,6 +5,7 @@
 #include <QKeySequence>
 
 #include "app/core/appearance.h"
+#include "platform/currency.h"
 #include "platform/format.h"
 #include "platform/forms.h"
 
@@ -99,6 +100,16 @@ void MoneyLineEdit::keyPressEvent(QKeyEvent* event) {
     }
   }
   QLineEdit::keyPressEvent(event);
+}
+
+bool MoneyLineEdit::holdsStorableAmount() const {
+  return text().trimmed().isEmpty() || currency::Currency::parseBrazilian(text()).has_value();
+}
+
+bool refuseInvalidAmount(QWidget* window, const MoneyLineEdit* box) {
+  if (box->holdsStorableAmount()) return false;
+  appearance::showError(window, QStringLiteral("Valor inválido: ") + box->text());
+  return true;
 }
 
 bool MoneyLineEdit::refusesCharacter(QChar typed) const {

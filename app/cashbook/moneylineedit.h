@@ -20,6 +20,10 @@ class MoneyLineEdit : public QLineEdit {
   bool currencyForm() const { return currencyForm_; }
   void setCurrencyForm(bool currency) { currencyForm_ = currency; }
 
+  // Whether the text can be stored: empty (the window decides whether that is allowed), or an
+  // amount within the currency's range.
+  bool holdsStorableAmount() const;
+
  protected:
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
@@ -32,3 +36,7 @@ class MoneyLineEdit : public QLineEdit {
   bool currencyForm_ = false;
   bool focused_ = false;  // the focus is in the box (a popup or another program does not count)
 };
+
+// Refuses a save whose money box holds no storable amount: the message "Valor inválido: " and
+// the box's text, over `window` (the error box of the data-entry windows). True when refused.
+bool refuseInvalidAmount(QWidget* window, const MoneyLineEdit* box);

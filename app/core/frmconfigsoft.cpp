@@ -115,9 +115,9 @@ void frmconfigsoft::formLoad() {
 
 void frmconfigsoft::pegarfontes() {
   ui->cboffonte->clear();
-  QStringList fontes = QFontDatabase::families();
-  fontes.sort(Qt::CaseInsensitive);
-  ui->cboffonte->addItems(fontes);
+  QStringList families = QFontDatabase::families();
+  families.sort(Qt::CaseInsensitive);
+  ui->cboffonte->addItems(families);
 }
 
 void frmconfigsoft::showInCombo(QComboBox* combo, const QString& text) {

@@ -1,13 +1,10 @@
 #include "controls/calendar/frmabout.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QPushButton>
-#include <QUrl>
 #include <functional>
 
 #include "controls/calendar/calendarmath.h"
@@ -17,6 +14,7 @@
 #include "platform/forms.h"
 #include "platform/msgbox.h"
 #include "platform/registry.h"
+#include "platform/shell.h"
 
 namespace {
 
@@ -47,8 +45,8 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, const QRec
 // the program for it; an address that cannot be opened is passed over in silence.
 class LinkLabel final : public QLabel {
  public:
-  LinkLabel(QWidget* parent, std::function<QUrl()> address)
-      : QLabel(parent), address_(std::move(address)) {
+  LinkLabel(QWidget* parent, std::function<void(const QString&)> open)
+      : QLabel(parent), open_(std::move(open)) {
     setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
     QPalette palette = this->palette();
@@ -61,12 +59,12 @@ class LinkLabel final : public QLabel {
     if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
       return;
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    QDesktopServices::openUrl(address_());
+    open_(text());
     QApplication::restoreOverrideCursor();
   }
 
  private:
-  std::function<QUrl()> address_;
+  std::function<void(const QString&)> open_;
 };
 
 }  // namespace
@@ -98,9 +96,12 @@ frmAbout::frmAbout() {
   Label1[0] = label(this, "Label1(0)", QStringLiteral("Web:"), QRect(80, 120, 44, 16));
   Label1[1] = label(this, "Label1(1)", QStringLiteral("E-mail:"), QRect(80, 138, 44, 16));
   for (int index : {0, 1}) {
-    auto* link = new LinkLabel(this, [this, index] {
-      const QString text = lblLink[index]->text();
-      return QUrl(index == 0 ? text : QString::fromUtf8(dialune::kMailScheme) + text);
+    // The web address opens in the browser, the e-mail address as a new message.
+    auto* link = new LinkLabel(this, [index](const QString& address) {
+      if (index == 0)
+        shell::openWebPage(address);
+      else
+        shell::openMailAddress(address);
     });
     link->setObjectName(QStringLiteral("lblLink(%1)").arg(index));
     link->setGeometry(126, index == 0 ? 120 : 138, 248, 16);
@@ -153,7 +154,7 @@ void frmAbout::formLoad() {
 }
 
 // The tool's full path, or a folder that holds MSINFO32.EXE; the program is started directly,
-// with no shell and no waiting.
+// with no command interpreter and no waiting.
 void frmAbout::StartSysInfo() {
   QString path;
   if (!GetKeyValue(kLocalMachine, QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"),
@@ -165,7 +166,7 @@ void frmAbout::StartSysInfo() {
         QFileInfo(folder + QStringLiteral("/MSINFO32.EXE")).isFile())
       path = folder + QStringLiteral("/MSINFO32.EXE");
   }
-  if (path.isEmpty() || !QProcess::startDetached(path, {}))
+  if (path.isEmpty() || !shell::startProgram(path))
     msgbox::MsgBox(QStringLiteral("System Information Is Unavailable At This Time"),
                    msgbox::vbOKOnly, QString::fromUtf8(dialune::kTitle));
 }

@@ -14,10 +14,9 @@ inline constexpr const char* kDescription = "Simple Calendar Control";
 inline constexpr const char* kCopyright = "Copyright \u00A9 Pluvem. All rights reserved.";
 inline constexpr const char* kTrademark = "DialuneCalendar is a trademark of Pluvem.";
 inline constexpr const char* kInvitation = "For news and help about this control, visit Pluvem:";
-// The web link opens as it stands; the e-mail link opens with "mailto:" in front.
+// The web link opens in the browser; the e-mail link opens a new message to the address.
 inline constexpr const char* kWebAddress = "https://www.pluvem.example/";
 inline constexpr const char* kMailAddress = "contato@pluvem.example";
-inline constexpr const char* kMailScheme = "mailto:";
 inline constexpr const char* kLegalNotice =
     "This control is provided as it is, without warranty of any kind. Copying or distributing "
     "it, in whole or in part, needs the written permission of Pluvem.";

@@ -19,6 +19,8 @@ namespace {
 const QString kValueRequired = "O campo valor deve ser preenchido!";
 const QString kNameRequired = "O campo nome deve ser preenchido!";
 const QString kSaveErrorLeadIn = "Ocorreu o seguinte erro ao tentar cadastrar os dados: ";
+const QString kSavedButNotListed =
+    "Os dados foram salvos, mas a lista não pôde ser atualizada: ";
 
 class AccountWindowsTest : public CashBookTest {
  protected:
@@ -130,6 +132,40 @@ TEST_F(AccountWindowsTest, TheValueIsCheckedBeforeTheNameAndOneMessageAtATime) {
   EXPECT_EQ(countRows("banco"), 0);
 }
 
+// A value that is no amount within the currency's range was once stored as it stood by the
+// new-account window, and refused by the editor as "Tipos incompatíveis".
+TEST_F(AccountWindowsTest, AValueThatDoesNotReadAsAnAmountIsRefused) {
+  addAccount("Banco X", "100,00");
+  mainWindow();
+  // Pasted, or typed and left (beyond the currency's range).
+  for (const auto& [text, typed] :
+       {std::pair{"abc", false}, std::pair{"12345678901234567", true}}) {
+    boxes.clear();
+    frmbanco& added = openNewAccount();
+    control<QLineEdit>(added, "txtnome")->setText("Caixa");
+    if (typed)
+      typeValue(added, text);
+    else
+      control<MoneyLineEdit>(added, "txtvalor")->setText(text);
+    confirm(added);
+    ASSERT_EQ(boxes.count(), 1) << text;
+    EXPECT_EQ(boxes.last().prompt, QString("Valor inválido: ") + text);
+    EXPECT_EQ(boxes.last().title, "Erro");
+    EXPECT_TRUE(added.isVisible());
+    forms::unload(&added);
+
+    boxes.clear();
+    frmeditarbanco& edited = openToEdit(1);
+    control<MoneyLineEdit>(edited, "txtvalor")->setText(text);
+    confirm(edited);
+    ASSERT_EQ(boxes.count(), 1) << text;
+    EXPECT_EQ(boxes.last().prompt, QString("Valor inválido: ") + text);
+    EXPECT_TRUE(edited.isVisible());
+    forms::unload(&edited);
+  }
+  EXPECT_EQ(accounts(), QStringList({"Banco X|100,00| "}));
+}
+
 TEST_F(AccountWindowsTest, ANewAccountIsChosenInAnOpenEntryWindow) {
   addAccount("Banco X", "0,00");
   addEntry("Banco X", "2024/05/01", "Luz", "80,00", "");
@@ -171,31 +207,36 @@ TEST_F(AccountWindowsTest, TheEditorShowsTheAccountAndItsBalances) {
   EXPECT_EQ(control<QLineEdit>(window, "txtinfo")->text(), "Ag 1 ");
 }
 
+// A value typed as the available value becomes the account's current balance: the stored
+// opening balance is what, with the account's credits and debits, gives it. (The typed value
+// once became the opening balance as typed, so the balance shown afterwards was off by the
+// account's movements.)
 TEST_F(AccountWindowsTest, EditingKeepsOrReplacesTheOpeningBalance) {
   struct Case {
     const char* how;
-    QString opening;       // stored opening balance
-    QString debit;      // of the account's one entry
+    QString opening;   // stored opening balance
+    QString debit;     // of the account's one entry
+    QString credit;
     QStringList keys;  // values typed one after the other ({} leaves the box alone)
     QString stored;
     QString row;  // the account's row afterwards
   };
   const Case cases[] = {
-      {"notes only", "100", "30,00", {}, "100", "Banco X|R$ 70,00|Ag 2 |R$ 100,00"},
-      {"new value", "100,00", "30,00", {"500"}, "500,00", "Banco X|R$ 470,00|Ag 2 |R$ 500,00"},
-      {"changed back",
-       "100,00",
-       "30,00",
-       {"500", "70"},
-       "100,00",
+      {"notes only", "100", "30,00", "", {}, "100", "Banco X|R$ 70,00|Ag 2 |R$ 100,00"},
+      {"new value", "100,00", "30,00", "", {"500"}, "530,00", "Banco X|R$ 500,00|Ag 2 |R$ 530,00"},
+      {"new value over a debit", "0,00", "50,00", "", {"50,02"}, "100,02",
+       "Banco X|R$ 50,02|Ag 2 |R$ 100,02"},
+      {"new value over a credit", "10,00", "", "25,50", {"100"}, "74,50",
+       "Banco X|R$ 100,00|Ag 2 |R$ 74,50"},
+      {"changed back", "100,00", "30,00", "", {"500", "70"}, "100,00",
        "Banco X|R$ 70,00|Ag 2 |R$ 100,00"},
-      {"below zero", "0,00", "5,00", {""}, "0,00", "Banco X|R$ -5,00|Ag 2 |R$ 0,00"},
+      {"below zero", "0,00", "5,00", "", {""}, "0,00", "Banco X|R$ -5,00|Ag 2 |R$ 0,00"},
   };
   for (const Case& c : cases) {
     data.exec("DELETE FROM banco");
     data.exec("DELETE FROM pagar");
     addAccount("Banco X", c.opening, "Ag 1 ");
-    addEntry("Banco X", "2024/05/01", "Luz", c.debit, "");
+    addEntry("Banco X", "2024/05/01", "Luz", c.debit, c.credit);
     modgeral::carregarcaixabanco();
     frmeditarbanco& window = openToEdit(1);
     control<QLineEdit>(window, "txtinfo")->setText("  Ag 2");
@@ -247,6 +288,35 @@ TEST_F(AccountWindowsTest, ValidationAndAVanishedAccountKeepTheEditorOpen) {
   EXPECT_EQ(boxes.last().icon(), msgbox::vbExclamation);
   EXPECT_EQ(countRows("banco"), 0);
   EXPECT_TRUE(window.isVisible());
+}
+
+// A stored account whose list cannot be reloaded once said the save had failed and kept the
+// window open, so that a second try stored the account twice.
+TEST_F(AccountWindowsTest, AStoredAccountClosesItsWindowEvenWhenTheListCannotFollow) {
+  addAccount("Banco X", "0,00");
+  mainWindow();
+  frmeditarbanco& edited = openToEdit(1);
+  // Two credits whose sum leaves the currency's range: the accounts list cannot be loaded.
+  addEntry("Banco X", "2024/05/01", "Grande", "", "900.000.000.000.000,00");
+  addEntry("Banco X", "2024/05/02", "Grande", "", "900.000.000.000.000,00");
+
+  control<QLineEdit>(edited, "txtinfo")->setText("Ag 2");
+  confirm(edited);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().prompt, kSavedButNotListed + "Estouro");
+  EXPECT_EQ(boxes.last().title, "Erro");
+  EXPECT_EQ(forms::loadedInstance<frmeditarbanco>(), nullptr);
+  EXPECT_EQ(accounts(), QStringList({"Banco X|0,00|Ag 2 "}));
+
+  boxes.clear();
+  frmbanco& added = openNewAccount();
+  control<QLineEdit>(added, "txtnome")->setText("Caixa");
+  typeValue(added, "10");
+  confirm(added);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().prompt, kSavedButNotListed + "Estouro");
+  EXPECT_EQ(forms::loadedInstance<frmbanco>(), nullptr);
+  EXPECT_EQ(accounts(), QStringList({"Banco X|0,00|Ag 2 ", "Caixa|10,00| "}));
 }
 
 TEST_F(AccountWindowsTest, EditOpensNothingWithoutASelectedRow) {

@@ -18,6 +18,8 @@ namespace {
 
 const QString kBlankData = "Os seguintes dados estão em branco: \n";
 const QString kSaveErrorLeadIn = "Ocorreu o seguinte erro ao tentar cadastrar os dados: ";
+const QString kSavedButNotListed =
+    "Os dados foram salvos, mas a lista não pôde ser atualizada: ";
 
 // The entry window and its controls, found by their names.
 struct EntryWindow {
@@ -164,6 +166,42 @@ TEST_F(EntryWindowTest, BlankOrImpossibleDataIsListedAndNothingIsStored) {
   EXPECT_EQ(countRows("pagar"), 0);
 }
 
+// A text that is no amount within the currency's range was once stored as it stood, and every
+// sum then counted it as zero.
+TEST_F(EntryWindowTest, AnAmountThatDoesNotReadAsOneIsRefusedAndNothingIsStored) {
+  const EntryWindow entry = openToAdd();
+  entry.txtdescricao->setEditText("Luz");
+  struct Case {
+    MoneyLineEdit* box;
+    const char* text;
+    bool typed;  // typed and left, rather than pasted
+  };
+  const Case cases[] = {
+      {entry.txtdebito, "12345678901234567", true},  // beyond the currency's range
+      {entry.txtcredito, "1e308", false},
+      {entry.txtdebito, "abc", false},
+      {entry.txtcredito, "-", false},
+  };
+  for (const Case& c : cases) {
+    boxes.clear();
+    entry.txtdebito->clear();
+    entry.txtcredito->clear();
+    if (c.typed) {
+      typeValue(c.box, c.text);
+      entry.cboorigem->setFocus(Qt::TabFocusReason);
+    } else {
+      c.box->setText(c.text);
+    }
+    confirm(entry);
+    ASSERT_EQ(boxes.count(), 1) << c.text;
+    EXPECT_EQ(boxes.last().prompt, QString("Valor inválido: ") + c.text);
+    EXPECT_EQ(boxes.last().icon(), msgbox::vbExclamation);
+    EXPECT_EQ(boxes.last().title, "Erro");
+    EXPECT_TRUE(entry.window.isVisible());
+  }
+  EXPECT_EQ(countRows("pagar"), 0);
+}
+
 TEST_F(EntryWindowTest, EditingFillsTheWindowAndRewritesOnlyThatEntry) {
   addAccount("Banco X", "0,00");
   addAccount("Caixa", "0,00");
@@ -237,6 +275,60 @@ TEST_F(EntryWindowTest, SavingAnEditOfAVanishedEntryFailsAndWritesNothing) {
   EXPECT_EQ(countRows("pagar"), 0);
   EXPECT_TRUE(entry.window.isVisible());
   EXPECT_EQ(entry.txtdescricao->currentText(), "Luz de maio");
+}
+
+// The window once shared the key of its entry with the removal of entries, which wrote the key
+// of each entry it removed there: the edit then failed, or saved over an entry that could not
+// be removed.
+TEST_F(EntryWindowTest, AnEditKeepsItsEntryWhenAnotherIsRemovedMeanwhile) {
+  addAccount("Banco X", "0,00");
+  for (const bool removalRefused : {false, true}) {
+    SCOPED_TRACE(removalRefused ? "the removal is refused" : "the other entry goes");
+    data.exec("DELETE FROM pagar");
+    const qint64 edited = addEntry("Banco X", "2024/05/01", "Luz", "80,00", "");
+    const qint64 other = addEntry("Banco X", "2024/05/02", "Agua", "30,00", "");
+    if (removalRefused)
+      data.exec("CREATE TRIGGER keep_agua BEFORE DELETE ON pagar WHEN OLD.descricao = 'Agua' "
+                "BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    modgeral::carregarpagar();
+    const EntryWindow entry = openToEdit(1);
+
+    selectRows(entriesList(), {2});
+    boxes.clear();
+    boxes.answer(msgbox::vbYes);
+    modgeral::removerpagar();
+    entry.txtdescricao->setEditText("Luz de maio");
+    confirm(entry);
+
+    EXPECT_EQ(boxes.count(), 1);  // the question only
+    EXPECT_EQ(storedEntry(edited),
+              QStringList({"Banco X", "2024/05/01", "Luz de maio", "80,00", ""}));
+    if (removalRefused)
+      EXPECT_EQ(storedEntry(other), QStringList({"Banco X", "2024/05/02", "Agua", "30,00", ""}));
+    else
+      EXPECT_TRUE(storedEntry(other).isEmpty());
+  }
+}
+
+// A stored entry whose lists cannot be reloaded once said the save had failed and kept the
+// window open, so that a second try stored the entry twice.
+TEST_F(EntryWindowTest, AStoredEntryClosesTheWindowEvenWhenTheListsCannotFollow) {
+  addAccount("Banco X", "0,00");
+  // Two credits whose sum leaves the currency's range: the accounts list cannot be loaded.
+  addEntry("Banco X", "2024/05/01", "Grande", "", "900.000.000.000.000,00");
+  addEntry("Banco X", "2024/05/02", "Grande", "", "900.000.000.000.000,00");
+  mainWindow();
+  const EntryWindow entry = openToAdd();
+  entry.txtdescricao->setEditText("Luz");
+  confirm(entry);
+
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().prompt, kSavedButNotListed + "Estouro");
+  EXPECT_EQ(boxes.last().icon(), msgbox::vbExclamation);
+  EXPECT_EQ(boxes.last().title, "Erro");
+  EXPECT_EQ(forms::loadedInstance<frmadicionar>(), nullptr);
+  EXPECT_EQ(countRows("pagar"), 3);
+  EXPECT_EQ(shownEntries().size(), 3);
 }
 
 TEST_F(EntryWindowTest, EditOpensNothingWithoutASelectedRow) {

@@ -216,6 +216,21 @@ TEST_F(CurrentBalances, NamesDifferingInCaseShareTheirEntriesButAccentsCount) {
   EXPECT_EQ(totals.of("poupanca").debits, reais(100000));
 }
 
+TEST_F(CurrentBalances, TheOpeningBalanceForACurrentBalanceTakesEveryEntryOfTheName) {
+  entry("Poupança", "10,00", "0,00");
+  entry("POUPANÇA", "", "100,00");
+  entry("Poupanca", "1.000,00", "0,00");  // another name: accents count
+  entry("Poupança", "abc", "");           // unreadable: zero
+  // 50,00 now: the opening balance is 50 - 100 + 10.
+  EXPECT_EQ(modgeral::openingBalanceFor("poupança", reais(5000)), reais(-4000));
+  EXPECT_EQ(modgeral::openingBalanceFor("Nenhuma", reais(5000)), reais(5000));
+
+  entry("Grande", "", "900.000.000.000.000,00");
+  entry("Grande", "", "900.000.000.000.000,00");
+  EXPECT_THROW(modgeral::openingBalanceFor("Grande", currency::Currency()),
+               currency::CurrencyRangeError);
+}
+
 TEST_F(CurrentBalances, ASumOutOfRangeMarksOnlyItsOwnAccount) {
   entry("Grande", "0,00", "900.000.000.000.000,00");
   entry("GRANDE", "0,00", "900.000.000.000.000,00");

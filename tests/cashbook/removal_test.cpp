@@ -70,8 +70,9 @@ TEST_F(RemovalTest, YesRemovesExactlyTheSelectedEntriesAndReloadsBothLists) {
 
   QList<qint64> remaining = codes;
   for (int i : {9, 5, 2}) remaining.removeAt(i - 1);
+  // (The removal once also left the key of the last removed entry where the entry window kept
+  // the key of the entry it edits; the window keeps that key for itself now.)
   EXPECT_EQ(storedCodes(), remaining);
-  EXPECT_EQ(modgeral::codigoeditado, codes[8]);
   EXPECT_EQ(entriesList()->count(), 7);
   EXPECT_EQ(cellsOf(entriesList(), 2).at(2), "Item 3");
   EXPECT_EQ(cellsOf(accountsList(), 1).at(1), "R$ -39,00");  // 55 - (2 + 5 + 9)

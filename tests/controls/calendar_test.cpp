@@ -1,24 +1,19 @@
 // The month calendar through the real Dialune.ocx, created by class identity as the windows do,
 // and the arithmetic behind it.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-#include <QUrl>
 #include <functional>
 
 #include "app/core/controlregistration.h"
@@ -29,14 +24,13 @@
 #include "platform/registry.h"
 #include "tests/controls/control_modules.h"
 #include "tests/support/folders.h"
+#include "tests/support/recordingshell.h"
 #include "tests/support/scripted.h"
 
 using namespace hosting;
 
 namespace {
 
-const QUuid kCalendarClass{0x703944f0, 0x9203, 0x11d2, 0x88, 0x65,
-                           0xad, 0x12, 0x68, 0xa0, 0xa5, 0x2f};
 const QString kTitle = "Pluvem DialuneCalendar Control";
 
 // The day the tests run on: Monday, 25 March 2024, in cell 30 of its month.
@@ -47,14 +41,9 @@ const QColor kWhite(255, 255, 255);
 const QColor kYellow(255, 255, 0);
 const QColor kSilver(192, 192, 192);
 
-QString dialunePath() {
-  return QCoreApplication::applicationDirPath() + QStringLiteral("/Dialune.ocx");
-}
-
 template <class Function>
 Function dialuneExport(const char* name) {
-  void* module = dlopen(QFile::encodeName(dialunePath()).constData(), RTLD_NOW | RTLD_LOCAL);
-  return module ? reinterpret_cast<Function>(dlsym(module, name)) : nullptr;
+  return moduleExport<Function>("Dialune.ocx", name);
 }
 
 QVariant int16(qint16 value) { return QVariant::fromValue(value); }
@@ -731,109 +720,18 @@ TEST_F(CalendarTest, MembersAndEventsAreTheLibrarysOwn) {
   EXPECT_EQ(value.toString(), "&Hoje");
 }
 
-TEST_F(CalendarTest, ModuleExportsExactlyItsFourFunctions) {
-  QProcess nm;
-  nm.start("nm", {"-D", "--defined-only", dialunePath()});
-  if (!nm.waitForFinished() || nm.exitCode() != 0) GTEST_SKIP() << "nm is not available";
-  QStringList exported;
-  for (const QString& line : QString::fromLocal8Bit(nm.readAllStandardOutput()).split('\n')) {
-    const QString name = line.section(' ', 2);
-    if (!name.isEmpty() && name != "__bss_start" && name != "_edata" && name != "_end")
-      exported << name;
-  }
-  exported.sort();
-  EXPECT_EQ(exported, (QStringList{"DllCanUnloadNow", "DllGetClassObject", "DllRegisterServer",
-                                   "DllUnregisterServer"}));
-}
-
-TEST_F(CalendarTest, RegisteringTwiceWritesTheSameAndUnregisteringRemovesOnlyItsOwn) {
-  auto registerServer = dialuneExport<RegisterServerFunction>("DllRegisterServer");
-  auto unregisterServer = dialuneExport<RegisterServerFunction>("DllUnregisterServer");
-  ASSERT_TRUE(registerServer && unregisterServer);
-  ASSERT_EQ(unregisterServer(), S_OK);
-  const auto others = storeContents();  // the status bar's registration among them
-
-  ASSERT_EQ(registerServer(), S_OK);
-  const auto once = storeContents();
-  ASSERT_EQ(registerServer(), S_OK);
-  EXPECT_EQ(storeContents(), once);
-
-  const QString classKey = "HKEY_CLASSES_ROOT\\CLSID\\{703944F0-9203-11D2-8865-AD1268A0A52F}";
-  const QString library = "HKEY_CLASSES_ROOT\\TypeLib\\{703944EE-9203-11D2-8865-AD1268A0A52F}\\1.0";
-  const std::tuple<QString, QString, QString> entries[] = {
-      {classKey + "\\InprocServer32", "", QFileInfo(dialunePath()).canonicalFilePath()},
-      {classKey + "\\ProgID", "", "pvDialune.DialuneCalendar"},
-      {classKey + "\\MiscStatus", "", "139665"},
-      {"HKEY_CLASSES_ROOT\\pvDialune.DialuneCalendar\\CLSID", "",
-       "{703944F0-9203-11D2-8865-AD1268A0A52F}"},
-      {library, "", "»» Pluvem DialuneCalendar Control ««"},
-      {library, "HelpFile", "Dialune.hlp"},
-      {library, "Lcid", "409"},
-      {"HKEY_CLASSES_ROOT\\Interface\\{703944EF-9203-11D2-8865-AD1268A0A52F}", "",
-       "_DialuneCalendar"},
-      {"HKEY_CLASSES_ROOT\\Interface\\{703944F2-9203-11D2-8865-AD1268A0A52F}", "",
-       "__DialuneCalendar"},
-  };
-  registry::Store store;
-  for (const auto& [key, name, expected] : entries) {
-    QString value;
-    EXPECT_TRUE(store.read(key, name, &value)) << key.toStdString();
-    EXPECT_EQ(value, expected) << key.toStdString();
-  }
-
-  EXPECT_EQ(unregisterServer(), S_OK);
-  EXPECT_EQ(storeContents(), others);
-  EXPECT_EQ(unregisterServer(), S_OK);
-}
-
-TEST_F(CalendarTest, ClassObjectAndUnloadCount) {
-  auto getClassObject = dialuneExport<GetClassObjectFunction>("DllGetClassObject");
-  auto canUnloadNow = dialuneExport<CanUnloadNowFunction>("DllCanUnloadNow");
-  ASSERT_TRUE(getClassObject && canUnloadNow);
-  void* object = reinterpret_cast<void*>(1);
-  EXPECT_EQ(getClassObject(&kStatusBarClass, &kClassFactoryInterface, &object),
-            CLASS_E_CLASSNOTAVAILABLE);
-  EXPECT_EQ(object, nullptr);
-  ASSERT_EQ(getClassObject(&kCalendarClass, &kClassFactoryInterface, &object), S_OK);
-  auto* factory = static_cast<ClassFactory*>(object);
-  const QUuid defaultInterface("{703944EF-9203-11D2-8865-AD1268A0A52F}");
-  EXPECT_EQ(canUnloadNow(), S_OK);
-  ASSERT_EQ(factory->createInstance(defaultInterface, &object), S_OK);
-  EXPECT_EQ(canUnloadNow(), S_FALSE);
-  static_cast<Control*>(object)->release();
-  EXPECT_EQ(canUnloadNow(), S_OK);
-
-  ControlSite* calendar = create();
-  EXPECT_EQ(canUnloadNow(), S_FALSE);
-  delete calendar;
-  EXPECT_EQ(canUnloadNow(), S_OK);
-}
-
 // ---- The about box ----
 
 // Records the addresses the desktop is asked to open, and the pointer shown meanwhile.
-class OpenedAddresses : public QObject {
-  Q_OBJECT
-
+class OpenedAddresses : public RecordingShell {
  public:
-  OpenedAddresses() {
-    QDesktopServices::setUrlHandler("https", this, "open");
-    QDesktopServices::setUrlHandler("mailto", this, "open");
-  }
-  ~OpenedAddresses() override {
-    QDesktopServices::unsetUrlHandler("https");
-    QDesktopServices::unsetUrlHandler("mailto");
-  }
-
-  QStringList urls;
-  QList<Qt::CursorShape> pointers;
-
- public slots:
-  void open(const QUrl& url) {
-    urls << url.toString();
+  bool openUrl(const QUrl& url) override {
     pointers << (QApplication::overrideCursor() ? QApplication::overrideCursor()->shape()
                                                 : Qt::ArrowCursor);
+    return RecordingShell::openUrl(url);
   }
+
+  QList<Qt::CursorShape> pointers;
 };
 
 TEST_F(CalendarTest, AboutBoxNamesTheLibraryAndOpensItsLinks) {
@@ -876,9 +774,9 @@ TEST_F(CalendarTest, AboutBoxNamesTheLibraryAndOpensItsLinks) {
   });
   EXPECT_EQ(calendar->call("AboutBox"), S_OK);
   EXPECT_EQ(shown, 1);
-  ASSERT_EQ(opened.urls.size(), 2);
-  EXPECT_TRUE(opened.urls[0].startsWith("https://"));
-  EXPECT_TRUE(opened.urls[1].startsWith("mailto:"));
+  ASSERT_EQ(opened.opened.size(), 2);
+  EXPECT_TRUE(opened.opened[0].startsWith("https://"));
+  EXPECT_TRUE(opened.opened[1].startsWith("mailto:"));
   EXPECT_EQ(opened.pointers, (QList<Qt::CursorShape>{Qt::BusyCursor, Qt::BusyCursor}));
 
   // Each call makes the box anew; Esc ends it too.
@@ -893,14 +791,15 @@ TEST_F(CalendarTest, AboutBoxNamesTheLibraryAndOpensItsLinks) {
 }
 
 TEST_F(CalendarTest, SystemInformationToolStartsOnlyWhenItIsRegistered) {
-  // A tool in a folder whose name has blanks: it is started directly, with no shell between.
+  // A tool in a folder whose name has blanks: it is started by its path, with no command
+  // interpreter between.
   const QString folder = folders.path("ferramentas do sistema");
   QDir().mkpath(folder);
-  auto tool = [&](const QString& name, const QString& marker) {
+  auto tool = [&](const QString& name) {
     const QString path = folder + "/" + name;
     QFile script(path);
     EXPECT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write(QString("#!/bin/sh\ntouch '%1'\n").arg(marker).toUtf8());
+    script.write("#!/bin/sh\nexit 0\n");
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return path;
@@ -911,59 +810,57 @@ TEST_F(CalendarTest, SystemInformationToolStartsOnlyWhenItIsRegistered) {
   struct Case {
     const char* what;
     std::function<void(registry::Store&)> registration;
-    const char* marker;  // what the started tool leaves; nullptr: the tool is not started
+    QString started;  // the program started; empty: none, and the message says so
   } cases[] = {
-      {"nothing registered", [](registry::Store&) {}, nullptr},
-      {"the full path",
-       [&](registry::Store& s) { s.write(info, "PATH", tool("info tool", folder + "/ran1")); },
-       "ran1"},
-      {"a path to no file",
-       [&](registry::Store& s) { s.write(info, "PATH", folder + "/nenhum"); }, nullptr},
+      {"nothing registered", [](registry::Store&) {}, ""},
+      {"the full path", [&](registry::Store& s) { s.write(info, "PATH", tool("info tool")); },
+       folder + "/info tool"},
+      {"a path to no file", [&](registry::Store& s) { s.write(info, "PATH", folder + "/nenhum"); },
+       ""},
       {"a path of 1024 bytes",
        [&](registry::Store& s) {
-         const QString path = tool("info tool", folder + "/ran2");
+         const QString path = tool("info tool");
          s.write(info, "PATH", path + QString(1024 - path.size(), '/'));
        },
-       nullptr},
+       ""},
       {"a folder without the tool",
-       [&](registry::Store& s) { s.write(location, "MSINFO", folder); }, nullptr},
+       [&](registry::Store& s) { s.write(location, "MSINFO", folder); }, ""},
       {"a folder with the tool",
        [&](registry::Store& s) {
-         tool("MSINFO32.EXE", folder + "/ran3");
+         tool("MSINFO32.EXE");
          s.write(location, "MSINFO", folder);
        },
-       "ran3"},
+       folder + "/MSINFO32.EXE"},
   };
   ControlSite* calendar = create();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    QFile::remove(folder + "/MSINFO32.EXE");
     {
       registry::Store store;
       store.removeKey("HKEY_LOCAL_MACHINE");
       c.registration(store);
       store.save();
     }
+    RecordingShell desktop;
     boxes.clear();
     whileModal([](QDialog* box) {
       QTest::mouseClick(box->findChild<QPushButton*>("cmdSysInfo"), Qt::LeftButton);
       EXPECT_TRUE(box->isVisible());
     });
     EXPECT_EQ(calendar->call("AboutBox"), S_OK);
-    if (c.marker) {
-      const QString marker = folder + "/" + c.marker;
-      for (int wait = 0; wait < 100 && !QFile::exists(marker); ++wait) QTest::qWait(50);
-      EXPECT_TRUE(QFile::exists(marker));
+    if (!c.started.isEmpty()) {
+      EXPECT_EQ(desktop.started, QList<QStringList>{{c.started}});
       EXPECT_EQ(boxes.count(), 0);
     } else {
+      EXPECT_TRUE(desktop.started.isEmpty());
       ASSERT_EQ(boxes.count(), 1);
       EXPECT_EQ(boxes.last().prompt, "System Information Is Unavailable At This Time");
       EXPECT_EQ(boxes.last().style, msgbox::vbOKOnly);
       EXPECT_EQ(boxes.last().title, kTitle);
     }
   }
-  EXPECT_FALSE(QFile::exists(folder + "/ran2"));
 }
 
 }  // namespace
 
-#include "calendar_test.moc"

@@ -11,17 +11,21 @@
 
 #include "platform/registry.h"
 
-// The status-bar module as the build put it beside the test executable, and its exports.
+// The classes of the two control modules.
 inline const QUuid kStatusBarClass{0x4f3be2ed, 0x82cc, 0x4edb, 0x8d, 0x77,
                                    0x96, 0x43, 0xc9, 0x67, 0xbe, 0x62};
+inline const QUuid kCalendarClass{0x703944f0, 0x9203, 0x11d2, 0x88, 0x65,
+                                  0xad, 0x12, 0x68, 0xa0, 0xa5, 0x2f};
 
-inline QString faixelPath() {
-  return QCoreApplication::applicationDirPath() + QStringLiteral("/Faixel.ocx");
+// A control module ("Dialune.ocx", "Faixel.ocx") as the build put it beside the test
+// executable, and one of its exports.
+inline QString modulePath(const char* file) {
+  return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(file);
 }
 
 template <class Function>
-Function faixelExport(const char* name) {
-  void* module = dlopen(QFile::encodeName(faixelPath()).constData(), RTLD_NOW | RTLD_LOCAL);
+Function moduleExport(const char* file, const char* name) {
+  void* module = dlopen(QFile::encodeName(modulePath(file)).constData(), RTLD_NOW | RTLD_LOCAL);
   return module ? reinterpret_cast<Function>(dlsym(module, name)) : nullptr;
 }
 

@@ -306,12 +306,12 @@ TEST_F(HostTest, MembersByNameAndByIdRefuseWhatTheControlLacks) {
 // program never loads another build's library (a copy elsewhere, or the same file reached by
 // another path, is registered anew).
 TEST_F(HostTest, StartRegistersAMissingOrStaleModuleAndLeavesAGoodOneAlone) {
-  const QString built = QFileInfo(faixelPath()).canonicalFilePath();
+  const QString built = QFileInfo(modulePath("Faixel.ocx")).canonicalFilePath();
   ensureControlsRegistered();
   EXPECT_EQ(registeredPath(), built);
 
   const QString elsewhere = folders.path("Faixel.ocx");
-  ASSERT_TRUE(QFile::copy(faixelPath(), elsewhere));
+  ASSERT_TRUE(QFile::copy(modulePath("Faixel.ocx"), elsewhere));
   const QString roundabout =
       QFileInfo(built).absolutePath() + "/../" + QFileInfo(built).dir().dirName() + "/Faixel.ocx";
   for (const QString& stale : {folders.path("old/Faixel.ocx"), elsewhere, roundabout}) {

@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QPoint>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -331,105 +330,6 @@ TEST_F(StatusBarTest, EventsAreDeclaredButNeverRaised) {
   QTest::mouseDClick(bar->controlWidget(), Qt::LeftButton);
   QTest::keyClick(bar->controlWidget(), Qt::Key_A);
   EXPECT_EQ(raised.size(), 0);
-}
-
-// ---- The module's exports ----
-
-TEST_F(StatusBarTest, ModuleExportsExactlyItsFourFunctions) {
-  QProcess nm;
-  nm.start("nm", {"-D", "--defined-only", faixelPath()});
-  if (!nm.waitForFinished() || nm.exitCode() != 0) GTEST_SKIP() << "nm is not available";
-  QStringList exported;
-  for (const QString& line : QString::fromLocal8Bit(nm.readAllStandardOutput()).split('\n')) {
-    const QString name = line.section(' ', 2);
-    // The linker's own markers of the data segments are in every shared object.
-    if (!name.isEmpty() && name != "__bss_start" && name != "_edata" && name != "_end")
-      exported << name;
-  }
-  exported.sort();
-  EXPECT_EQ(exported, (QStringList{"DllCanUnloadNow", "DllGetClassObject", "DllRegisterServer",
-                                   "DllUnregisterServer"}));
-}
-
-TEST_F(StatusBarTest, RegisteringTwiceWritesTheSameAndUnregisteringRemovesOnlyItsOwn) {
-  auto registerServer = faixelExport<RegisterServerFunction>("DllRegisterServer");
-  auto unregisterServer = faixelExport<RegisterServerFunction>("DllUnregisterServer");
-  ASSERT_TRUE(registerServer && unregisterServer);
-  {
-    registry::Store store;
-    store.removeKey("HKEY_CLASSES_ROOT");
-    store.write("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run",
-                "Tesmarin", "/usr/bin/tesmarin");
-    store.write("HKEY_CLASSES_ROOT\\CLSID\\{00000000-0000-0000-0000-000000000001}", "", "Outro");
-    store.save();
-  }
-  const auto others = storeContents();
-
-  ASSERT_EQ(registerServer(), S_OK);
-  const auto once = storeContents();
-  ASSERT_EQ(registerServer(), S_OK);
-  EXPECT_EQ(storeContents(), once);
-
-  const QString classKey = "HKEY_CLASSES_ROOT\\CLSID\\{4F3BE2ED-82CC-4EDB-8D77-9643C967BE62}";
-  registry::Store store;
-  QString value;
-  ASSERT_TRUE(store.read(classKey + "\\InprocServer32", "", &value));
-  EXPECT_EQ(value, QFileInfo(faixelPath()).canonicalFilePath());
-  ASSERT_TRUE(store.read(classKey + "\\ProgID", "", &value));
-  EXPECT_EQ(value, "lumo.CenteloXpSB");
-  ASSERT_TRUE(store.read(classKey + "\\MiscStatus", "", &value));
-  EXPECT_EQ(value, "164241");
-  ASSERT_TRUE(store.read("HKEY_CLASSES_ROOT\\lumo.CenteloXpSB\\CLSID", "", &value));
-  EXPECT_EQ(value, "{4F3BE2ED-82CC-4EDB-8D77-9643C967BE62}");
-  ASSERT_TRUE(store.read("HKEY_CLASSES_ROOT\\TypeLib\\{833F5E28-CA24-4D66-A4CA-388BE000C7D5}\\1.0",
-                         "", &value));
-  EXPECT_EQ(value, "lumo");
-  ASSERT_TRUE(store.read("HKEY_CLASSES_ROOT\\Interface\\{61BC58A0-90EC-4A45-AE41-42FDFF0848E2}",
-                         "", &value));
-  EXPECT_EQ(value, "__CenteloXpSB");
-
-  EXPECT_EQ(unregisterServer(), S_OK);
-  EXPECT_EQ(storeContents(), others);
-  EXPECT_EQ(unregisterServer(), S_OK);
-}
-
-TEST_F(StatusBarTest, ClassObjectAndUnloadCount) {
-  auto getClassObject = faixelExport<GetClassObjectFunction>("DllGetClassObject");
-  auto canUnloadNow = faixelExport<CanUnloadNowFunction>("DllCanUnloadNow");
-  ASSERT_TRUE(getClassObject && canUnloadNow);
-
-  void* object = reinterpret_cast<void*>(1);
-  const QUuid otherClass = QUuid::createUuid();
-  EXPECT_EQ(getClassObject(nullptr, &kClassFactoryInterface, &object), E_POINTER);
-  EXPECT_EQ(getClassObject(&otherClass, &kClassFactoryInterface, &object),
-            CLASS_E_CLASSNOTAVAILABLE);
-  EXPECT_EQ(object, nullptr);
-  EXPECT_EQ(getClassObject(&kStatusBarClass, &kControlInterface, &object), E_NOINTERFACE);
-  ASSERT_EQ(getClassObject(&kStatusBarClass, &kClassFactoryInterface, &object), S_OK);
-  auto* factory = static_cast<ClassFactory*>(object);
-
-  EXPECT_EQ(canUnloadNow(), S_OK);
-  // The class's default interface is another name for the control.
-  const QUuid defaultInterface("{0050DA6A-6036-4D8B-9ED7-EEC56B692125}");
-  ASSERT_EQ(factory->createInstance(defaultInterface, &object), S_OK);
-  auto* control = static_cast<Control*>(object);
-  EXPECT_STREQ(control->typeInfo().className, "CenteloXpSB");
-  EXPECT_EQ(canUnloadNow(), S_FALSE);
-  control->addRef();
-  control->release();
-  EXPECT_EQ(canUnloadNow(), S_FALSE);
-  control->release();
-  EXPECT_EQ(canUnloadNow(), S_OK);
-
-  factory->lockServer(true);
-  EXPECT_EQ(canUnloadNow(), S_FALSE);
-  factory->lockServer(false);
-  EXPECT_EQ(canUnloadNow(), S_OK);
-
-  ControlSite* bar = create();
-  EXPECT_EQ(canUnloadNow(), S_FALSE);
-  delete bar;
-  EXPECT_EQ(canUnloadNow(), S_OK);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The main window's menus, toolbar keys and the lists' popup menus reaching what they run.
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -231,8 +233,14 @@ TEST_F(MenusTest, ToolbarKeysMatchOnlyInTheirExactCase) {
   for (const char* key : {"manual", "sair", "Rettesmo", "RETCLIENTES", "Retcompromissos",
                           "retfornecedores "})
     emit toolbar(main)->buttonMenuClicked(key);
-  for (QAction* button : toolbar(main)->actions())
-    if (button->menu()) QTest::mouseClick(toolbar(main)->buttonWidget(button), Qt::LeftButton);
+  for (QAction* button : toolbar(main)->actions()) {
+    if (!button->menu()) continue;
+    // The drop-down menu opens at the click and waits for a choice: it is closed unchosen.
+    QTimer::singleShot(0, [] {
+      if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+    });
+    QTest::mouseClick(toolbar(main)->buttonWidget(button), Qt::LeftButton);
+  }
   for (QMenu* menu : toolbar(main)->findChildren<QMenu*>()) menu->close();
 
   EXPECT_FALSE(forms::programEnded());

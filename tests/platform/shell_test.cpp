@@ -38,6 +38,29 @@ TEST(ShellTest, OnlyHttpAndHttpsAddressesWithAHostAreOpened) {
   }
 }
 
+TEST(ShellTest, OnlyAPlainMailAddressOpensAMessage) {
+  struct Case {
+    const char* address;
+    const char* opened;  // nullptr: nothing opened
+  };
+  const Case cases[] = {
+      {"contato@pluvem.example", "mailto:contato@pluvem.example"},
+      {" contato@pluvem.example ", "mailto:contato@pluvem.example"},
+      {"contato@pluvem.example?subject=x&attach=/etc/passwd", nullptr},
+      {"mailto:contato@pluvem.example", nullptr},
+      {"contato pluvem@example", nullptr},
+      {"@pluvem.example", nullptr},
+      {"contato@", nullptr},
+      {"", nullptr},
+  };
+  for (const Case& c : cases) {
+    RecordingShell desktop;
+    EXPECT_EQ(shell::openMailAddress(QString::fromUtf8(c.address)), c.opened != nullptr)
+        << c.address;
+    EXPECT_EQ(desktop.opened, c.opened ? QStringList{c.opened} : QStringList()) << c.address;
+  }
+}
+
 TEST(ShellTest, AFailureOfTheDesktopIsReported) {
   RecordingShell desktop;
   desktop.accept = false;
