@@ -25,24 +25,24 @@ class Dates {
     const int column = cashbookdata::kEntryDate;
     const ado::Row::Raw raw = row.raw(column);
     if (raw.type != SQLITE_TEXT) {
-      const QByteArray key = otherKey(raw, row, column);
+      const QByteArray key = otherKey(raw);
       const auto known = others_.constFind(key);
       if (known != others_.cend()) return *known;
-      const quint32 index = add(raw, row, row.text(column));
+      const quint32 index = add(raw, row.text(column));
       others_.insert(key, index);
       return index;
     }
     if (const int number = storedDateNumber(raw.bytes); number >= 0) {
       const auto known = numbers_.constFind(number);
       if (known != numbers_.cend()) return *known;
-      const quint32 index = add(raw, row, QString::fromLatin1(raw.bytes));
+      const quint32 index = add(raw, QString::fromLatin1(raw.bytes));
       numbers_.insert(number, index);
       return index;
     }
     const auto known =
         texts_.constFind(QByteArray::fromRawData(raw.bytes.data(), raw.bytes.size()));
     if (known != texts_.cend()) return *known;
-    const quint32 index = add(raw, row, QString::fromUtf8(raw.bytes));
+    const quint32 index = add(raw, QString::fromUtf8(raw.bytes));
     texts_.insert(raw.bytes.toByteArray(), index);
     return index;
   }
@@ -76,20 +76,19 @@ class Dates {
     return number;
   }
 
-  quint32 add(const ado::Row::Raw& raw, const ado::Row& row, const QString& stored) {
-    values_.push_back(ado::OrderedValue::of(raw, row, cashbookdata::kEntryDate));
+  quint32 add(const ado::Row::Raw& raw, const QString& stored) {
+    values_.push_back(ado::OrderedValue::of(raw));
     shown_.append(format::showStoredDate(stored));
     return static_cast<quint32>(values_.size() - 1);
   }
 
   // A value that is no text, told apart from the others by its type.
-  static QByteArray otherKey(const ado::Row::Raw& raw, const ado::Row& row, int column) {
+  static QByteArray otherKey(const ado::Row::Raw& raw) {
     QByteArray key(1, static_cast<char>('0' + raw.type));
     if (raw.type == SQLITE_INTEGER) {
       key.append(reinterpret_cast<const char*>(&raw.integer), sizeof raw.integer);
     } else if (raw.type == SQLITE_FLOAT) {
-      const double value = row.value(column).toDouble();
-      key.append(reinterpret_cast<const char*>(&value), sizeof value);
+      key.append(reinterpret_cast<const char*>(&raw.real), sizeof raw.real);
     } else {
       key.append(raw.bytes);
     }
@@ -120,7 +119,7 @@ class Ids {
       for (qint64 id : whole_) others_.push_back(ado::OrderedValue::ofInteger(id));
       whole_ = std::vector<qint64>();
     }
-    others_.push_back(ado::OrderedValue::of(raw, row, cashbookdata::kEntryId));
+    others_.push_back(ado::OrderedValue::of(raw));
   }
 
   bool less(quint32 a, quint32 b) const {

@@ -158,15 +158,14 @@ Row::Raw Row::raw(int column) const {
     case SQLITE_INTEGER:
       raw.integer = sqlite3_column_int64(statement_, column);
       break;
+    case SQLITE_FLOAT:
+      raw.real = sqlite3_column_double(statement_, column);
+      break;
     default:
       break;
   }
   return raw;
 }
-
-int Row::type(int column) const { return sqlite3_column_type(statement_, column); }
-
-qint64 Row::integer(int column) const { return sqlite3_column_int64(statement_, column); }
 
 QByteArrayView Row::bytes(int column) const { return raw(column).bytes; }
 
@@ -197,18 +196,14 @@ QString Row::text(int column) const {
   return fieldText(value(column));
 }
 
-OrderedValue OrderedValue::of(const Row& row, int column) {
-  return of(row.raw(column), row, column);
-}
-
-OrderedValue OrderedValue::of(const Row::Raw& raw, const Row& row, int column) {
+OrderedValue OrderedValue::of(const Row::Raw& raw) {
   OrderedValue value;
   switch (raw.type) {
     case SQLITE_INTEGER:
       return ofInteger(raw.integer);
     case SQLITE_FLOAT:
       value.kind_ = Kind::Number;
-      value.real_ = row.value(column).toDouble();
+      value.real_ = raw.real;
       break;
     case SQLITE_TEXT:
     case SQLITE_BLOB:

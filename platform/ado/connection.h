@@ -39,19 +39,16 @@ struct ChangeStamp {
 class Row {
  public:
   // A column's value as the engine holds it, read with the fewest calls its type needs: the
-  // type, and the bytes of a TEXT (UTF-8) or BLOB value or the number of an INTEGER one.
+  // type (SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL), and the bytes
+  // of a TEXT (UTF-8) or BLOB value or the number of an INTEGER or FLOAT one.
   struct Raw {
     int type;
     QByteArrayView bytes;
     qint64 integer = 0;
+    double real = 0;
   };
   Raw raw(int column) const;
 
-  // The engine's type of the column's value: SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT,
-  // SQLITE_BLOB or SQLITE_NULL.
-  int type(int column) const;
-  // The value of an INTEGER column.
-  qint64 integer(int column) const;
   // The bytes of a TEXT (UTF-8) or BLOB column as stored; empty for any other type.
   QByteArrayView bytes(int column) const;
   // The column as a Recordset holds it (NULL an invalid QVariant), and its text form as
@@ -71,8 +68,7 @@ class Row {
 class OrderedValue {
  public:
   OrderedValue() = default;
-  static OrderedValue of(const Row& row, int column);
-  static OrderedValue of(const Row::Raw& raw, const Row& row, int column);
+  static OrderedValue of(const Row::Raw& raw);
   static OrderedValue ofInteger(qint64 value);
 
   friend std::weak_ordering operator<=>(const OrderedValue& a, const OrderedValue& b);

@@ -390,7 +390,6 @@ TEST_F(AdoTest, ReadHandsOverEachRowAsTheEngineHoldsItAndAsARecordsetWouldShowIt
   int row = 0;
   db.read(sql, {}, [&](const ado::Row& r) {
     types << r.raw(0).type;
-    EXPECT_EQ(r.type(0), r.raw(0).type);
     EXPECT_EQ(r.value(0), expected.valueAt(row, 0)) << row;
     EXPECT_EQ(r.text(0), expected.textAt(row, 0)) << row;
     ++row;
@@ -401,6 +400,8 @@ TEST_F(AdoTest, ReadHandsOverEachRowAsTheEngineHoldsItAndAsARecordsetWouldShowIt
     const ado::Row::Raw raw = r.raw(0);
     if (raw.type == SQLITE_INTEGER) {
       EXPECT_EQ(raw.integer, 42);
+    } else if (raw.type == SQLITE_FLOAT) {
+      EXPECT_EQ(raw.real, -1.5);
     } else if (raw.type == SQLITE_TEXT || raw.type == SQLITE_BLOB) {
       EXPECT_EQ(raw.bytes, r.value(0).toString().toUtf8());
     } else {
@@ -424,7 +425,7 @@ TEST_F(AdoTest, OrderedValuesSortAsTheEngineOrdersAColumn) {
       " ('10'), ('9'), (x'ff'), (-0.0), (0), ('a'), (1e300), (-9223372036854775808);"));
   std::vector<std::pair<ado::OrderedValue, qint64>> values;
   db.read(QStringLiteral("SELECT x, rowid FROM v ORDER BY rowid"), {}, [&](const ado::Row& r) {
-    values.emplace_back(ado::OrderedValue::of(r, 0), r.integer(1));
+    values.emplace_back(ado::OrderedValue::of(r.raw(0)), r.raw(1).integer);
   });
   std::stable_sort(values.begin(), values.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -432,7 +433,7 @@ TEST_F(AdoTest, OrderedValuesSortAsTheEngineOrdersAColumn) {
   for (const auto& [value, rowid] : values) ours << rowid;
   QList<qint64> engines;
   db.read(QStringLiteral("SELECT rowid FROM v ORDER BY x, rowid"), {},
-          [&](const ado::Row& r) { engines << r.integer(0); });
+          [&](const ado::Row& r) { engines << r.raw(0).integer; });
   EXPECT_EQ(ours, engines);
 }
 
