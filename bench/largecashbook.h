@@ -3,8 +3,8 @@
 // The large cash book of the benchmarks: 100,000 movements over 1,000 accounts, dates over ten
 // years, amounts of every size (some empty, some unreadable), account names in mixed case with
 // accents, some movements under another letter case of their account's name or under a name
-// that is no account any more. Written on `conexao` in one transaction; the same seed gives the
-// same data file every time.
+// that is no account any more. Written in one transaction; the same seed gives the same data
+// file every time, and a smaller or larger cash book begins with the same movements.
 #include <QDate>
 #include <QString>
 #include <random>
@@ -39,20 +39,21 @@ inline QString amountText(std::mt19937& random) {
   return format::formatAmount(currency::Currency::fromUnits(cents * 100), format::kAmount);
 }
 
-inline void fillDataFile() {
+// Writes the accounts and `entries` movements on `connection`.
+inline void fillDataFile(ado::Connection& connection, int entries) {
   std::mt19937 random(20240517);
-  ado::Transaction transaction(*conexao);
+  ado::Transaction transaction(connection);
   for (int k = 0; k < kAccounts; ++k)
-    conexao->execute(
+    connection.execute(
         QStringLiteral("INSERT INTO banco (banco, saldo, informacoes) VALUES (?, ?, ?)"),
         {accountName(k), amountText(random), QStringLiteral("Agência %1 ").arg(k)});
-  for (int i = 0; i < kEntries; ++i) {
+  for (int i = 0; i < entries; ++i) {
     QString origem = accountName(static_cast<int>(random() % kAccounts));
     const int variant = static_cast<int>(random() % 20);
     if (variant == 0) origem = origem.toUpper();
     if (variant == 1) origem = origem.toLower();
     if (variant == 2) origem = QStringLiteral("Conta removida");
-    conexao->execute(
+    connection.execute(
         QStringLiteral("INSERT INTO pagar (origem, data, descricao, debito, credito) "
                        "VALUES (?, ?, ?, ?, ?)"),
         {origem, format::storedDate(kFirstDay.addDays(random() % 3652)),
@@ -60,5 +61,8 @@ inline void fillDataFile() {
   }
   transaction.commit();
 }
+
+// The large cash book of 100,000 movements, on `conexao`.
+inline void fillDataFile() { fillDataFile(*conexao, kEntries); }
 
 }  // namespace benchdata

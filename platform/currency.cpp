@@ -60,6 +60,41 @@ std::optional<qint64> unitsFromDigits(bool negative, std::string_view whole,
 
 bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
+// The plain forms, as the program writes amounts ("1.234,56", "-5,00", "70"): an optional minus,
+// digits among which dots are ignored, and an optional comma with up to four decimals. Read at
+// once, as parseBrazilian reads them; none for anything else (parseBrazilian then decides).
+std::optional<qint64> plainUnits(QByteArrayView text) {
+  qsizetype i = 0;
+  const qsizetype n = text.size();
+  const bool negative = i < n && text[i] == '-';
+  if (negative) ++i;
+  qint64 whole = 0;
+  int wholeDigits = 0;
+  for (; i < n && text[i] != ','; ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      // Fourteen digits keep every result inside the range.
+      if (++wholeDigits > 14) return std::nullopt;
+      whole = whole * 10 + (c - '0');
+    } else if (c != '.') {
+      return std::nullopt;
+    }
+  }
+  qint64 fraction = 0;
+  int fractionDigits = 0;
+  if (i < n) {
+    for (++i; i < n; ++i) {
+      const char c = text[i];
+      if (c < '0' || c > '9' || ++fractionDigits > 4) return std::nullopt;
+      fraction = fraction * 10 + (c - '0');
+    }
+  }
+  if (wholeDigits + fractionDigits == 0) return std::nullopt;
+  for (int k = fractionDigits; k < 4; ++k) fraction *= 10;
+  const qint64 units = whole * Currency::kUnitsPerWhole + fraction;
+  return negative ? -units : units;
+}
+
 }  // namespace
 
 Currency Currency::fromDouble(double value) {
@@ -123,6 +158,23 @@ std::optional<Currency> Currency::parseBrazilian(QStringView text) {
   const std::optional<qint64> units = unitsFromDigits(negative, whole, fraction);
   if (!units) return std::nullopt;
   return Currency(*units);
+}
+
+std::optional<Currency> Currency::parseBrazilian(QByteArrayView utf8) {
+  if (const std::optional<qint64> units = plainUnits(utf8)) return Currency(*units);
+  // A short text of ASCII characters (every amount the program writes) is widened in place.
+  constexpr qsizetype kShort = 64;
+  if (utf8.size() <= kShort) {
+    char16_t wide[kShort];
+    bool ascii = true;
+    for (qsizetype i = 0; i < utf8.size() && ascii; ++i) {
+      const auto byte = static_cast<unsigned char>(utf8[i]);
+      ascii = byte < 0x80;
+      wide[i] = byte;
+    }
+    if (ascii) return parseBrazilian(QStringView(wide, utf8.size()));
+  }
+  return parseBrazilian(QString::fromUtf8(utf8));
 }
 
 double Currency::toDouble() const noexcept {

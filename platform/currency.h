@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
@@ -54,6 +55,8 @@ class Currency {
   // Anything else (letters, a second comma, blanks inside, an empty text) and an amount
   // outside the range give std::nullopt; readers of stored amounts count that as zero.
   static std::optional<Currency> parseBrazilian(QStringView text);
+  // The same for a text in UTF-8, as the data file hands it over.
+  static std::optional<Currency> parseBrazilian(QByteArrayView utf8);
 
   static constexpr Currency max() noexcept { return Currency(std::numeric_limits<qint64>::max()); }
   static constexpr Currency min() noexcept { return Currency(std::numeric_limits<qint64>::min()); }

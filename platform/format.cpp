@@ -104,6 +104,22 @@ QString shownDate(const QDate& date) {
 }
 
 QString showStoredDate(const QString& text) {
+  // The stored form itself, digits and slashes in place, is turned around without a parser;
+  // a list of a hundred thousand rows holds thousands of dates.
+  if (text.size() == 10 && text[4] == u'/' && text[7] == u'/') {
+    int number[3] = {0, 0, 0};
+    const qsizetype starts[3] = {0, 5, 8}, sizes[3] = {4, 2, 2};
+    bool digits = true;
+    for (int part = 0; part < 3 && digits; ++part)
+      for (qsizetype i = starts[part]; i < starts[part] + sizes[part] && digits; ++i) {
+        digits = text[i] >= u'0' && text[i] <= u'9';
+        number[part] = number[part] * 10 + (text[i].unicode() - u'0');
+      }
+    if (digits) {
+      if (!QDate::isValid(number[0], number[1], number[2])) return text;
+      return text.mid(8, 2) + u'/' + text.mid(5, 2) + u'/' + text.left(4);
+    }
+  }
   const QDate date = readStoredDate(text);
   return date.isValid() ? shownDate(date) : text;
 }

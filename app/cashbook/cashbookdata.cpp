@@ -90,21 +90,35 @@ QVariant firstAccountRow(const QString& name) {
 
 // ---- Entries ----
 
-ado::Recordset readEntries(const EntrySelection& selection) {
-  return database::connection().query(
-      QStringLiteral("SELECT \"código\", data, descricao, debito, credito FROM pagar") +
-          whereClause(selection) + QStringLiteral(" ORDER BY data, id"),
-      parameters(selection));
+void readEntries(const EntrySelection& selection,
+                 const std::function<void(const ado::Row&)>& eachEntry) {
+  database::connection().read(
+      QStringLiteral("SELECT \"código\", data, id, descricao, debito, credito, origem "
+                     "FROM pagar") +
+          whereClause(selection) + QStringLiteral(" ORDER BY rowid"),
+      parameters(selection), eachEntry);
 }
 
-ado::Recordset readEntryAmounts(const std::optional<QString>& account) {
-  if (!account)
-    return database::connection().query(
-        QStringLiteral("SELECT origem, debito, credito FROM pagar"));
-  return database::connection().query(
+int countEntries(const EntrySelection& selection) {
+  return database::connection()
+      .query(QStringLiteral("SELECT count(*) FROM pagar") + whereClause(selection),
+             parameters(selection))
+      .valueAt(0, 0)
+      .toInt();
+}
+
+void readEntryAmounts(const std::optional<QString>& account,
+                      const std::function<void(const ado::Row&)>& eachEntry) {
+  if (!account) {
+    database::connection().read(
+        QStringLiteral("SELECT origem, debito, credito FROM pagar ORDER BY rowid"), {},
+        eachEntry);
+    return;
+  }
+  database::connection().read(
       QStringLiteral("SELECT origem, debito, credito FROM pagar "
-                     "WHERE COALESCE(origem, '') = ? COLLATE CASELESS"),
-      {*account});
+                     "WHERE COALESCE(origem, '') = ? COLLATE CASELESS ORDER BY rowid"),
+      {*account}, eachEntry);
 }
 
 QStringList entryDescriptions() {

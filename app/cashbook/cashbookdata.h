@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -37,12 +38,23 @@ struct EntrySelection {
   friend bool operator==(const EntrySelection&, const EntrySelection&) = default;
 };
 
-// The selected entries, oldest first (by `data`, then `id`), with the fields "código", data,
-// descricao, debito and credito.
-ado::Recordset readEntries(const EntrySelection& selection);
+// The columns of the rows that readEntries hands over, by index.
+enum EntryColumn { kEntryCode, kEntryDate, kEntryId, kEntryDescription, kEntryDebit,
+                   kEntryCredit, kEntryAccount };
 
-// `origem`, `debito` and `credito` of every entry, or of the entries of one account name.
-ado::Recordset readEntryAmounts(const std::optional<QString>& account = std::nullopt);
+// The selected entries in table order, each handed to `eachEntry` as it is read, with the
+// columns of EntryColumn ("código", data, id, descricao, debito, credito, origem). The entries
+// list puts them in its own order (by `data`, then `id`).
+void readEntries(const EntrySelection& selection,
+                 const std::function<void(const ado::Row&)>& eachEntry);
+
+// The number of entries that `selection` selects.
+int countEntries(const EntrySelection& selection);
+
+// `origem`, `debito` and `credito` (columns 0 to 2) of every entry, or of the entries of one
+// account name, in table order, each handed to `eachEntry` as it is read.
+void readEntryAmounts(const std::optional<QString>& account,
+                      const std::function<void(const ado::Row&)>& eachEntry);
 
 // The descriptions already used, each letter-case variant once.
 QStringList entryDescriptions();

@@ -3,12 +3,15 @@
 #include <QHash>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "platform/controls/listview.h"
 
 namespace modgeral {
+
+class EntryList;
 
 // The window that shows the cash book's two lists: the entries list with its period and account
 // boxes and its totals line, and the accounts list. It is the main window, which belongs to an
@@ -24,9 +27,9 @@ class ListsWindow {
 
   // Removes every row of the entries list; the totals line stays as it is.
   virtual void clearEntries() = 0;
-  // Shows `rows` in the entries list, painted by their running balance with the last one
-  // selected, and `totalsLine` under it.
-  virtual void showEntries(std::vector<controls::ListRow> rows, const QString& totalsLine) = 0;
+  // Shows `rows` in the entries list (none: no row), painted by their running balance with the
+  // last one selected, and `totalsLine` under it.
+  virtual void showEntries(std::shared_ptr<EntryList> rows, const QString& totalsLine) = 0;
 
   // Removes every row of the accounts list.
   virtual void clearAccounts() = 0;

@@ -1,14 +1,18 @@
 #include "app/cashbook/modgeral.h"
 
+#include <sqlcipher/sqlite3.h>
+
 #include <QElapsedTimer>
 #include <QPointer>
 
 #include <algorithm>
 #include <vector>
 
+#include "app/cashbook/entrylist.h"
 #include "app/cashbook/listswindow.h"
 #include "app/core/appearance.h"
 #include "app/core/config.h"
+#include "app/core/database.h"
 #include "app/core/errors.h"
 #include "app/core/frmcarregando.h"
 #include "platform/clock.h"
@@ -54,8 +58,6 @@ QString runningBalanceCell(currency::Currency balance) {
   return format::formatAmount(balance, format::kListAmount) +
          (balance.isNegative() ? QStringLiteral(" D") : QStringLiteral(" C"));
 }
-
-bool runningBalanceIsNegative(const QString& cell) { return cell.endsWith(QStringLiteral(" D")); }
 
 QString totalsLine(int rows, currency::Currency debits, currency::Currency credits) {
   return QString::number(rows) + QStringLiteral(" cadastros  -  DÉBITO: ") +
@@ -124,17 +126,46 @@ void addTo(EntryTotals& totals, currency::Currency debit, currency::Currency cre
 
 }  // namespace
 
+ColumnAmount columnAmount(const ado::Row& row, int column) {
+  ColumnAmount read;
+  const ado::Row::Raw raw = row.raw(column);
+  switch (raw.type) {
+    case SQLITE_TEXT:
+      read.amount = currency::Currency::parseBrazilian(raw.bytes);
+      if (!read.amount) read.unreadText = QString::fromUtf8(raw.bytes);
+      break;
+    case SQLITE_NULL:
+      break;
+    default:
+      read.unreadText = row.text(column);
+      read.amount = currency::Currency::parseBrazilian(read.unreadText);
+      if (read.amount) read.unreadText.clear();
+      break;
+  }
+  return read;
+}
+
 TotalsByAccount TotalsByAccount::read(const std::optional<QString>& account) {
-  const ado::Recordset entries = cashbookdata::readEntryAmounts(account);
   TotalsByAccount totals;
-  const int count = entries.recordCount();
-  for (int i = 0; i < count; ++i)
-    totals.add(entries.textAt(i, 0), entries.textAt(i, 1), entries.textAt(i, 2));
+  cashbookdata::readEntryAmounts(account, [&totals](const ado::Row& row) {
+    totals.add(row, 0, columnAmount(row, 1).amount, columnAmount(row, 2).amount);
+  });
   return totals;
 }
 
-void TotalsByAccount::add(const QString& origem, const QString& debito, const QString& credito) {
-  addTo(byExactName_[origem], storedAmount(debito), storedAmount(credito));
+void TotalsByAccount::add(const ado::Row& row, int origem,
+                          const std::optional<currency::Currency>& debit,
+                          const std::optional<currency::Currency>& credit) {
+  // The name's bytes are looked up where the engine holds them; only a new name is copied.
+  const ado::Row::Raw raw = row.raw(origem);
+  QByteArray name;
+  if (raw.type == SQLITE_TEXT)
+    name = QByteArray::fromRawData(raw.bytes.data(), raw.bytes.size());
+  else if (raw.type != SQLITE_NULL)
+    name = row.text(origem).toUtf8();
+  auto it = byExactName_.find(name);
+  if (it == byExactName_.end()) it = byExactName_.insert(QByteArray(name.data(), name.size()), {});
+  addTo(*it, debit.value_or(currency::Currency()), credit.value_or(currency::Currency()));
   folded_ = false;
 }
 
@@ -144,7 +175,7 @@ EntryTotals TotalsByAccount::of(const QString& name) const {
   if (!folded_) {
     byFoldedName_.clear();
     for (auto it = byExactName_.cbegin(); it != byExactName_.cend(); ++it) {
-      EntryTotals& merged = byFoldedName_[it.key().toCaseFolded()];
+      EntryTotals& merged = byFoldedName_[QString::fromUtf8(it.key()).toCaseFolded()];
       if (it.value().overflowed)
         merged.overflowed = true;
       else
@@ -207,69 +238,22 @@ class LoadProgress {
   bool open_ = true;
 };
 
-// A step of a sum that leaves the range of the currency type is skipped: the sum keeps its
-// value and the load goes on. The running balance's steps are skipped the same way.
-void addSkippingOverflow(currency::Currency& sum, currency::Currency value) {
-  try {
-    sum += value;
-  } catch (const currency::CurrencyRangeError&) {
-  }
-}
-
-struct EntryRows {
-  std::vector<controls::ListRow> rows;
-  currency::Currency debits;
-  currency::Currency credits;
+// The account totals of the last load of the entries list that read every entry, and the data
+// file as it stood then: the accounts list takes them as long as nothing was written since.
+struct RememberedTotals {
+  ado::ChangeStamp stamp;
+  TotalsByAccount totals;
 };
+std::optional<RememberedTotals> rememberedTotals;
 
-// An amount's list cell: a stored text already in the cell's form is shared rather than
-// written anew.
-QString amountCellOf(const std::optional<currency::Currency>& amount, const QString& stored) {
-  if (!amount || format::isFormattedAmount(stored)) return stored;
-  return format::formatAmount(*amount, format::kListAmount);
-}
-
-// The entries list's rows for the selected entries: the running balance adds the amounts in
-// full, the totals add them as their cells show them (rounded to cents).
-EntryRows entryRows(const ado::Recordset& entries, LoadProgress& progress) {
-  const int codigo = entries.fieldIndex(QStringLiteral("código"));
-  const int data = entries.fieldIndex(QStringLiteral("data"));
-  const int descricao = entries.fieldIndex(QStringLiteral("descricao"));
-  const int debito = entries.fieldIndex(QStringLiteral("debito"));
-  const int credito = entries.fieldIndex(QStringLiteral("credito"));
-  const int count = entries.recordCount();
-  EntryRows result;
-  result.rows.reserve(static_cast<size_t>(count));
-  currency::Currency running;
-  // Entries come in date order, so each date text is converted once for its run of rows.
-  QString lastDate, lastShownDate;
-  for (int i = 0; i < count; ++i) {
-    progress.rowDone(i + 1);
-    const QString storedDate = entries.textAt(i, data);
-    if (i == 0 || storedDate != lastDate) {
-      lastDate = storedDate;
-      lastShownDate = format::showStoredDate(storedDate);
-    }
-    const QString debitText = entries.textAt(i, debito);
-    const QString creditText = entries.textAt(i, credito);
-    const std::optional<currency::Currency> debit = currency::Currency::parseBrazilian(debitText);
-    const std::optional<currency::Currency> credit = currency::Currency::parseBrazilian(creditText);
-
-    try {
-      running =
-          running + credit.value_or(currency::Currency()) - debit.value_or(currency::Currency());
-    } catch (const currency::CurrencyRangeError&) {
-    }
-    if (debit) addSkippingOverflow(result.debits, debit->roundedToCents());
-    if (credit) addSkippingOverflow(result.credits, credit->roundedToCents());
-
-    result.rows.push_back(controls::ListRow{
-        QStringList{entries.textAt(i, codigo), lastShownDate, entries.textAt(i, descricao),
-                    amountCellOf(debit, debitText), amountCellOf(credit, creditText),
-                    runningBalanceCell(running)},
-        QColor()});
-  }
-  return result;
+// The totals of every account name: those the entries list added up while nothing was written
+// since, or read afresh.
+TotalsByAccount currentTotals() {
+  std::optional<RememberedTotals> remembered;
+  remembered.swap(rememberedTotals);
+  if (remembered && remembered->stamp == database::connection().changeStamp())
+    return std::move(remembered->totals);
+  return TotalsByAccount::read();
 }
 
 }  // namespace
@@ -287,16 +271,27 @@ void carregarpagar() {
     selection = sqlpagar;
   });
 
-  // A selection that cannot be run lists no row.
-  ado::Recordset entries;
+  // A selection that cannot be run lists no row. One that reads every entry adds up the
+  // accounts' totals on the way, for the accounts list that usually loads next.
+  std::shared_ptr<EntryList> entries;
+  rememberedTotals.reset();
   if (selection)
-    skipOnError("read the entries list's rows",
-                [&] { entries = cashbookdata::readEntries(*selection); });
+    skipOnError("read the entries list's rows", [&] {
+      if (selection->period != Period::AllData || !selection->allAccounts) {
+        entries = EntryList::read(*selection);
+        return;
+      }
+      // Stamped before the rows are read: a write while they are read makes the totals stale.
+      const ado::ChangeStamp before = database::connection().changeStamp();
+      TotalsByAccount totals;
+      entries = EntryList::read(*selection, &totals);
+      rememberedTotals = RememberedTotals{before, std::move(totals)};
+    });
 
   window->clearEntries();
-  const int count = entries.recordCount();
+  const int count = entries ? entries->rowCount() : 0;
   if (count == 0) {
-    window->showEntries({}, noRowsTotalsLine());
+    window->showEntries(nullptr, noRowsTotalsLine());
     return;
   }
 
@@ -305,10 +300,9 @@ void carregarpagar() {
       QStringLiteral("Por favor aguarde enquanto o software carrega os dados, este processo pode "
                      "demorar dependendo do tamanho do banco de dados."),
       count);
-  EntryRows built = entryRows(entries, progress);
-  entries = ado::Recordset();
-  const QString totals = totalsLine(count, built.debits, built.credits);
-  window->showEntries(std::move(built.rows), totals);
+  entries->addUp([&progress](int row) { progress.rowDone(row); });
+  const QString totals = totalsLine(count, entries->debitTotal(), entries->creditTotal());
+  window->showEntries(std::move(entries), totals);
 }
 
 void reloadAfterSave(QWidget* savedFrom, bool entriesToo) {
@@ -336,7 +330,7 @@ void carregarcaixabanco() {
                      "o saldo disponível em cada banco, este processo pode demorar dependendo "
                      "do tamanho do banco de dados."),
       count);
-  const TotalsByAccount totals = TotalsByAccount::read();
+  const TotalsByAccount totals = currentTotals();
   std::vector<controls::ListRow> rows;
   rows.reserve(static_cast<size_t>(count));
   for (int k = 0; k < count; ++k) {

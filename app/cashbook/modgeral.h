@@ -43,10 +43,6 @@ QString openingBalanceCell(const QString& storedSaldo);
 // below zero and " C" otherwise (-80,00 D; 0,00 C).
 QString runningBalanceCell(currency::Currency balance);
 
-// Whether a SALDO cell stands for a balance below zero. Its suffix carries the sign of the
-// exact running balance, which the figure rounded to cents may hide.
-bool runningBalanceIsNegative(const QString& cell);
-
 // The totals line under the entries list after a load of `rows` (>= 1) rows, with the debit
 // and credit totals of the shown cells.
 QString totalsLine(int rows, currency::Currency debits, currency::Currency credits);
@@ -82,6 +78,15 @@ cashbookdata::EntrySelection selectionFor(cashbookdata::Period period, const QSt
 
 // ---- Current balances ----
 
+// A stored amount as a column of the data file holds it: the amount when its text reads as one;
+// otherwise none, and the text itself, which a list cell shows unchanged (empty for an empty
+// text or NULL).
+struct ColumnAmount {
+  std::optional<currency::Currency> amount;
+  QString unreadText;
+};
+ColumnAmount columnAmount(const ado::Row& row, int column);
+
 // The debit and credit totals of the entries of one account name.
 struct EntryTotals {
   currency::Currency debits;
@@ -96,13 +101,17 @@ class TotalsByAccount {
   // Reads every entry of `pagar`, or only the entries of the account name `account`.
   static TotalsByAccount read(const std::optional<QString>& account = std::nullopt);
 
-  void add(const QString& origem, const QString& debito, const QString& credito);
+  // One entry, as read: its account name in column `origem` of `row`, its amounts (none when
+  // the stored text does not read as an amount, which counts as zero). Entries are added in
+  // table order.
+  void add(const ado::Row& row, int origem, const std::optional<currency::Currency>& debit,
+           const std::optional<currency::Currency>& credit);
   // The totals of the entries whose `origem` equals `name` ignoring letter case (zero when it
   // has none).
   EntryTotals of(const QString& name) const;
 
  private:
-  QHash<QString, EntryTotals> byExactName_;
+  QHash<QByteArray, EntryTotals> byExactName_;  // by the name's text in UTF-8
   mutable QHash<QString, EntryTotals> byFoldedName_;
   mutable bool folded_ = false;
 };

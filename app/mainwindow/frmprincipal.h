@@ -62,7 +62,8 @@ class frmprincipal : public QMainWindow, public forms::Form, public modgeral::Li
   QString periodFilterText() const override;
   QString accountFilterText() const override;
   void clearEntries() override;
-  void showEntries(std::vector<controls::ListRow> rows, const QString& totalsLine) override;
+  void showEntries(std::shared_ptr<modgeral::EntryList> rows,
+                   const QString& totalsLine) override;
   void clearAccounts() override;
   void showAccounts(std::vector<controls::ListRow> rows) override;
   int entryCount() const override;
@@ -83,6 +84,8 @@ class frmprincipal : public QMainWindow, public forms::Form, public modgeral::Li
   void connectCommands();
 
   std::unique_ptr<Ui::frmprincipal> ui;
+  // The rows the entries list shows (null when it shows none), painted by carregarcorpagar.
+  std::shared_ptr<modgeral::EntryList> entries_;
   // Null when the status-bar control could not be created.
   hosting::ControlSite* statusbar_ = nullptr;
   controls::CommonDialog* dialogo_ = nullptr;

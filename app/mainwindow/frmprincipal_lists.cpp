@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "app/cashbook/cashbookdata.h"
+#include "app/cashbook/entrylist.h"
 #include "app/cashbook/modgeral.h"
 #include "app/core/config.h"
 #include "app/core/database.h"
@@ -106,9 +107,7 @@ void paintRows(controls::ListView& list, IsNegative isNegative) {
   if (count > 0) list.setSelectedItem(count);
 }
 
-// Columns after the first (ListItem::subItem): the entries list's SALDO, the accounts list's
-// current balance and notes.
-constexpr int kRunningBalance = 5;
+// Columns after the first (ListItem::subItem): the accounts list's current balance and notes.
 constexpr int kCurrentBalance = 1;
 constexpr int kNotes = 2;
 
@@ -156,10 +155,14 @@ void frmprincipal::CarregarBancos() {
   }
 }
 
+// The entries list's rows know the sign of their running balances: they are given the two
+// colours, read afresh, and the last row is selected.
 void frmprincipal::carregarcorpagar() {
-  paintRows(*ui->lstpagar, [](const controls::ListItem& row) {
-    return modgeral::runningBalanceIsNegative(row.subItem(kRunningBalance));
-  });
+  if (!entries_ || ui->lstpagar->count() == 0) return;
+  entries_->setColours(modgeral::settingColour(config::CorFundo1),
+                       modgeral::settingColour(config::CorFundo2));
+  ui->lstpagar->setSelectedItem(ui->lstpagar->count());
+  ui->lstpagar->refresh();
 }
 
 void frmprincipal::carregarcorbanco() {
@@ -174,11 +177,16 @@ QString frmprincipal::periodFilterText() const { return ui->cbofiltrop->currentT
 
 QString frmprincipal::accountFilterText() const { return ui->cbobanco->currentText(); }
 
-void frmprincipal::clearEntries() { ui->lstpagar->clear(); }
+void frmprincipal::clearEntries() {
+  ui->lstpagar->clear();
+  entries_.reset();
+}
 
-void frmprincipal::showEntries(std::vector<controls::ListRow> rows, const QString& totalsLine) {
-  if (!rows.empty()) {
-    ui->lstpagar->setRows(std::move(rows));
+void frmprincipal::showEntries(std::shared_ptr<modgeral::EntryList> rows,
+                               const QString& totalsLine) {
+  if (rows && rows->rowCount() > 0) {
+    entries_ = rows;
+    ui->lstpagar->setRows(std::shared_ptr<const controls::RowSource>(std::move(rows)));
     skipOnError("paint the entries list", [this] { carregarcorpagar(); });
     ui->lstpagar->refresh();
   }

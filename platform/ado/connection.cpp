@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <cstring>
+
+#include "platform/ado/derivedkeys.h"
 
 namespace ado {
 
@@ -89,10 +92,7 @@ class Statement {
     return names;
   }
 
-  void appendRow(QVariantList& cells) const {
-    const int count = sqlite3_column_count(stmt_);
-    for (int i = 0; i < count; ++i) cells.append(column(i));
-  }
+  sqlite3_stmt* handle() const { return stmt_; }
 
  private:
   void bindOne(int index, const QVariant& value) {
@@ -136,30 +136,119 @@ class Statement {
     if (rc != SQLITE_OK) raise(db_);
   }
 
-  QVariant column(int i) const {
-    switch (sqlite3_column_type(stmt_, i)) {
-      case SQLITE_INTEGER:
-        return QVariant(static_cast<qlonglong>(sqlite3_column_int64(stmt_, i)));
-      case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(stmt_, i));
-      case SQLITE_TEXT: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
-        return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(stmt_, i)));
-      }
-      case SQLITE_BLOB: {
-        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt_, i));
-        return QVariant(QByteArray(bytes, sqlite3_column_bytes(stmt_, i)));
-      }
-      default:
-        return QVariant();
-    }
-  }
-
   sqlite3* db_;
   sqlite3_stmt* stmt_ = nullptr;
 };
 
 }  // namespace
+
+Row::Raw Row::raw(int column) const {
+  Raw raw{sqlite3_column_type(statement_, column), QByteArrayView()};
+  switch (raw.type) {
+    case SQLITE_TEXT: {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+      raw.bytes = QByteArrayView(text, sqlite3_column_bytes(statement_, column));
+      break;
+    }
+    case SQLITE_BLOB: {
+      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_, column));
+      raw.bytes = QByteArrayView(bytes, sqlite3_column_bytes(statement_, column));
+      break;
+    }
+    case SQLITE_INTEGER:
+      raw.integer = sqlite3_column_int64(statement_, column);
+      break;
+    case SQLITE_FLOAT:
+      raw.real = sqlite3_column_double(statement_, column);
+      break;
+    default:
+      break;
+  }
+  return raw;
+}
+
+QByteArrayView Row::bytes(int column) const { return raw(column).bytes; }
+
+QVariant Row::value(int column) const {
+  switch (sqlite3_column_type(statement_, column)) {
+    case SQLITE_INTEGER:
+      return QVariant(static_cast<qlonglong>(sqlite3_column_int64(statement_, column)));
+    case SQLITE_FLOAT:
+      return QVariant(sqlite3_column_double(statement_, column));
+    case SQLITE_TEXT: {
+      const QByteArrayView text = bytes(column);
+      return QVariant(QString::fromUtf8(text.data(), text.size()));
+    }
+    case SQLITE_BLOB: {
+      const QByteArrayView blob = bytes(column);
+      return QVariant(QByteArray(blob.data(), blob.size()));
+    }
+    default:
+      return QVariant();
+  }
+}
+
+QString Row::text(int column) const {
+  if (sqlite3_column_type(statement_, column) == SQLITE_TEXT) {
+    const QByteArrayView text = bytes(column);
+    return QString::fromUtf8(text.data(), text.size());
+  }
+  return fieldText(value(column));
+}
+
+OrderedValue OrderedValue::of(const Row::Raw& raw) {
+  OrderedValue value;
+  switch (raw.type) {
+    case SQLITE_INTEGER:
+      return ofInteger(raw.integer);
+    case SQLITE_FLOAT:
+      value.kind_ = Kind::Number;
+      value.real_ = raw.real;
+      break;
+    case SQLITE_TEXT:
+    case SQLITE_BLOB:
+      value.kind_ = raw.type == SQLITE_TEXT ? Kind::Text : Kind::Blob;
+      value.bytes_ = raw.bytes.toByteArray();
+      break;
+    default:
+      break;
+  }
+  return value;
+}
+
+OrderedValue OrderedValue::ofInteger(qint64 integer) {
+  OrderedValue value;
+  value.kind_ = Kind::Number;
+  value.isInteger_ = true;
+  value.integer_ = integer;
+  return value;
+}
+
+std::weak_ordering operator<=>(const OrderedValue& a, const OrderedValue& b) {
+  using Kind = OrderedValue::Kind;
+  if (a.kind_ != b.kind_) return a.kind_ <=> b.kind_;
+  switch (a.kind_) {
+    case Kind::Null:
+      return std::weak_ordering::equivalent;
+    case Kind::Number: {
+      if (a.isInteger_ && b.isInteger_) return a.integer_ <=> b.integer_;
+      // A long double holds every 64-bit integer and every double exactly.
+      const long double x = a.isInteger_ ? static_cast<long double>(a.integer_) : a.real_;
+      const long double y = b.isInteger_ ? static_cast<long double>(b.integer_) : b.real_;
+      return x < y ? std::weak_ordering::less
+                   : (y < x ? std::weak_ordering::greater : std::weak_ordering::equivalent);
+    }
+    case Kind::Text:
+    case Kind::Blob: {
+      const qsizetype common = std::min(a.bytes_.size(), b.bytes_.size());
+      const int order =
+          std::memcmp(a.bytes_.constData(), b.bytes_.constData(), static_cast<size_t>(common));
+      if (order != 0) return order < 0 ? std::weak_ordering::less : std::weak_ordering::greater;
+      return a.bytes_.size() <=> b.bytes_.size();
+    }
+  }
+  return std::weak_ordering::equivalent;
+}
 
 Connection::~Connection() { close(); }
 
@@ -177,10 +266,36 @@ void Connection::openHandle(const QString& path, const QString& key, bool create
   const QString absolute =
       path.startsWith(QLatin1Char('/')) ? path : QDir::currentPath() + QLatin1Char('/') + path;
   const QByteArray file = QFile::encodeName(QDir::cleanPath(absolute));
-  const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+  if (create) {
+    openKeyed(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, key.toUtf8());
+    return;
+  }
+  // A file opened before with this password opens with the key derived then.
+  const QByteArray salt = derivedkeys::saltOf(file);
+  if (const std::optional<QByteArray> rawKey = derivedkeys::keyFor(salt, key)) {
+    try {
+      openKeyed(file, SQLITE_OPEN_READWRITE, *rawKey);
+      derivedkeys::opened(salt, key, *rawKey);
+      return;
+    } catch (const Error& e) {
+      // Once a derived key has opened a file, one that does not is a password that does not.
+      if (e.code() != SQLITE_NOTADB || derivedkeys::proven()) throw;
+    }
+    openKeyed(file, SQLITE_OPEN_READWRITE, key.toUtf8());
+    // The password opened what its derived key did not: the derivation is not the engine's.
+    derivedkeys::disable();
+    return;
+  }
+  openKeyed(file, SQLITE_OPEN_READWRITE, key.toUtf8());
+}
+
+void Connection::openKeyed(const QByteArray& file, int flags, QByteArray secret) {
   sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2(file.constData(), &db, flags, nullptr);
+  // A connection is used by one thread at a time, so the engine need not lock it on every call
+  // (a list load makes millions of them).
+  const int rc = sqlite3_open_v2(file.constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
+    std::fill(secret.begin(), secret.end(), '\0');
     const QString description = db ? QString::fromUtf8(sqlite3_errmsg(db)) : engineText(rc);
     sqlite3_close_v2(db);
     throw Error(rc, description);
@@ -189,7 +304,6 @@ void Connection::openHandle(const QString& path, const QString& key, bool create
   static quint64 openings = 0;
   opening_ = ++openings;
   try {
-    QByteArray secret = key.toUtf8();
     const int keyed = sqlite3_key(db_, secret.constData(), static_cast<int>(secret.size()));
     std::fill(secret.begin(), secret.end(), '\0');
     if (keyed != SQLITE_OK) raise(db_);
@@ -229,9 +343,20 @@ Recordset Connection::query(const QString& sql, const QVariantList& params) {
   Statement statement(handle(), sql);
   statement.bind(params);
   const QStringList names = statement.columnNames();
+  const Row row(statement.handle());
+  const int count = static_cast<int>(names.size());
   QVariantList cells;
-  while (statement.step()) statement.appendRow(cells);
+  while (statement.step())
+    for (int i = 0; i < count; ++i) cells.append(row.value(i));
   return Recordset(names, std::move(cells));
+}
+
+void Connection::read(const QString& sql, const QVariantList& params,
+                      const std::function<void(const Row&)>& eachRow) {
+  Statement statement(handle(), sql);
+  statement.bind(params);
+  const Row row(statement.handle());
+  while (statement.step()) eachRow(row);
 }
 
 int Connection::execute(const QString& sql, const QVariantList& params) {

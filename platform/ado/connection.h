@@ -1,14 +1,19 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QVariant>
 
+#include <compare>
+#include <functional>
+
 #include "platform/ado/error.h"
 #include "platform/ado/recordset.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 // The database layer: one encrypted data file, opened with its key, queried and written only
 // through bound parameters. Every statement is finalized before the call that prepared it
@@ -29,6 +34,58 @@ struct ChangeStamp {
   friend bool operator==(const ChangeStamp&, const ChangeStamp&) = default;
 };
 
+// One row of a statement that Connection::read is stepping through: its columns by index (from
+// 0), good only during the call that hands it over.
+class Row {
+ public:
+  // A column's value as the engine holds it, read with the fewest calls its type needs: the
+  // type (SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL), and the bytes
+  // of a TEXT (UTF-8) or BLOB value or the number of an INTEGER or FLOAT one.
+  struct Raw {
+    int type;
+    QByteArrayView bytes;
+    qint64 integer = 0;
+    double real = 0;
+  };
+  Raw raw(int column) const;
+
+  // The bytes of a TEXT (UTF-8) or BLOB column as stored; empty for any other type.
+  QByteArrayView bytes(int column) const;
+  // The column as a Recordset holds it (NULL an invalid QVariant), and its text form as
+  // Recordset::textAt gives it (NULL is "").
+  QVariant value(int column) const;
+  QString text(int column) const;
+
+ private:
+  friend class Connection;
+  explicit Row(sqlite3_stmt* statement) : statement_(statement) {}
+  sqlite3_stmt* statement_;
+};
+
+// A column's value as the engine orders the values of a column that names no collation: NULL
+// first, then numbers by their value (an integer and a real compared exactly), then texts,
+// then blobs, each by its bytes.
+class OrderedValue {
+ public:
+  OrderedValue() = default;
+  static OrderedValue of(const Row::Raw& raw);
+  static OrderedValue ofInteger(qint64 value);
+
+  friend std::weak_ordering operator<=>(const OrderedValue& a, const OrderedValue& b);
+  friend bool operator==(const OrderedValue& a, const OrderedValue& b) {
+    return (a <=> b) == 0;
+  }
+
+ private:
+  enum class Kind { Null, Number, Text, Blob };
+  Kind kind_ = Kind::Null;
+  bool isInteger_ = false;
+  qint64 integer_ = 0;
+  double real_ = 0;
+  QByteArray bytes_;
+};
+
+// A connection is used by one thread at a time (each thread opens its own).
 class Connection {
  public:
   Connection() = default;
@@ -56,6 +113,11 @@ class Connection {
   // One statement that returns rows, read completely.
   Recordset query(const QString& sql, const QVariantList& params = {});
 
+  // One statement that returns rows, each handed to `eachRow` as the engine steps to it; the
+  // statement is finalized when the call returns, or when `eachRow` throws.
+  void read(const QString& sql, const QVariantList& params,
+            const std::function<void(const Row&)>& eachRow);
+
   // One statement that returns no rows; the number of rows it inserted, changed or deleted.
   int execute(const QString& sql, const QVariantList& params = {});
 
@@ -80,6 +142,9 @@ class Connection {
  private:
   sqlite3* handle() const;
   void openHandle(const QString& path, const QString& key, bool create);
+  // Opens `file` with `flags`, gives the engine `secret` (a password, or a raw key "x'...'"),
+  // and proves it with a first read; wipes `secret`.
+  void openKeyed(const QByteArray& file, int flags, QByteArray secret);
 
   sqlite3* db_ = nullptr;
   quint64 opening_ = 0;

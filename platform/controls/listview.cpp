@@ -1,6 +1,7 @@
 #include "platform/controls/listview.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,17 +22,56 @@ struct Column {
   Qt::Alignment alignment = Qt::AlignLeft;
 };
 
-// The rows as one vector of values. Rows added inside a batch are held back from the view
-// (`published` counts the rows the view knows) until the batch ends, so that the view hears
-// of them in one insertion.
+// The rows as one vector of values, or as a source whose rows are copied out into `edited`
+// when they are written. Rows added inside a batch are held back from the view (`published`
+// counts the rows the view knows) until the batch ends, so that the view hears of them in one
+// insertion.
 class RowModel : public QAbstractTableModel {
  public:
   explicit RowModel(QObject* parent) : QAbstractTableModel(parent) {}
 
   std::vector<ListRow> rows;
+  std::shared_ptr<const RowSource> source;
+  QHash<int, ListRow> edited;
   QList<Column> columns;
   int published = 0;
   bool changedInBatch = false;
+
+  int total() const { return source ? source->rowCount() : static_cast<int>(rows.size()); }
+
+  QString cellAt(int row, int column) const {
+    if (!source) return rows[static_cast<size_t>(row)].cells.value(column);
+    if (const auto it = edited.constFind(row); it != edited.cend()) return it->cells.value(column);
+    return source->cell(row, column);
+  }
+
+  QColor backgroundAt(int row) const {
+    if (!source) return rows[static_cast<size_t>(row)].background;
+    if (const auto it = edited.constFind(row); it != edited.cend()) return it->background;
+    return source->background(row);
+  }
+
+  // The row to write: a source's row is copied out first.
+  ListRow& writable(int row) {
+    if (!source) return rows[static_cast<size_t>(row)];
+    auto it = edited.find(row);
+    if (it == edited.end()) it = edited.insert(row, copyOfSourceRow(row));
+    return *it;
+  }
+
+  // Every row as a value, the source let go (before rows are added to a source's rows).
+  void takeRowsFromSource() {
+    if (!source) return;
+    const int count = source->rowCount();
+    rows.clear();
+    rows.reserve(static_cast<size_t>(count));
+    for (int row = 0; row < count; ++row) {
+      const auto it = edited.constFind(row);
+      rows.push_back(it != edited.cend() ? *it : copyOfSourceRow(row));
+    }
+    source.reset();
+    edited.clear();
+  }
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override {
     return parent.isValid() ? 0 : published;
@@ -43,14 +83,14 @@ class RowModel : public QAbstractTableModel {
 
   QVariant data(const QModelIndex& index, int role) const override {
     if (!index.isValid() || index.row() >= published) return QVariant();
-    const ListRow& row = rows[static_cast<size_t>(index.row())];
     switch (role) {
       case Qt::DisplayRole:
-        return row.cells.value(index.column());
+        return cellAt(index.row(), index.column());
       case Qt::TextAlignmentRole:
         return static_cast<int>(columns.value(index.column()).alignment | Qt::AlignVCenter);
       case Qt::BackgroundRole:
-        if (row.background.isValid()) return QBrush(row.background);
+        if (const QColor colour = backgroundAt(index.row()); colour.isValid())
+          return QBrush(colour);
         return QVariant();
       default:
         return QVariant();
@@ -72,21 +112,21 @@ class RowModel : public QAbstractTableModel {
   }
 
   void publish() {
-    const int total = static_cast<int>(rows.size());
-    if (published >= total) return;
-    beginInsertRows(QModelIndex(), published, total - 1);
-    published = total;
+    const int count = total();
+    if (published >= count) return;
+    beginInsertRows(QModelIndex(), published, count - 1);
+    published = count;
     endInsertRows();
   }
 
   void removeAll() {
     if (published > 0) {
       beginRemoveRows(QModelIndex(), 0, published - 1);
-      rows.clear();
+      dropRows();
       published = 0;
       endRemoveRows();
     }
-    rows.clear();
+    dropRows();
     changedInBatch = false;
   }
 
@@ -108,6 +148,21 @@ class RowModel : public QAbstractTableModel {
     beginRemoveColumns(QModelIndex(), 0, static_cast<int>(columns.size()) - 1);
     columns.clear();
     endRemoveColumns();
+  }
+
+ private:
+  ListRow copyOfSourceRow(int row) const {
+    ListRow copy;
+    for (int column = 0; column < std::max<qsizetype>(1, columns.size()); ++column)
+      copy.cells.append(source->cell(row, column));
+    copy.background = source->background(row);
+    return copy;
+  }
+
+  void dropRows() {
+    rows.clear();
+    source.reset();
+    edited.clear();
   }
 };
 
@@ -276,6 +331,7 @@ QTreeView* ListView::view() const { return view_; }
 
 void ListView::refresh() {
   publishPendingRows();
+  // Drawing reads every shown cell and colour afresh from the rows or their source.
   view_->viewport()->repaint();
 }
 
@@ -349,15 +405,13 @@ void ListView::applyColumnLayout(int column) {
 // -- rows --
 
 bool ListView::validRow(int row, quint64 generation) const {
-  return generation == generation_ && row >= 0 && row < static_cast<int>(model_->rows.size());
+  return generation == generation_ && row >= 0 && row < model_->total();
 }
 
-QString ListView::cell(int row, int column) const {
-  return model_->rows[static_cast<size_t>(row)].cells.value(column);
-}
+QString ListView::cell(int row, int column) const { return model_->cellAt(row, column); }
 
 void ListView::setCell(int row, int column, const QString& text) {
-  QStringList& cells = model_->rows[static_cast<size_t>(row)].cells;
+  QStringList& cells = model_->writable(row).cells;
   while (cells.size() <= column) cells.append(QString());
   cells[column] = text;
   if (row >= model_->published) return;
@@ -367,12 +421,10 @@ void ListView::setCell(int row, int column, const QString& text) {
     model_->rowsChanged(row, row);
 }
 
-QColor ListView::rowBackground(int row) const {
-  return model_->rows[static_cast<size_t>(row)].background;
-}
+QColor ListView::rowBackground(int row) const { return model_->backgroundAt(row); }
 
 void ListView::setRowBackground(int row, const QColor& colour) {
-  model_->rows[static_cast<size_t>(row)].background = colour;
+  model_->writable(row).background = colour;
   if (row >= model_->published) return;
   if (updateDepth_ > 0)
     model_->changedInBatch = true;
@@ -390,6 +442,7 @@ ListItem ListView::addItem(const QString& text) {
 }
 
 ListItem ListView::addRow(const QStringList& cells, const QColor& background) {
+  model_->takeRowsFromSource();
   model_->rows.push_back(ListRow{cells, background});
   if (model_->rows.back().cells.isEmpty()) model_->rows.back().cells.append(QString());
   if (updateDepth_ == 0) model_->publish();
@@ -403,11 +456,18 @@ void ListView::setRows(std::vector<ListRow> rows) {
   model_->publish();
 }
 
-void ListView::reserve(int rows) {
-  if (rows > 0) model_->rows.reserve(static_cast<size_t>(rows));
+void ListView::setRows(std::shared_ptr<const RowSource> rows) {
+  model_->removeAll();
+  ++generation_;
+  model_->source = std::move(rows);
+  model_->publish();
 }
 
-int ListView::count() const { return static_cast<int>(model_->rows.size()); }
+void ListView::reserve(int rows) {
+  if (rows > 0 && !model_->source) model_->rows.reserve(static_cast<size_t>(rows));
+}
+
+int ListView::count() const { return model_->total(); }
 
 ListItem ListView::item(int index) const {
   if (index < 1 || index > count()) return ListItem();

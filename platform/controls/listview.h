@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 class QTreeView;
@@ -24,6 +25,21 @@ class RowView;
 struct ListRow {
   QStringList cells;
   QColor background;
+};
+
+// Rows that a list view shows without holding their cells as texts: each cell is made when it
+// is read (drawn, read by assistive technology, or read through a ListItem), so that a long
+// list can keep its rows as compact values. A row written through a ListItem is copied out of
+// the source first; the source itself is never written by the list.
+class RowSource {
+ public:
+  virtual ~RowSource() = default;
+  virtual int rowCount() const = 0;
+  // The cell of `row` (from 0) in `column` (from 0: the row's text first); empty beyond the
+  // source's columns.
+  virtual QString cell(int row, int column) const = 0;
+  // The row's background; an invalid colour leaves the list's own.
+  virtual QColor background(int row) const = 0;
 };
 
 // A handle on one row of a list view, as ListItems.Add and ListItems(i) hand it out. The
@@ -76,8 +92,9 @@ class ListItem {
 // cell of column k + 1.
 //
 // Adding many rows: wrap the additions in beginUpdate()/endUpdate() (or a ListUpdate), or hand
-// them all to setRows(); the view then hears of the new rows once instead of once per row.
-// Reading and writing rows works the same inside a batch.
+// them all to setRows(), as values or as a RowSource; the view then hears of the new rows once
+// instead of once per row. Reading and writing rows works the same inside a batch and on the
+// rows of a source.
 //
 // Columns in a window definition: the "columns" property, one entry per column written as
 // "header|width in twips|alignment" ("left", "right" or "center"; left when left out), e.g.
@@ -110,6 +127,7 @@ class ListView : public QWidget {
   ListItem addItem(const QString& text = QString());
   ListItem addRow(const QStringList& cells, const QColor& background = QColor());
   void setRows(std::vector<ListRow> rows);
+  void setRows(std::shared_ptr<const RowSource> rows);
   void reserve(int rows);
   int count() const;
   ListItem item(int index) const;  // a null item outside 1..count()
@@ -137,7 +155,8 @@ class ListView : public QWidget {
   QColor backColor() const;
   void setBackColor(const QColor& colour);
 
-  // Redraws the rows now.
+  // Redraws the rows now, as they read now (a source's rows may have changed their colours;
+  // a change of their texts is no business of the list's).
   void refresh();
 
   // The widget that draws the rows (to place a popup menu, or for tests to click a row).

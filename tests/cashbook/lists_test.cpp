@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QTest>
 
+#include <random>
+
 #include "app/cashbook/modgeral.h"
 #include "app/core/config.h"
 #include "app/core/controlregistration.h"
@@ -14,6 +16,7 @@
 #include "platform/clock.h"
 #include "platform/controls/listview.h"
 #include "platform/controls/progressbar.h"
+#include "platform/format.h"
 #include "platform/forms.h"
 #include "tests/support/mainwindowview.h"
 #include "tests/support/windowtest.h"
@@ -372,6 +375,156 @@ TEST_F(ListsTest, TheFilterBoxesDropTypedCharacters) {
   EXPECT_EQ(config::read(config::FiltroP), "Apenas do dia");
   EXPECT_EQ(config::read(config::BancoP), "odos");
   EXPECT_EQ(w.lstpagar->count(), 0);
+}
+
+// The list orders entries itself: by date, then id, as the engine's ORDER BY orders those
+// columns whatever they hold (a missing date first, texts by their bytes, blobs last; ids that
+// are no whole number), entries alike in both in the order they were made.
+TEST_F(ListsTest, EntriesComeInTheEnginesOrderOfDateThenIdWhateverTheyHold) {
+  struct Stored {
+    QVariant data, id;
+  };
+  const Stored stored[] = {
+      {"2024/05/07", 30},         {"2024/05/07", 10},          {"2024/05/07", 20},
+      {"2023/12/31", 99},         {QVariant(), 5},             {"", 1},
+      {"2024/5/7", 2},            {"17/05/2024", 3},           {"2024/05/07", 10},
+      {QByteArray("2024/01/01"), 4}, {"Data", 6},              {"data", 7},
+      {"2024/05/07", "abc"},      {"2024/05/07", 1.5},         {"2024/05/07", QVariant()},
+      {"2024/05/07", QByteArray("x")}, {"2024/05/07", -1},     {"2024/05/07 ", 0},
+  };
+  data.exec("BEGIN");
+  for (const Stored& row : stored) {
+    data.exec("INSERT INTO pagar (origem, data, descricao, debito, credito) "
+              "VALUES ('Caixa', ?, 'x', '1,00', '')",
+              {row.data});
+    data.exec("UPDATE pagar SET id = ? WHERE rowid = last_insert_rowid()", {row.id});
+  }
+  data.exec("COMMIT");
+  QStringList engine;
+  const ado::Recordset keys =
+      data.rows("SELECT \"código\" AS k FROM pagar ORDER BY data, id, rowid");
+  for (int i = 0; i < keys.recordCount(); ++i) engine << keys.textAt(i, "k");
+
+  const MainWindowView w = window();
+  QStringList listed;
+  for (int i = 1; i <= w.lstpagar->count(); ++i) listed << w.lstpagar->item(i).text();
+  EXPECT_EQ(listed, engine);
+  // A missing date shows empty; a date kept as bytes comes last and shows as its text would.
+  EXPECT_EQ(w.lstpagar->item(1).subItem(1), "");
+  EXPECT_EQ(w.lstpagar->item(w.lstpagar->count()).subItem(1), "01/01/2024");
+}
+
+// A cash book of every kind of stored text, listed whole and for one account: each row, its
+// order, running balance and colour, the totals line and every account's current balance are
+// what the stored rows say, read one by one in the engine's order.
+TEST_F(ListsTest, AVariedCashBookListsAsItsStoredRowsSay) {
+  const QStringList names{"Caixa", "Banco Itaú", "Poupança", "Cofre"};
+  const QStringList amounts{"",        "abc",    "0,00",  "1.234,56", "-5,00",   "1234,5",
+                            "0,005",   " 7 ",    "R$ 3,00", "12,3456", "99.999,99", "1,2,3"};
+  for (const QString& name : names) account(name, amounts[name.size() % amounts.size()]);
+  std::mt19937 random(20240517);
+  data.exec("BEGIN");
+  for (int i = 0; i < 1500; ++i) {
+    QString origem = names[static_cast<int>(random() % names.size())];
+    if (random() % 7 == 0) origem = origem.toUpper();
+    if (random() % 23 == 0) origem = "Conta removida";
+    QString date = QDate(2024, 3, 1).addDays(random() % 40).toString("yyyy/MM/dd");
+    if (random() % 50 == 0) date = "sem data";
+    entry(origem, date, QString("Movimento %1").arg(i),
+          amounts[static_cast<int>(random() % amounts.size())],
+          amounts[static_cast<int>(random() % amounts.size())]);
+    if (random() % 9 == 0)
+      data.exec("UPDATE pagar SET id = ? WHERE rowid = last_insert_rowid()",
+                {static_cast<int>(random() % 2000)});
+  }
+  data.exec("COMMIT");
+
+  // What the stored rows say, in the engine's order, for the entries of `account` (all when
+  // empty).
+  auto expectListed = [&](const MainWindowView& w, const QString& account) {
+    const ado::Recordset stored = data.rows(
+        "SELECT \"código\", data, descricao, debito, credito FROM pagar "
+        "WHERE ? = '' OR origem = ? COLLATE CASELESS ORDER BY data, id, rowid",
+        {account, account});
+    QStringList expected;
+    std::vector<QColor> expectedColours;
+    currency::Currency running, debits, credits;
+    for (int i = 0; i < stored.recordCount(); ++i) {
+      const QString debit = stored.textAt(i, "debito"), credit = stored.textAt(i, "credito");
+      running = running + modgeral::storedAmount(credit) - modgeral::storedAmount(debit);
+      if (const auto d = currency::Currency::parseBrazilian(debit)) debits += d->roundedToCents();
+      if (const auto c = currency::Currency::parseBrazilian(credit))
+        credits += c->roundedToCents();
+      expected << QStringList{stored.textAt(i, "código"),
+                              format::showStoredDate(stored.textAt(i, "data")),
+                              stored.textAt(i, "descricao"), modgeral::amountCell(debit),
+                              modgeral::amountCell(credit),
+                              modgeral::runningBalanceCell(running)}
+                      .join('|');
+      expectedColours.push_back(running.isNegative() ? kLightRed : kWhite);
+    }
+    ASSERT_GT(stored.recordCount(), 100);
+    EXPECT_EQ(rows(w.lstpagar), expected);
+    EXPECT_EQ(colours(w.lstpagar), expectedColours);
+    EXPECT_EQ(w.lblpagarest->text(), modgeral::totalsLine(stored.recordCount(), debits, credits));
+    EXPECT_EQ(w.lstpagar->selectedRows(), QList<int>({stored.recordCount()}));
+  };
+  auto expectBalances = [&](const MainWindowView& w) {
+    QStringList expected;
+    const ado::Recordset accounts = data.rows("SELECT banco, saldo FROM banco ORDER BY rowid");
+    for (int k = 0; k < accounts.recordCount(); ++k) {
+      const QString name = accounts.textAt(k, "banco");
+      currency::Currency balance = modgeral::storedAmount(accounts.textAt(k, "saldo"));
+      const ado::Recordset own = data.rows(
+          "SELECT debito, credito FROM pagar WHERE origem = ? COLLATE CASELESS", {name});
+      for (int i = 0; i < own.recordCount(); ++i)
+        balance = balance + modgeral::storedAmount(own.textAt(i, "credito")) -
+                  modgeral::storedAmount(own.textAt(i, "debito"));
+      expected << name + "|" + modgeral::balanceCell(balance.roundedToCents());
+    }
+    QStringList shown;
+    for (const QString& row : rows(w.lstcaixabanco)) shown << row.section('|', 0, 1);
+    EXPECT_EQ(shown, expected);
+  };
+
+  const MainWindowView w = window();
+  expectListed(w, "");
+  expectBalances(w);
+  choose(w.cbobanco, "Poupança");
+  expectListed(w, "Poupança");
+  modgeral::carregarcaixabanco();
+  expectBalances(w);
+}
+
+// The accounts list takes the totals the entries list added up only while nothing has been
+// written since, by this program or any other.
+TEST_F(ListsTest, TheAccountsListCountsEveryWriteMadeAfterTheEntriesWereRead) {
+  account("Caixa", "0,00");
+  account("Banco", "0,00");
+  entry("Caixa", "2024/05/01", "a", "", "10,00");
+  const MainWindowView w = window();
+  auto balances = [&] {
+    QStringList shown;
+    for (const QString& row : rows(w.lstcaixabanco)) shown << row.section('|', 1, 1);
+    return shown;
+  };
+  EXPECT_EQ(balances(), QStringList({"R$ 10,00", "R$ 0,00"}));
+
+  modgeral::carregarpagar();
+  {
+    ado::Connection other;
+    other.open(data.path(), config::databasePassword());
+    other.execute("INSERT INTO pagar (origem, data, debito, credito) VALUES ('Caixa', "
+                  "'2024/05/02', '', '5,00')");
+  }
+  modgeral::carregarcaixabanco();
+  EXPECT_EQ(balances(), QStringList({"R$ 15,00", "R$ 0,00"}));
+  EXPECT_EQ(w.lstpagar->count(), 1);  // not reloaded
+
+  modgeral::carregarpagar();
+  entry("Banco", "2024/05/03", "b", "2,00", "");
+  modgeral::carregarcaixabanco();
+  EXPECT_EQ(balances(), QStringList({"R$ 15,00", "R$ -2,00"}));
 }
 
 }  // namespace

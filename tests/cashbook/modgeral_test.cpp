@@ -1,5 +1,6 @@
 #include <QDate>
 
+#include "app/cashbook/entrylist.h"
 #include "app/cashbook/modgeral.h"
 #include "app/core/config.h"
 #include "tests/support/windowtest.h"
@@ -45,8 +46,6 @@ TEST(StoredValues, BalanceCellsAndTotalsPlaceTheMinusDifferently) {
   EXPECT_EQ(modgeral::runningBalanceCell(reais(123456)), "1.234,56 C");
   // Below zero by less than half a cent: the figure rounds to zero, the suffix keeps the sign.
   EXPECT_EQ(modgeral::runningBalanceCell(currency::Currency::fromUnits(-40)), "0,00 D");
-  EXPECT_TRUE(modgeral::runningBalanceIsNegative("0,00 D"));
-  EXPECT_FALSE(modgeral::runningBalanceIsNegative("0,00 C"));
 
   EXPECT_EQ(modgeral::totalsLine(2, reais(10000), reais(3000)),
             "2 cadastros  -  DÉBITO: R$ 100,00 - CRÉDITO: R$ 30,00  -  SALDO: -R$ 70,00");
@@ -93,11 +92,14 @@ class EntrySelectionData : public WindowTest {
   QStringList dates(Period period, const QDate& today, const QString& account = "Todos") {
     return listed(modgeral::selectionFor(period, account, today), "data");
   }
-  // A field of the selected entries, in list order.
-  static QStringList listed(const cashbookdata::EntrySelection& selection, const QString& field) {
-    const ado::Recordset rows = cashbookdata::readEntries(selection);
+  // A field of the selected entries as stored, in the entries list's order.
+  QStringList listed(const cashbookdata::EntrySelection& selection, const QString& field) {
+    const std::shared_ptr<modgeral::EntryList> list = modgeral::EntryList::read(selection);
     QStringList found;
-    for (int i = 0; i < rows.recordCount(); ++i) found << rows.textAt(i, field);
+    for (int row = 0; row < list->rowCount(); ++row)
+      found << data.rows("SELECT " + field + " FROM pagar WHERE \"código\" = ?",
+                         {list->cell(row, 0)})
+                   .text(field);
     return found;
   }
 };

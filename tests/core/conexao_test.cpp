@@ -312,4 +312,36 @@ TEST(Conexao, AWrongPasswordFailsTheSameWayEvenOnTheLocalFileAndIsNeverShown) {
   EXPECT_FALSE(conexao->isOpen());
 }
 
+// The key of a file opened before is kept for the next connection; once the file's password
+// changes, opening it with the old one fails just as a wrong password does.
+TEST(Conexao, AReopenAfterTheFilesPasswordChangedFailsWithTheConnectionsMessage) {
+  TestDataFile data;
+  ScriptedMessageBoxes boxes;
+  conectarbd(kDataFileName, password());
+  ASSERT_TRUE(conexao->isOpen());
+  const QString changed = QStringLiteral("outra-senha-9");
+  {
+    ado::Connection other;
+    other.open(data.path(), password());
+    other.executeScript(QStringLiteral("PRAGMA rekey = '%1';").arg(changed));
+  }
+
+  conectarbd(kDataFileName, password());
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().prompt,
+            QStringLiteral("Ocorreu o seguinte erro ao tentar abrir o banco de dados: file is "
+                           "encrypted or is not a database o banco de dados foi definido como "
+                           "local, reinicie o software."));
+  EXPECT_EQ(boxes.last().icon(), msgbox::vbCritical);
+  EXPECT_FALSE(conexao->isOpen());
+  EXPECT_THROW(conexao->query(QStringLiteral("SELECT 1")), ado::Error);
+
+  // With the database password set to the new one, the file opens again.
+  settings::SaveSetting(config::kApplication, QStringLiteral("BancoDeDados"),
+                        QStringLiteral("Senha"), changed);
+  conectarbd(kDataFileName, config::databasePassword());
+  EXPECT_EQ(boxes.count(), 1);
+  EXPECT_TRUE(conexao->isOpen());
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <future>
+#include <stdexcept>
 #include <thread>
 
 #include "platform/ado/connection.h"
@@ -337,6 +338,103 @@ TEST_F(AdoTest, TransactionsAndSavepointsUndoWhatTheyDidNotKeep) {
   EXPECT_EQ(
       other.query(QStringLiteral("PRAGMA journal_mode")).textAt(0, QStringLiteral("journal_mode")),
       QStringLiteral("delete"));
+}
+
+// A file opened once opens again with the key derived then (the derivation is not repeated);
+// once its password is changed, the old password fails as any wrong password does.
+TEST_F(AdoTest, AFileOpensAgainUntilItsPasswordChangesAndThenOnlyWithTheNewOne) {
+  auto saltOf = [](const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.read(16) : QByteArray();
+  };
+  db.insert(QStringLiteral("t"), {{QStringLiteral("nome"), QStringLiteral("guardado")}});
+  db.close();
+  for (int i = 0; i < 2; ++i) {
+    ado::Connection again;
+    ASSERT_NO_THROW(again.open(path, kKey));
+    EXPECT_EQ(again.query(QStringLiteral("SELECT nome FROM t")).text(QStringLiteral("nome")),
+              QStringLiteral("guardado"));
+  }
+
+  const QByteArray salt = saltOf(path);
+  {
+    ado::Connection changer;
+    changer.open(path, kKey);
+    changer.executeScript(QStringLiteral("PRAGMA rekey = 'senha-nova';"));
+  }
+  ASSERT_EQ(saltOf(path), salt);  // the same file, so the key derived before is found again
+  ado::Connection old;
+  const ado::Error e = errorOf([&] { old.open(path, kKey); });
+  EXPECT_EQ(e.code(), SQLITE_NOTADB);
+  EXPECT_EQ(e.description(), QStringLiteral("file is encrypted or is not a database"));
+  EXPECT_FALSE(old.isOpen());
+
+  const QString copy = dir.filePath(QStringLiteral("copia.tesmobd"));
+  ASSERT_TRUE(QFile::copy(path, copy));
+  for (const QString& file : {path, copy}) {
+    ado::Connection renewed;
+    ASSERT_NO_THROW(renewed.open(file, QStringLiteral("senha-nova")));
+    EXPECT_EQ(renewed.query(QStringLiteral("SELECT nome FROM t")).text(QStringLiteral("nome")),
+              QStringLiteral("guardado"));
+  }
+  EXPECT_THROW(old.open(copy, kKey), ado::Error);
+}
+
+TEST_F(AdoTest, ReadHandsOverEachRowAsTheEngineHoldsItAndAsARecordsetWouldShowIt) {
+  db.executeScript(QStringLiteral(
+      "CREATE TABLE v (x);"
+      "INSERT INTO v VALUES (42), (-1.5), ('Lançamento'), (x'4f6c61'), (NULL), ('');"));
+  const QString sql = QStringLiteral("SELECT x FROM v ORDER BY rowid");
+  const ado::Recordset expected = db.query(sql);
+  QList<int> types;
+  int row = 0;
+  db.read(sql, {}, [&](const ado::Row& r) {
+    types << r.raw(0).type;
+    EXPECT_EQ(r.value(0), expected.valueAt(row, 0)) << row;
+    EXPECT_EQ(r.text(0), expected.textAt(row, 0)) << row;
+    ++row;
+  });
+  EXPECT_EQ(types, (QList<int>{SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB,
+                               SQLITE_NULL, SQLITE_TEXT}));
+  db.read(sql, {}, [&](const ado::Row& r) {
+    const ado::Row::Raw raw = r.raw(0);
+    if (raw.type == SQLITE_INTEGER) {
+      EXPECT_EQ(raw.integer, 42);
+    } else if (raw.type == SQLITE_FLOAT) {
+      EXPECT_EQ(raw.real, -1.5);
+    } else if (raw.type == SQLITE_TEXT || raw.type == SQLITE_BLOB) {
+      EXPECT_EQ(raw.bytes, r.value(0).toString().toUtf8());
+    } else {
+      EXPECT_TRUE(raw.bytes.isEmpty());
+    }
+  });
+
+  // A reader that gives up leaves no statement behind: the table can be dropped at once.
+  EXPECT_THROW(db.read(sql, {}, [](const ado::Row&) { throw std::runtime_error("stop"); }),
+               std::runtime_error);
+  EXPECT_NO_THROW(db.execute(QStringLiteral("DROP TABLE v")));
+}
+
+// Values of every type in one column without affinity, sorted here, come out in the order the
+// engine's ORDER BY gives them.
+TEST_F(AdoTest, OrderedValuesSortAsTheEngineOrdersAColumn) {
+  db.executeScript(QStringLiteral(
+      "CREATE TABLE v (x);"
+      "INSERT INTO v VALUES ('b'), (2), (NULL), (2.0), ('a'), (x'00'), (1.5), ('ab'), ('A'),"
+      " (-3), ('é'), ('e'), (9007199254740993), (9007199254740992.0), (x''), (''), (NULL),"
+      " ('10'), ('9'), (x'ff'), (-0.0), (0), ('a'), (1e300), (-9223372036854775808);"));
+  std::vector<std::pair<ado::OrderedValue, qint64>> values;
+  db.read(QStringLiteral("SELECT x, rowid FROM v ORDER BY rowid"), {}, [&](const ado::Row& r) {
+    values.emplace_back(ado::OrderedValue::of(r.raw(0)), r.raw(1).integer);
+  });
+  std::stable_sort(values.begin(), values.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  QList<qint64> ours;
+  for (const auto& [value, rowid] : values) ours << rowid;
+  QList<qint64> engines;
+  db.read(QStringLiteral("SELECT rowid FROM v ORDER BY x, rowid"), {},
+          [&](const ado::Row& r) { engines << r.raw(0).integer; });
+  EXPECT_EQ(ours, engines);
 }
 
 }  // namespace

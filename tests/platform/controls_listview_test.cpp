@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QImage>
@@ -286,6 +287,68 @@ TEST_F(EntriesList, SetRowsReplacesEveryRow) {
   EXPECT_EQ(list.item(1).background(), QColor(Qt::red));
   EXPECT_FALSE(list.item(2).background().isValid());
   EXPECT_EQ(list.view()->model()->rowCount(), 2);
+}
+
+// Rows made on demand: cell (r, c) reads "r:c", every third row red; counts the cells it made.
+class NumberedRows : public controls::RowSource {
+ public:
+  explicit NumberedRows(int count) : count_(count) {}
+  int rowCount() const override { return count_; }
+  QString cell(int row, int column) const override {
+    ++made;
+    return column < 6 ? QStringLiteral("%1:%2").arg(row).arg(column) : QString();
+  }
+  QColor background(int row) const override { return row % 3 ? QColor() : QColor(Qt::red); }
+  mutable int made = 0;
+
+ private:
+  int count_;
+};
+
+TEST_F(EntriesList, ARowSourceIsReadWhereItIsShownAndCopiedOnlyWhereWritten) {
+  addEntry("old", "x");
+  const controls::ListItem old = list.item(1);
+  auto source = std::make_shared<NumberedRows>(100000);
+  list.setRows(source);
+  EXPECT_TRUE(old.isNull());
+  ASSERT_EQ(list.count(), 100000);
+  EXPECT_EQ(list.view()->model()->rowCount(), 100000);
+  QCoreApplication::processEvents();
+  // Only the rows on screen were made to be drawn.
+  EXPECT_LT(source->made, 6 * 100);
+  EXPECT_EQ(list.item(50000).subItem(5), "49999:5");
+  EXPECT_EQ(list.item(4).background(), QColor(Qt::red));
+  EXPECT_FALSE(list.item(5).background().isValid());
+
+  // Assistive technology reads the cells as they are shown.
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(list.view());
+  ASSERT_NE(table, nullptr);
+  ASSERT_NE(table->tableInterface(), nullptr);
+  QAccessibleInterface* cell = table->tableInterface()->cellAt(1, 2);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->text(QAccessible::Name), "1:2");
+
+  // Writing a row copies it out of the source; the other rows still come from it.
+  list.item(2).setSubItem(2, "escrito");
+  list.item(3).setBackground(Qt::green);
+  EXPECT_EQ(list.item(2).subItem(2), "escrito");
+  EXPECT_EQ(list.item(2).subItem(1), "1:1");
+  EXPECT_EQ(list.item(3).background(), QColor(Qt::green));
+  EXPECT_EQ(list.item(3).text(), "2:0");
+  EXPECT_EQ(list.view()->model()->index(1, 2).data().toString(), "escrito");
+
+  // A row added after them joins them as a value, the written rows kept.
+  list.setSelectedItem(3);
+  list.addRow({"novo"});
+  ASSERT_EQ(list.count(), 100001);
+  EXPECT_EQ(list.item(2).subItem(2), "escrito");
+  EXPECT_EQ(list.item(100000).text(), "99999:0");
+  EXPECT_EQ(list.item(100001).text(), "novo");
+  EXPECT_EQ(list.selectedItem().index(), 3);
+
+  list.clear();
+  EXPECT_EQ(list.count(), 0);
+  EXPECT_EQ(list.view()->model()->rowCount(), 0);
 }
 
 TEST(ListViewLook, FontAndColoursReadBack) {

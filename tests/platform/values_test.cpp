@@ -23,8 +23,11 @@ constexpr qint64 kMinUnits = std::numeric_limits<qint64>::min();
 
 currency::Currency units(qint64 n) { return currency::Currency::fromUnits(n); }
 
+// The amount a text reads as; the same text in UTF-8, as the data file hands it over, must read
+// the same.
 std::optional<qint64> parsedUnits(const QString& text) {
   const std::optional<currency::Currency> amount = currency::Currency::parseBrazilian(text);
+  EXPECT_EQ(currency::Currency::parseBrazilian(QByteArrayView(text.toUtf8())), amount);
   return amount ? std::optional<qint64>(amount->units()) : std::nullopt;
 }
 
@@ -52,6 +55,7 @@ TEST(CurrencyParse, ReadsBrazilianAmounts) {
       {"-R$ 5,00", -50000},
       {"R$ -5,00", -50000},
       {"R$   7", 70000},
+      {"\u00a05,00\u00a0", 50000},  // no-break spaces around it
       // More than four decimals: to the nearest ten-thousandth, halves to even.
       {"1,23456", 12346},
       {"1,23454", 12345},
@@ -64,6 +68,8 @@ TEST(CurrencyParse, ReadsBrazilianAmounts) {
       {"922.337.203.685.477,5807", kMaxUnits},
       {"-922.337.203.685.477,5808", kMinUnits},
       {"0000000000000000000000000001,00", 10000},
+      {"12.345.678.901.234,5678", 123456789012345678},
+      {"123456789012345", 1234567890123450000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -74,6 +80,7 @@ TEST(CurrencyParse, ReadsBrazilianAmounts) {
 TEST(CurrencyParse, RefusesTextsThatAreNoAmount) {
   for (const char* text : {"", "   ", "abc", "12a", "1,2,3", "1 234,56", "12,3.", "R$", "-",
                            ",", ".", "R$ R$ 5", "-R$ -5", "--5", "- 5", "5-", "1e3", "US$ 5",
+                           "5,00 €", "١٢",
                            "922.337.203.685.477,5808", "-922.337.203.685.477,5809",
                            // rounding the fifth decimal pushes it out of the range
                            "922.337.203.685.477,58075"}) {
@@ -301,6 +308,17 @@ TEST(DateForms, StoredDatesSortAsDatesAndShowAsDayMonthYear) {
       {" 2024/05/07", " 2024/05/07"},
       {"abc", "abc"},
       {"", ""},
+      {"0001/01/01", "01/01/0001"},
+      {"0999/12/31", "31/12/0999"},
+      {"9999/12/31", "31/12/9999"},
+      {"0000/01/01", "0000/01/01"},  // there is no year 0
+      {"2024/13/01", "2024/13/01"},
+      {"2024/00/10", "2024/00/10"},
+      {"2024/01/00", "2024/01/00"},
+      {"2024/04/31", "2024/04/31"},
+      {"2024-05-07", "2024-05-07"},
+      {"2024/05/07 ", "2024/05/07 "},
+      {"2O24/05/07", "2O24/05/07"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored);
