@@ -2,9 +2,6 @@
 
 #include <sqlcipher/sqlite3.h>
 
-#include <QElapsedTimer>
-#include <QPointer>
-
 #include <algorithm>
 #include <vector>
 
@@ -14,7 +11,7 @@
 #include "app/core/config.h"
 #include "app/core/database.h"
 #include "app/core/errors.h"
-#include "app/core/frmcarregando.h"
+#include "app/core/loadprogress.h"
 #include "platform/clock.h"
 #include "platform/colors.h"
 #include "platform/controls/listview.h"
@@ -196,48 +193,6 @@ currency::Currency openingBalanceFor(const QString& name, currency::Currency cur
 
 namespace {
 
-// The progress window of a load: shown with its texts and a bar from 0 to the number of rows,
-// unloaded when the load ends, however it ends. The bar moves at most ten times a second and
-// at the last row: a bar repainted for every row would cost more than the load itself.
-class LoadProgress {
- public:
-  LoadProgress(const QString& title, const QString& text, int rows) : rows_(rows) {
-    frmcarregando& window = forms::shared<frmcarregando>();
-    window.setTitle(title);
-    window.setText(text);
-    forms::showModeless(&window);
-    forms::processPendingEvents();
-    window.setMaximum(rows);
-    window_ = &window;
-    sinceUpdate_.start();
-  }
-  ~LoadProgress() { close(); }
-  LoadProgress(const LoadProgress&) = delete;
-  LoadProgress& operator=(const LoadProgress&) = delete;
-
-  // Row `row` (from 1) is done.
-  void rowDone(int row) {
-    if (!window_) return;
-    const bool last = row == rows_;
-    if (!last && (row % 256 != 0 || sinceUpdate_.elapsed() < kUpdateEveryMs)) return;
-    window_->setValue(row);
-    sinceUpdate_.restart();
-  }
-
-  void close() {
-    if (!open_) return;
-    open_ = false;
-    forms::unload<frmcarregando>();
-  }
-
- private:
-  static constexpr qint64 kUpdateEveryMs = 100;
-  int rows_;
-  QPointer<frmcarregando> window_;
-  QElapsedTimer sinceUpdate_;
-  bool open_ = true;
-};
-
 // The account totals of the last load of the entries list that read every entry, and the data
 // file as it stood then: the accounts list takes them as long as nothing was written since.
 struct RememberedTotals {
@@ -296,10 +251,12 @@ void carregarpagar() {
   }
 
   LoadProgress progress(
-      QStringLiteral("Carregando tesmarin"),
-      QStringLiteral("Por favor aguarde enquanto o software carrega os dados, este processo pode "
-                     "demorar dependendo do tamanho do banco de dados."),
-      count);
+      count, std::nullopt,
+      LoadProgress::Texts{
+          QStringLiteral("Carregando tesmarin"),
+          QStringLiteral("Por favor aguarde enquanto o software carrega os dados, este processo "
+                         "pode demorar dependendo do tamanho do banco de dados.")},
+      true);
   entries->addUp([&progress](int row) { progress.rowDone(row); });
   const QString totals = totalsLine(count, entries->debitTotal(), entries->creditTotal());
   window->showEntries(std::move(entries), totals);
@@ -325,11 +282,13 @@ void carregarcaixabanco() {
   if (count == 0) return;
 
   LoadProgress progress(
-      QStringLiteral("Carregando caixas e banco ...\nAtualizando saldo bancario ..."),
-      QStringLiteral("Aguarde enquanto o software carrega os bancos e caixas cadastros e atualiza "
-                     "o saldo disponível em cada banco, este processo pode demorar dependendo "
-                     "do tamanho do banco de dados."),
-      count);
+      count, std::nullopt,
+      LoadProgress::Texts{
+          QStringLiteral("Carregando caixas e banco ...\nAtualizando saldo bancario ..."),
+          QStringLiteral("Aguarde enquanto o software carrega os bancos e caixas cadastros e "
+                         "atualiza o saldo disponível em cada banco, este processo pode demorar "
+                         "dependendo do tamanho do banco de dados.")},
+      true);
   const TotalsByAccount totals = currentTotals();
   std::vector<controls::ListRow> rows;
   rows.reserve(static_cast<size_t>(count));

@@ -102,10 +102,6 @@ QVariantList Period::parameters() const {
   return {};
 }
 
-QStringList accountNames() {
-  return firstColumn(QStringLiteral("SELECT banco FROM banco ORDER BY rowid"));
-}
-
 Comparison compareAccounts(const QStringList& accounts, const Period& period,
                            const std::function<void(int)>& accountDone) {
   const ado::Recordset movements = database::connection().query(

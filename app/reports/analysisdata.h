@@ -44,9 +44,6 @@ class Period {
   QString first_, last_;
 };
 
-// The names of the accounts, `banco.banco`, in table order.
-QStringList accountNames();
-
 // One account's sums: every counted movement's debit and credit rounded to cents, added up.
 struct AccountSums {
   QString name;

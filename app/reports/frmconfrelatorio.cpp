@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QPainter>
 
+#include "app/cashbook/cashbookdata.h"
 #include "app/core/appearance.h"
 #include "app/core/database.h"
 #include "app/reports/periodreport.h"
@@ -47,7 +48,7 @@ void frmconfrelatorio::carregar() {
   QStringList names;
   skipOnError("read the accounts of the report window", [&] {
     database::reopen();
-    names = reportsource::accountNames();
+    names = cashbookdata::accountNames();
   });
   names << QStringLiteral("Todos");
   ui->cbobanco->clear();

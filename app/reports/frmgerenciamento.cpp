@@ -5,9 +5,10 @@
 
 #include <vector>
 
+#include "app/cashbook/cashbookdata.h"
+#include "app/core/choicebox.h"
 #include "app/core/database.h"
 #include "app/reports/analysisdata.h"
-#include "app/core/choicebox.h"
 #include "app/reports/analysisui.h"
 #include "platform/controls/listview.h"
 #include "platform/format.h"
@@ -139,7 +140,7 @@ void frmgerenciamento::formLoad() {
     for (QComboBox* box : boxes) analysisui::fillThenShow(box, names, names.last());
   };
   skipOnError("filling the account boxes", [&] {
-    fill(analysisdata::accountNames(), {ui->cboorigemdesp, ui->cboorigemlucros});
+    fill(cashbookdata::accountNames(), {ui->cboorigemdesp, ui->cboorigemlucros});
   });
   skipOnError("filling the supplier box",
               [&] { fill(analysisdata::supplierNames(), {ui->cbofornecedordesp}); });

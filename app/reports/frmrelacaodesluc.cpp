@@ -5,8 +5,9 @@
 
 #include <vector>
 
-#include "app/reports/analysisdata.h"
+#include "app/cashbook/cashbookdata.h"
 #include "app/core/choicebox.h"
+#include "app/reports/analysisdata.h"
 #include "app/reports/analysisui.h"
 #include "platform/clock.h"
 #include "platform/controls/listview.h"
@@ -97,7 +98,7 @@ void frmrelacaodesluc::cmdveranual_Click() {
 void frmrelacaodesluc::compare(const analysisdata::Period& period, controls::ListView* list,
                                QLabel* label) {
   try {
-    const QStringList accounts = analysisdata::accountNames();
+    const QStringList accounts = cashbookdata::accountNames();
     if (accounts.isEmpty()) {
       msgbox::MsgBox(QStringLiteral("Não há nenhum banco cadastrado!"), msgbox::vbExclamation,
                      QStringLiteral("Erro"));

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "app/reports/analysisdata.h"
 #include "app/core/choicebox.h"
+#include "app/reports/analysisdata.h"
 #include "app/reports/analysisui.h"
 #include "platform/clock.h"
 #include "platform/controls/listview.h"

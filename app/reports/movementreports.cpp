@@ -1,9 +1,9 @@
 #include "app/reports/movementreports.h"
 
 #include "app/core/errors.h"
+#include "app/core/loadprogress.h"
 #include "app/reports/cashbookreport.h"
 #include "app/reports/frmmovimento.h"
-#include "app/reports/reportprogress.h"
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/locale.h"
@@ -72,9 +72,9 @@ void showMovementReport(MovementPeriod period) {
 
   CashBookReport report;
   {
-    ReportProgress progress(
+    LoadProgress progress(
         count, 1,
-        ReportProgress::Texts{texts.progressTitle,
+        LoadProgress::Texts{texts.progressTitle,
                               QStringLiteral("Por favor aguarde enquanto o software carrega os "
                                              "dados, este processo pode demorar dependendo do "
                                              "tamanho do banco de dados.")},

@@ -1,9 +1,9 @@
 #include "app/reports/periodreport.h"
 
 #include "app/core/errors.h"
+#include "app/core/loadprogress.h"
 #include "app/reports/cashbookreport.h"
 #include "app/reports/frmrelatorio.h"
-#include "app/reports/reportprogress.h"
 #include "app/reports/reportsource.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
@@ -48,9 +48,9 @@ bool showPeriodReport(const QString& start, const QString& end, const QString& a
                      QStringLiteral(" e ") + end + QStringLiteral(" - Período de ") +
                      QString::number(first.daysTo(last)) + QStringLiteral(" dias."));
 
-  ReportProgress progress(
+  LoadProgress progress(
       count, std::nullopt,
-      ReportProgress::Texts{
+      LoadProgress::Texts{
           QStringLiteral("Verificando o banco de dados"),
           QStringLiteral("Aguarde enquanto o software varre o banco de dados, para montar o "
                          "relatório com os critérios definidos, este processo pode demorar "

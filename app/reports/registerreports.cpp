@@ -5,8 +5,8 @@
 
 #include "app/core/database.h"
 #include "app/core/errors.h"
+#include "app/core/loadprogress.h"
 #include "app/reports/frmrelatorio.h"
-#include "app/reports/reportprogress.h"
 #include "app/reports/reportsource.h"
 #include "platform/controls/listview.h"
 #include "platform/format.h"
@@ -50,7 +50,7 @@ void run(const RegisterReport& report) {
   forms::showModeless(&viewer);
   viewer.beginReport(report.list, report.caption, report.kind);
 
-  ReportProgress progress(count, 0, std::nullopt, false);
+  LoadProgress progress(count, 0, std::nullopt, false);
   std::vector<int> fields;
   for (const QString& column : report.columns) fields.push_back(records.fieldIndex(column));
   const int birthDate = records.fieldIndex(QStringLiteral("nascimento"));

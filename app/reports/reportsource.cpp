@@ -60,12 +60,4 @@ ado::Recordset suppliers() {
   return database::connection().query(QStringLiteral("SELECT * FROM fornecedor ORDER BY rowid"));
 }
 
-QStringList accountNames() {
-  const ado::Recordset accounts =
-      database::connection().query(QStringLiteral("SELECT banco FROM banco ORDER BY rowid"));
-  QStringList names;
-  for (int i = 0; i < accounts.recordCount(); ++i) names << accounts.textAt(i, 0);
-  return names;
-}
-
 }  // namespace reportsource

@@ -37,7 +37,4 @@ ado::Recordset movementsBetween(const QString& start, const QString& end, const 
 ado::Recordset customers();
 ado::Recordset suppliers();
 
-// The names of the accounts, in table order.
-QStringList accountNames();
-
 }  // namespace reportsource

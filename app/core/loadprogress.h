@@ -8,11 +8,9 @@
 
 class frmcarregando;
 
-namespace reports {
-
-// The progress window while a report fills its list. It is shown on construction and unloaded
-// by close() or when the object goes, however the fill ends.
-class ReportProgress {
+// The progress window while a list or a report is filled. It is shown on construction and
+// unloaded by close() or when the object goes, however the fill ends.
+class LoadProgress {
  public:
   struct Texts {
     QString title;
@@ -22,14 +20,14 @@ class ReportProgress {
   // Shows the window with `texts` (its own texts when none), lets pending window events run
   // once when `letEventsRun`, and sets its bar to run from `minimum` to `rows` (a limit the
   // bar refuses leaves it as it was).
-  ReportProgress(int rows, std::optional<int> minimum, const std::optional<Texts>& texts,
+  LoadProgress(int rows, std::optional<int> minimum, const std::optional<Texts>& texts,
                  bool letEventsRun);
-  ~ReportProgress();
-  ReportProgress(const ReportProgress&) = delete;
-  ReportProgress& operator=(const ReportProgress&) = delete;
+  ~LoadProgress();
+  LoadProgress(const LoadProgress&) = delete;
+  LoadProgress& operator=(const LoadProgress&) = delete;
 
   // Row `row` (from 1) is being filled. The bar moves at most ten times a second, and at the
-  // last row: repainting it for every row would cost more than the report itself.
+  // last row: repainting it for every row would cost more than the fill itself.
   void rowDone(int row);
   void close();
 
@@ -40,4 +38,3 @@ class ReportProgress {
   bool open_ = true;
 };
 
-}  // namespace reports
