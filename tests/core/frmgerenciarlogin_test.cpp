@@ -8,6 +8,7 @@
 #include "app/core/frmgerenciarlogin.h"
 #include "platform/controls/button.h"
 #include "platform/forms.h"
+#include "tests/core/loginmessages.h"
 #include "tests/support/windowtest.h"
 
 namespace {
@@ -20,8 +21,6 @@ const QString kUpdated = "Dados atualizados com sucesso!";
 const QString kFailureLeadIn = "Ocorreu o seguinte erro: ";
 const QString kLastUser =
     "Não é possível remover este usuário, o sistema não pode ficar sem usuários!";
-
-constexpr int kFewIterations = 1000;
 
 class UserManagerTest : public WindowTest {
  protected:

@@ -10,18 +10,10 @@
 #include "app/mainwindow/frmprincipal.h"
 #include "platform/controls/button.h"
 #include "platform/forms.h"
+#include "tests/core/loginmessages.h"
 #include "tests/support/windowtest.h"
 
 namespace {
-
-const QString kNoUsers =
-    "Não há nenhum usuário cadastrado, o software será iniciado para adicionar um usuário "
-    "clique no menu principal, gerenciador de login e depois em configurar usuários.";
-const QString kEmptyBoxes = "Digite o nome de usuário e ou a senha!";
-const QString kInvalidLogin =
-    "Usuário e ou senha inválido, por favor verifique os dados digitados!";
-
-constexpr int kFewIterations = 1000;
 
 // The window manager's close (the title bar's close box, Alt+F4), as it reaches the window.
 void closeByFrame(QWidget* janela) {

@@ -8,19 +8,10 @@
 #include "app/mainwindow/frmprincipal.h"
 #include "platform/controls/button.h"
 #include "platform/forms.h"
+#include "tests/core/loginmessages.h"
 #include "tests/support/windowtest.h"
 
 namespace {
-
-const QString kNoUsers =
-    "Não há nenhum usuário cadastrado, o software será iniciado para adicionar um usuário "
-    "clique no menu principal, gerenciador de login e depois em configurar usuários.";
-const QString kEmptyBoxes = "Digite o nome de usuário e ou a senha!";
-const QString kInvalidLogin =
-    "Usuário e ou senha inválido, por favor verifique os dados digitados!";
-
-// Digests are cheap in tests; the iteration count travels in the stored form.
-constexpr int kFewIterations = 1000;
 
 class LoginTest : public WindowTest {
  protected:
