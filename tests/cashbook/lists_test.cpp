@@ -18,8 +18,8 @@
 #include "platform/controls/progressbar.h"
 #include "platform/format.h"
 #include "platform/forms.h"
+#include "tests/support/cashbookfixture.h"
 #include "tests/support/mainwindowview.h"
-#include "tests/support/windowtest.h"
 
 namespace {
 
@@ -66,26 +66,13 @@ class ProgressWatcher : public QObject {
   }
 };
 
-class ListsTest : public WindowTest {
+// The cash-book fixture on a later day of the same month (2024/05/17), so that "this week"
+// and "this month" hold different entries.
+class ListsTest : public CashBookTest {
  protected:
   void SetUp() override {
-    ensureControlsRegistered();
+    CashBookTest::SetUp();
     Clock::setFixedNow(QDateTime(QDate(2024, 5, 17), QTime(9, 30)));
-  }
-  void TearDown() override {
-    WindowTest::TearDown();
-    Clock::setFixedNow(QDateTime());
-  }
-
-  void account(const QString& name, const QString& saldo, const QString& notes = " ") {
-    data.exec("INSERT INTO banco (banco, saldo, informacoes) VALUES (?, ?, ?)",
-              {name, saldo, notes});
-  }
-  void entry(const QString& origem, const QString& date, const QString& description,
-             const QString& debit, const QString& credit) {
-    data.exec(
-        "INSERT INTO pagar (origem, data, descricao, debito, credito) VALUES (?, ?, ?, ?, ?)",
-        {origem, date, description, debit, credit});
   }
 
   MainWindowView window() { return MainWindowView(forms::shared<frmprincipal>()); }
@@ -122,9 +109,9 @@ class ListsTest : public WindowTest {
 };
 
 TEST_F(ListsTest, EntriesShowRunningBalanceCellsAndTheTotalsLine) {
-  account("Caixa", "0,00");
-  entry("Caixa", "2024/05/02", "aluguel", "100,00", "0,00");
-  entry("Caixa", "2024/05/03", "venda", "", "30,00");
+  addAccount("Caixa", "0,00");
+  addEntry("Caixa", "2024/05/02", "aluguel", "100,00", "0,00");
+  addEntry("Caixa", "2024/05/03", "venda", "", "30,00");
   const MainWindowView w = window();
   EXPECT_EQ(rows(w.lstpagar, 1), QStringList({"02/05/2024|aluguel|100,00|0,00|-100,00 D",
                                               "03/05/2024|venda||30,00|-70,00 D"}));
@@ -134,8 +121,8 @@ TEST_F(ListsTest, EntriesShowRunningBalanceCellsAndTheTotalsLine) {
   EXPECT_EQ(w.lstpagar->item(1).text(),
             data.rows("SELECT min(\"código\") AS k FROM pagar").text("k"));
 
-  entry("Caixa", "2024/05/04", "acerto", "abc", "70,00");
-  entry("Outra", "data ruim", "sem data", "1.000,5", "");
+  addEntry("Caixa", "2024/05/04", "acerto", "abc", "70,00");
+  addEntry("Outra", "data ruim", "sem data", "1.000,5", "");
   modgeral::carregarpagar();
   EXPECT_EQ(rows(w.lstpagar, 1).mid(2), QStringList({"04/05/2024|acerto|abc|70,00|0,00 C",
                                                      "data ruim|sem data|1.000,50||-1.000,50 D"}));
@@ -167,7 +154,7 @@ TEST_F(ListsTest, TotalsAddTheShownCentsWhileTheBalanceAddsFullAmounts) {
   };
   for (const Case& c : cases) {
     data.exec("DELETE FROM pagar");
-    for (const QString& debit : c.debits) entry("Caixa", "2024/05/01", "x", debit, "0,00");
+    for (const QString& debit : c.debits) addEntry("Caixa", "2024/05/01", "x", debit, "0,00");
     modgeral::carregarpagar();
     const controls::ListView* list = window().lstpagar;
     EXPECT_EQ(list->item(list->count()).subItem(5), c.lastBalance);
@@ -184,8 +171,8 @@ TEST_F(ListsTest, AnEmptySelectionShowsTheNoRowsLineAndNoProgressWindow) {
   EXPECT_EQ(w.cbobanco->count(), 1);
   EXPECT_EQ(w.cbobanco->currentText(), "Todos");
 
-  account("Caixa", "0,00");
-  entry("Caixa", "2023/01/01", "antigo", "1,00", "0,00");
+  addAccount("Caixa", "0,00");
+  addEntry("Caixa", "2023/01/01", "antigo", "1,00", "0,00");
   choose(w.cbofiltrop, "Apenas deste ano");
   EXPECT_EQ(w.lstpagar->count(), 0);
   EXPECT_EQ(w.lblpagarest->text(), kNoRows);
@@ -194,11 +181,11 @@ TEST_F(ListsTest, AnEmptySelectionShowsTheNoRowsLineAndNoProgressWindow) {
 }
 
 TEST_F(ListsTest, LongLoadsShowTheProgressWindowAndUnloadIt) {
-  account("Caixa", "0,00");
-  account("Banco", "0,00");
+  addAccount("Caixa", "0,00");
+  addAccount("Banco", "0,00");
   data.exec("BEGIN");
   for (int i = 1; i <= 250; ++i)
-    entry("Caixa", QString("2024/05/%1").arg(i % 28 + 1, 2, 10, QChar('0')), "x", "1,00", "");
+    addEntry("Caixa", QString("2024/05/%1").arg(i % 28 + 1, 2, 10, QChar('0')), "x", "1,00", "");
   data.exec("COMMIT");
   ProgressWatcher progress;
   window();
@@ -215,17 +202,17 @@ TEST_F(ListsTest, LongLoadsShowTheProgressWindowAndUnloadIt) {
 }
 
 TEST_F(ListsTest, AccountsShowCurrentAndOpeningBalancesInTableOrder) {
-  account("Caixa", "100,00", "Ag 1234 ");
-  account("Devedor", "0,00");
-  account("Poupança", "abc", "notas ");
-  account("Vazio", "");
-  account("CAIXA", "1.000,00");  // a second account whose entries are those of "Caixa"
-  entry("Caixa", "2001/01/01", "antes", "0,00", "50,00");
-  entry("caixa", "2031/12/31", "depois", "80,00", "0,00");
-  entry("Devedor", "2024/05/17", "conta", "5,00", "");
-  entry("POUPANÇA", "2024/05/17", "juros", "", "0,10");
-  entry("Poupanca", "2024/05/17", "outra conta", "", "1,00");
-  entry("Sumida", "2024/05/17", "conta removida", "", "9,00");
+  addAccount("Caixa", "100,00", "Ag 1234 ");
+  addAccount("Devedor", "0,00");
+  addAccount("Poupança", "abc", "notas ");
+  addAccount("Vazio", "");
+  addAccount("CAIXA", "1.000,00");  // a second account whose entries are those of "Caixa"
+  addEntry("Caixa", "2001/01/01", "antes", "0,00", "50,00");
+  addEntry("caixa", "2031/12/31", "depois", "80,00", "0,00");
+  addEntry("Devedor", "2024/05/17", "conta", "5,00", "");
+  addEntry("POUPANÇA", "2024/05/17", "juros", "", "0,10");
+  addEntry("Poupanca", "2024/05/17", "outra conta", "", "1,00");
+  addEntry("Sumida", "2024/05/17", "conta removida", "", "9,00");
   const MainWindowView w = window();
   EXPECT_EQ(rows(w.lstcaixabanco), QStringList({
                                        "Caixa|R$ 70,00|Ag 1234 |R$ 100,00",
@@ -243,13 +230,13 @@ TEST_F(ListsTest, AccountsShowCurrentAndOpeningBalancesInTableOrder) {
 }
 
 TEST_F(ListsTest, RowsTakeTheColourOfTheirBalanceSignAndTheLastIsSelected) {
-  account("Zero", "0,00");
-  account("Negativa", "-5,00");
-  account("Positiva", "1,00");
-  entry("Outra", "2024/05/01", "a", "0,00", "10,00");
-  entry("Outra", "2024/05/02", "b", "10,00", "0,00");
-  entry("Outra", "2024/05/03", "c", "0,01", "0,00");
-  entry("Outra", "2024/05/04", "d", "0,00", "5,00");
+  addAccount("Zero", "0,00");
+  addAccount("Negativa", "-5,00");
+  addAccount("Positiva", "1,00");
+  addEntry("Outra", "2024/05/01", "a", "0,00", "10,00");
+  addEntry("Outra", "2024/05/02", "b", "10,00", "0,00");
+  addEntry("Outra", "2024/05/03", "c", "0,01", "0,00");
+  addEntry("Outra", "2024/05/04", "d", "0,00", "5,00");
   const MainWindowView w = window();
   EXPECT_EQ(colours(w.lstpagar), std::vector<QColor>({kWhite, kWhite, kLightRed, kWhite}));
   EXPECT_EQ(colours(w.lstcaixabanco), std::vector<QColor>({kWhite, kLightRed, kWhite}));
@@ -273,15 +260,15 @@ TEST_F(ListsTest, RowsTakeTheColourOfTheirBalanceSignAndTheLastIsSelected) {
 }
 
 TEST_F(ListsTest, ChoosingAFilterReloadsTheListAndRemembersBothBoxes) {
-  account("Caixa", "0,00");
-  account("Banco", "0,00");
-  account("todos", "0,00");
-  entry("Caixa", "2024/05/17", "hoje", "1,00", "");
-  entry("CAIXA", "2024/05/10", "semana", "1,00", "");
-  entry("Banco", "2024/05/09", "antes da semana", "1,00", "");
-  entry("caixa", "2024/04/30", "abril", "1,00", "");
-  entry("Caixa", "2023/05/17", "ano passado", "1,00", "");
-  entry("todos", "2024/05/01", "conta todos", "1,00", "");
+  addAccount("Caixa", "0,00");
+  addAccount("Banco", "0,00");
+  addAccount("todos", "0,00");
+  addEntry("Caixa", "2024/05/17", "hoje", "1,00", "");
+  addEntry("CAIXA", "2024/05/10", "semana", "1,00", "");
+  addEntry("Banco", "2024/05/09", "antes da semana", "1,00", "");
+  addEntry("caixa", "2024/04/30", "abril", "1,00", "");
+  addEntry("Caixa", "2023/05/17", "ano passado", "1,00", "");
+  addEntry("todos", "2024/05/01", "conta todos", "1,00", "");
   const MainWindowView w = window();
   EXPECT_EQ(w.cbofiltrop->currentText(), "Todos os dados");
   EXPECT_EQ(w.lstpagar->count(), 6);
@@ -323,11 +310,11 @@ TEST_F(ListsTest, ChoosingAFilterReloadsTheListAndRemembersBothBoxes) {
 }
 
 TEST_F(ListsTest, APeriodTextOfNoItemRepeatsTheLastSelection) {
-  account("Caixa", "0,00");
-  account("Banco", "0,00");
-  entry("Caixa", "2024/05/17", "caixa maio", "1,00", "");
-  entry("Banco", "2024/05/17", "banco maio", "1,00", "");
-  entry("Caixa", "2024/04/17", "caixa abril", "1,00", "");
+  addAccount("Caixa", "0,00");
+  addAccount("Banco", "0,00");
+  addEntry("Caixa", "2024/05/17", "caixa maio", "1,00", "");
+  addEntry("Banco", "2024/05/17", "banco maio", "1,00", "");
+  addEntry("Caixa", "2024/04/17", "caixa abril", "1,00", "");
   // A stored period of no item, before any selection was made in this run: nothing is listed.
   config::save(config::FiltroP, "Semana passada");
   modgeral::sqlpagar.reset();
@@ -351,7 +338,7 @@ TEST_F(ListsTest, APeriodTextOfNoItemRepeatsTheLastSelection) {
 }
 
 TEST_F(ListsTest, TheFilterBoxesDropTypedCharacters) {
-  entry("Caixa", "2024/05/17", "x", "1,00", "");
+  addEntry("Caixa", "2024/05/17", "x", "1,00", "");
   const MainWindowView w = window();
   w.window.show();
   for (QComboBox* box : {w.cbofiltrop, w.cbobanco}) {
@@ -421,7 +408,7 @@ TEST_F(ListsTest, AVariedCashBookListsAsItsStoredRowsSay) {
   const QStringList names{"Caixa", "Banco Itaú", "Poupança", "Cofre"};
   const QStringList amounts{"",        "abc",    "0,00",  "1.234,56", "-5,00",   "1234,5",
                             "0,005",   " 7 ",    "R$ 3,00", "12,3456", "99.999,99", "1,2,3"};
-  for (const QString& name : names) account(name, amounts[name.size() % amounts.size()]);
+  for (const QString& name : names) addAccount(name, amounts[name.size() % amounts.size()]);
   std::mt19937 random(20240517);
   data.exec("BEGIN");
   for (int i = 0; i < 1500; ++i) {
@@ -430,7 +417,7 @@ TEST_F(ListsTest, AVariedCashBookListsAsItsStoredRowsSay) {
     if (random() % 23 == 0) origem = "Conta removida";
     QString date = QDate(2024, 3, 1).addDays(random() % 40).toString("yyyy/MM/dd");
     if (random() % 50 == 0) date = "sem data";
-    entry(origem, date, QString("Movimento %1").arg(i),
+    addEntry(origem, date, QString("Movimento %1").arg(i),
           amounts[static_cast<int>(random() % amounts.size())],
           amounts[static_cast<int>(random() % amounts.size())]);
     if (random() % 9 == 0)
@@ -499,9 +486,9 @@ TEST_F(ListsTest, AVariedCashBookListsAsItsStoredRowsSay) {
 // The accounts list takes the totals the entries list added up only while nothing has been
 // written since, by this program or any other.
 TEST_F(ListsTest, TheAccountsListCountsEveryWriteMadeAfterTheEntriesWereRead) {
-  account("Caixa", "0,00");
-  account("Banco", "0,00");
-  entry("Caixa", "2024/05/01", "a", "", "10,00");
+  addAccount("Caixa", "0,00");
+  addAccount("Banco", "0,00");
+  addEntry("Caixa", "2024/05/01", "a", "", "10,00");
   const MainWindowView w = window();
   auto balances = [&] {
     QStringList shown;
@@ -522,7 +509,7 @@ TEST_F(ListsTest, TheAccountsListCountsEveryWriteMadeAfterTheEntriesWereRead) {
   EXPECT_EQ(w.lstpagar->count(), 1);  // not reloaded
 
   modgeral::carregarpagar();
-  entry("Banco", "2024/05/03", "b", "2,00", "");
+  addEntry("Banco", "2024/05/03", "b", "2,00", "");
   modgeral::carregarcaixabanco();
   EXPECT_EQ(balances(), QStringList({"R$ 15,00", "R$ -2,00"}));
 }
