@@ -21,6 +21,8 @@ class QObject;
 class c_relatorios {
  public:
   c_relatorios() = default;
+  // An exporter that advances `progressBar` (see Progresbar).
+  explicit c_relatorios(QObject* progressBar) { Progresbar(progressBar); }
 
   // The text table. `ArquivoTemp` is not used. With `Encabezado` a header line and an
   // underline line come first. Each cell is padded with blanks to its column's width and

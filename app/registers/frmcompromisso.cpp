@@ -65,10 +65,7 @@ frmcompromisso::~frmcompromisso() = default;
 void frmcompromisso::formLoad() {
   skipOnError("set the agenda's background picture",
               [this] { background_ = QPixmap(QStringLiteral(":/pictures/fundo.gif")); });
-  skipOnError("prepare the agenda's exporter", [this] {
-    exportador = std::make_unique<c_relatorios>();
-    exportador->Progresbar(ui->barraprogresso);
-  });
+  exportador = std::make_unique<c_relatorios>(ui->barraprogresso);
 }
 
 void frmcompromisso::formUnload() { exportador.reset(); }

@@ -29,10 +29,7 @@ void frmestforncli::formLoad() {
   // A picture that cannot be read leaves the window's plain background, and says nothing.
   skipOnError("loading the background picture",
               [this] { picture = QPixmap(QStringLiteral(":/backgrounds/frmestforncli.gif")); });
-  skipOnError("making the exporter", [this] {
-    exportador = std::make_unique<c_relatorios>();
-    exportador->Progresbar(ui->barraprogresso);
-  });
+  exportador = std::make_unique<c_relatorios>(ui->barraprogresso);
 }
 
 void frmestforncli::formUnload() { exportador.reset(); }

@@ -7,7 +7,6 @@
 #include "platform/controls/button.h"
 #include "platform/controls/commondialog.h"
 #include "platform/controls/listview.h"
-#include "platform/steps.h"
 #include "ui_frmmovimento.h"
 
 frmmovimento::frmmovimento()
@@ -33,10 +32,7 @@ frmmovimento::frmmovimento()
 frmmovimento::~frmmovimento() = default;
 
 void frmmovimento::formLoad() {
-  skipOnError("prepare the movement window's exporter", [this] {
-    exportador = std::make_unique<c_relatorios>();
-    exportador->Progresbar(ui->barraprogresso);
-  });
+  exportador = std::make_unique<c_relatorios>(ui->barraprogresso);
 }
 
 void frmmovimento::formUnload() { exportador.reset(); }

@@ -10,7 +10,6 @@
 #include "platform/controls/commondialog.h"
 #include "platform/controls/listview.h"
 #include "platform/hosting/controlsite.h"
-#include "platform/steps.h"
 #include "platform/units.h"
 #include "ui_frmrelatorio.h"
 
@@ -62,12 +61,7 @@ frmrelatorio::frmrelatorio()
 
 frmrelatorio::~frmrelatorio() = default;
 
-void frmrelatorio::formLoad() {
-  skipOnError("prepare the report viewer's exporter", [this] {
-    exportador = std::make_unique<c_relatorios>();
-    exportador->Progresbar(ui->barraprogresso);
-  });
-}
+void frmrelatorio::formLoad() { exportador = std::make_unique<c_relatorios>(ui->barraprogresso); }
 
 void frmrelatorio::formUnload() { exportador.reset(); }
 

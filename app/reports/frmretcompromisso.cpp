@@ -31,10 +31,7 @@ frmretcompromisso::frmretcompromisso()
 frmretcompromisso::~frmretcompromisso() = default;
 
 void frmretcompromisso::formLoad() {
-  skipOnError("prepare the report view's exporter", [this] {
-    exportador = std::make_unique<c_relatorios>();
-    exportador->Progresbar(ui->barraprogresso);
-  });
+  exportador = std::make_unique<c_relatorios>(ui->barraprogresso);
 }
 
 void frmretcompromisso::formUnload() { exportador.reset(); }
