@@ -9,6 +9,8 @@
 // Printed per data file: the launch, the shell's read, what the movements add to the launch
 // (the launch less the launch on the empty file), that addition over the shell's read, the peak
 // resident memory of the launched program and what it holds per movement above the empty one.
+// The peak is the one the program reports of itself (the kernel's VmHWM of its own process):
+// the figure wait4 gives a parent can hold the parent's own peak, which the child inherits.
 //
 //   build/bin/startup_bench [runs] [--keep folder]
 //
@@ -18,7 +20,6 @@
 // later run with the same folder uses them again.
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,6 +31,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -47,10 +49,9 @@ namespace {
 
 const std::vector<int> kSizes{0, 10000, 100000, 300000};
 
-// One finished process: its wall time, its peak resident memory and what it wrote.
+// One finished process: its wall time and what it wrote.
 struct Finished {
   double seconds = 0;
-  double peakMegabytes = 0;
   int status = -1;
   std::string output;
 };
@@ -111,10 +112,8 @@ std::optional<Finished> run(const std::string& program, const std::vector<std::s
   for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
     finished.output.append(buffer, static_cast<size_t>(n));
   close(out[0]);
-  rusage usage{};
-  wait4(pid, &finished.status, 0, &usage);
+  waitpid(pid, &finished.status, 0);
   finished.seconds = now() - start;
-  finished.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
   return finished;
 }
 
@@ -223,14 +222,18 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "the program did not start on %d movements\n", c.movements);
       return false;
     }
-    if (f->output != "rows=" + std::to_string(c.movements) + "\n") {
+    // The probe writes "rows=N" and then "peak_kb=K", its own peak resident memory.
+    const std::string rows = "rows=" + std::to_string(c.movements) + "\npeak_kb=";
+    long peakKilobytes = -1;
+    if (f->output.rfind(rows, 0) == 0) peakKilobytes = std::atol(f->output.c_str() + rows.size());
+    if (peakKilobytes <= 0) {
       std::fprintf(stderr, "the entries list of %d movements showed: %s", c.movements,
                    f->output.c_str());
       return false;
     }
     if (keep) {
       c.launches.push_back(f->seconds);
-      c.peaks.push_back(f->peakMegabytes);
+      c.peaks.push_back(static_cast<double>(peakKilobytes) / 1024.0);
     }
     return true;
   };
