@@ -99,7 +99,6 @@ double Printer::textWidth(const QString& text) const { return report::textWidth(
 
 double Printer::scaleWidth() { return output().pageSize().width(); }
 
-double Printer::scaleHeight() { return output().pageSize().height(); }
 
 void Printer::print(const QString& text) { write(text, true); }
 

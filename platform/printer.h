@@ -77,13 +77,11 @@ class Printer {
 
   double currentX() const { return x_; }
   void setCurrentX(double x) { x_ = x; }
-  double currentY() const { return y_; }
 
   // The width of `text` in the current font.
   double textWidth(const QString& text) const;
-  // The width and height of the page's printable area.
+  // The width of the page's printable area.
   double scaleWidth();
-  double scaleHeight();
 
   // Sends the document to the printer; a document with nothing printed sends nothing. Throws
   // Error when the printer refused it. The next text printed opens a new document.

@@ -13,10 +13,6 @@ void save(const Key& key, const QString& value) {
   settings::SaveSetting(kApplication, kSection, QString::fromLatin1(key.name), value);
 }
 
-bool descendingOrder() {
-  return read(Ordem).compare(QStringLiteral("DESC"), Qt::CaseInsensitive) == 0;
-}
-
 QString databasePassword() {
   return settings::GetSetting(kApplication, QStringLiteral("BancoDeDados"),
                               QStringLiteral("Senha"), QStringLiteral("q3917k2mdrebwoo"));

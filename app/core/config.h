@@ -43,10 +43,6 @@ inline constexpr Key Calculator{"Calculator", ""};
 QString read(const Key& key);
 void save(const Key& key, const QString& value);
 
-// "DESC" in any letter case sorts descending; anything else ascending. Only these two fixed
-// words ever reach a query.
-bool descendingOrder();
-
 // The password of the data file: one value for every caller, kept in its own section of the
 // settings file, never shown, logged or put into a message.
 QString databasePassword();

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/ado/derivedkeys.h"
+#include "platform/steps.h"
 
 namespace ado {
 
@@ -437,10 +438,10 @@ Transaction::Transaction(Connection& connection) : connection_(connection) {
 
 Transaction::~Transaction() {
   if (!open_) return;
-  try {
-    connection_.execute(QStringLiteral("ROLLBACK"));
-  } catch (...) {
-  }
+  // A destructor cannot report; a rollback that fails is logged as every skipped step is, and
+  // the engine rolls the transaction back itself when the connection closes.
+  skipOnError("roll back an unfinished transaction",
+              [this] { connection_.execute(QStringLiteral("ROLLBACK")); });
 }
 
 void Transaction::commit() {
@@ -461,10 +462,7 @@ Savepoint::Savepoint(Connection& connection) : connection_(connection) {
 
 Savepoint::~Savepoint() {
   if (!open_) return;
-  try {
-    rollback();
-  } catch (...) {
-  }
+  skipOnError("roll back to an unreleased savepoint", [this] { rollback(); });
 }
 
 void Savepoint::release() {

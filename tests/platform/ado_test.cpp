@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/ado/connection.h"
+#include "tests/support/capturedlog.h"
 
 namespace {
 
@@ -301,6 +302,20 @@ TEST_F(AdoTest, ContainsCaselessFindsAPartIgnoringCaseWithNoWildcards) {
     EXPECT_EQ(names(sql, {QString::fromUtf8(c.part)}), c.found);
   }
   EXPECT_TRUE(names(sql, {QVariant()}).isEmpty());
+}
+
+TEST_F(AdoTest, ARollbackThatFailsWhenATransactionIsAbandonedIsLogged) {
+  CapturedLog log;
+  {
+    ado::Transaction tx(db);
+    ado::Savepoint sp(db);
+    db.execute(QStringLiteral("COMMIT"));  // behind their backs: nothing is left to roll back
+  }
+  ASSERT_EQ(CapturedLog::lines().size(), 2);
+  EXPECT_TRUE(CapturedLog::lines()[0].startsWith(
+      QStringLiteral("tesmarin: skipped roll back to an unreleased savepoint: ")));
+  EXPECT_TRUE(CapturedLog::lines()[1].startsWith(
+      QStringLiteral("tesmarin: skipped roll back an unfinished transaction: ")));
 }
 
 TEST_F(AdoTest, TransactionsAndSavepointsUndoWhatTheyDidNotKeep) {

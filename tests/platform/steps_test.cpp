@@ -1,31 +1,12 @@
 // Steps that a handler carries on past: what they report and what they leave in the log.
 #include <gtest/gtest.h>
 
-#include <QStringList>
-#include <QtGlobal>
-
 #include <stdexcept>
 
 #include "platform/steps.h"
+#include "tests/support/capturedlog.h"
 
 namespace {
-
-// The program's log lines while it is alive.
-class CapturedLog {
- public:
-  CapturedLog() : previous_(qInstallMessageHandler(&CapturedLog::record)) { lines().clear(); }
-  ~CapturedLog() { qInstallMessageHandler(previous_); }
-  static QStringList& lines() {
-    static QStringList captured;
-    return captured;
-  }
-
- private:
-  static void record(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtWarningMsg) lines() << QString::fromLatin1(context.category) + ": " + text;
-  }
-  QtMessageHandler previous_;
-};
 
 TEST(SkippedSteps, AFailingStepIsLoggedByNameAndTheNextOneRuns) {
   CapturedLog log;
