@@ -25,7 +25,13 @@ namespace modgeral {
 using cashbookdata::EntrySelection;
 using cashbookdata::Period;
 
-std::optional<EntrySelection> sqlpagar;
+namespace {
+std::optional<EntrySelection> lastSelection;
+}  // namespace
+
+const std::optional<EntrySelection>& sqlpagar() { return lastSelection; }
+
+void forgetEntrySelection() { lastSelection.reset(); }
 
 ListsWindow* listsWindow() {
   for (QWidget* window : forms::loadedWindows())
@@ -222,8 +228,8 @@ void carregarpagar() {
   std::optional<EntrySelection> selection;
   skipOnError("compute the entries list's selection", [&] {
     if (const std::optional<Period> period = periodFromText(window->periodFilterText()))
-      sqlpagar = selectionFor(*period, window->accountFilterText(), Clock::today());
-    selection = sqlpagar;
+      lastSelection = selectionFor(*period, window->accountFilterText(), Clock::today());
+    selection = sqlpagar();
   });
 
   // A selection that cannot be run lists no row. One that reads every entry adds up the

@@ -124,8 +124,11 @@ currency::Currency openingBalanceFor(const QString& name, currency::Currency cur
 // ---- Shared state of the cash-book routines (one user-interface thread) ----
 
 // The selection of the last load of the entries list whose period text was one of the six;
-// empty until the first such load of the run.
-extern std::optional<cashbookdata::EntrySelection> sqlpagar;
+// empty until the first such load of the run. Only the loads of the entries list record it.
+const std::optional<cashbookdata::EntrySelection>& sqlpagar();
+
+// Forgets the recorded selection, as at the start of a run.
+void forgetEntrySelection();
 
 // ---- The loads of the main window's lists ----
 

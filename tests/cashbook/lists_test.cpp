@@ -317,7 +317,7 @@ TEST_F(ListsTest, APeriodTextOfNoItemRepeatsTheLastSelection) {
   addEntry("Caixa", "2024/04/17", "caixa abril", "1,00", "");
   // A stored period of no item, before any selection was made in this run: nothing is listed.
   config::save(config::FiltroP, "Semana passada");
-  modgeral::sqlpagar.reset();
+  modgeral::forgetEntrySelection();
   const MainWindowView w = window();
   EXPECT_EQ(w.lstpagar->count(), 0);
   EXPECT_EQ(w.lblpagarest->text(), kNoRows);
