@@ -10,6 +10,7 @@
 #include "app/core/outputfile.h"
 #include "platform/controls/listview.h"
 #include "platform/controls/progressbar.h"
+#include "tests/support/folders.h"
 #include "tests/support/printers.h"
 #include "tests/support/recordingshell.h"
 
@@ -48,6 +49,7 @@ class ExporterTest : public ::testing::Test {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
   }
 
+  TempProgramFolders folders;  // a save looks up the data file in use in the settings
   QTemporaryDir dir;
   int files = 0;
   c_relatorios exportador;
@@ -174,8 +176,13 @@ TEST_F(ExporterTest, TheAttachedProgressBarFollowsTheRows) {
   EXPECT_TRUE(values.isEmpty());
 }
 
-TEST(OutputFileTest, EndsEveryLineWithCrLfInUtf8AndMarksHtmlFiles) {
+class OutputFileTest : public ::testing::Test {
+ protected:
+  TempProgramFolders folders;  // a save looks up the data file in use in the settings
   QTemporaryDir dir;
+};
+
+TEST_F(OutputFileTest, EndsEveryLineWithCrLfInUtf8AndMarksHtmlFiles) {
   const QString text = dir.filePath("texto.txt");
   const QString html = dir.filePath("pagina.html");
   {
@@ -196,8 +203,7 @@ TEST(OutputFileTest, EndsEveryLineWithCrLfInUtf8AndMarksHtmlFiles) {
   EXPECT_EQ(b.readAll(), QByteArray("\xEF\xBB\xBF<p>\xC3\xA9</p>\r\n"));
 }
 
-TEST(OutputFileTest, AFileNeverClosedLeavesAnOlderOneAsItWas) {
-  QTemporaryDir dir;
+TEST_F(OutputFileTest, AFileNeverClosedLeavesAnOlderOneAsItWas) {
   const QString path = dir.filePath("antigo.txt");
   {
     QFile older(path);
