@@ -2,13 +2,16 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #include "platform/systemerrors.h"
 
@@ -17,6 +20,10 @@ namespace atomicfile {
 namespace {
 
 constexpr qsizetype kBlock = 1 << 16;
+// As many symbolic links as the system itself follows in one path.
+constexpr int kMostLinks = 40;
+// Tries at a free temporary name before giving up.
+constexpr int kNameTries = 100;
 
 QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
 
@@ -26,6 +33,11 @@ QByteArray encoded(const QString& path) { return QFile::encodeName(path); }
 
 QString cannotRead() { return QStringLiteral("não foi possível ler"); }
 QString cannotWrite() { return QStringLiteral("não foi possível gravar"); }
+
+Protection& installedProtection() {
+  static Protection protection;
+  return protection;
+}
 
 bool writeAll(int fd, const char* data, qsizetype size) {
   while (size > 0) {
@@ -40,23 +52,69 @@ bool writeAll(int fd, const char* data, qsizetype size) {
   return true;
 }
 
+QByteArray folderOf(const QByteArray& path) {
+  const qsizetype slash = path.lastIndexOf('/');
+  return slash <= 0 ? QByteArray("/") : path.left(slash);
+}
+
+// The path the system reaches through `path`: symbolic links followed, the last part's too,
+// and the folder's "." and ".." parts taken as the system takes them. A folder that does not
+// exist is kept as written. Sets `tooManyLinks` when the links go round.
+QByteArray resolved(const QString& path, bool* tooManyLinks = nullptr) {
+  QByteArray name = encoded(QDir::isAbsolutePath(path) ? path : QDir::currentPath() + '/' + path);
+  for (int links = 0;; ++links) {
+    struct stat info {};
+    if (::lstat(name.constData(), &info) != 0 || !S_ISLNK(info.st_mode)) break;
+    if (links == kMostLinks) {
+      if (tooManyLinks) *tooManyLinks = true;
+      break;
+    }
+    char target[PATH_MAX];
+    const ssize_t size = ::readlink(name.constData(), target, sizeof target);
+    if (size <= 0) break;
+    const QByteArray link(target, size);
+    name = link.startsWith('/') ? link : folderOf(name) + '/' + link;
+  }
+  const qsizetype slash = name.lastIndexOf('/');
+  const QByteArray last = name.mid(slash + 1);
+  const bool whole = last.isEmpty() || last == "." || last == "..";
+  const QByteArray folder = whole ? name : folderOf(name);
+  char* real = ::realpath(folder.constData(), nullptr);
+  if (!real) return encoded(QDir::cleanPath(QFile::decodeName(name)));
+  QByteArray result(real);
+  std::free(real);
+  if (whole) return result;
+  return (result == "/" ? QByteArray() : result) + '/' + last;
+}
+
+// A temporary name beside `destination`: "." + its name + "." + six letters or digits chosen
+// at random.
+QByteArray temporaryNameBeside(const QByteArray& destination) {
+  static const char kLetters[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  QByteArray suffix(6, Qt::Uninitialized);
+  for (char& c : suffix) c = kLetters[QRandomGenerator::global()->bounded(62)];
+  const qsizetype slash = destination.lastIndexOf('/');
+  return destination.left(slash + 1) + '.' + destination.mid(slash + 1) + '.' + suffix;
+}
+
+// Holds `fd` exclusively and checks that `name` still leads to it: a clean-up of another
+// process that took the new file first has removed it. A file system without flock() keeps
+// the file unlocked, which a clean-up also leaves alone.
+bool holdUnder(int fd, const QByteArray& name) {
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return false;
+  struct stat opened {};
+  struct stat named {};
+  return ::fstat(fd, &opened) == 0 && ::lstat(name.constData(), &named) == 0 &&
+         opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
 // Makes a rename or a new file in `folder` durable; a folder that cannot be synced is left.
-void syncFolder(const QString& folder) {
-  const int fd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void syncFolder(const QByteArray& folder) {
+  const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
-}
-
-// Moves `from` over `to` in one step (both in one folder) and makes the rename durable;
-// `from` is removed when that fails.
-void renameOver(const QString& from, const QString& to) {
-  if (::rename(encoded(from).constData(), encoded(to).constData()) != 0) {
-    const int error = errno;
-    ::unlink(encoded(from).constData());
-    fail(QStringLiteral("não foi possível substituir"), to, error);
-  }
-  syncFolder(QFileInfo(to).absolutePath());
 }
 
 }  // namespace
@@ -67,33 +125,105 @@ FileError error(const QString& what, const QString& path, int errorNumber) {
                             systemerrors::describe(errorNumber)));
 }
 
-ReplacingFile::ReplacingFile(const QString& target) : target_(target) {
-  const QFileInfo destino(target);
-  // A folder in place of the file would only fail at the rename, after all the writing.
-  struct stat existing {};
-  const bool exists = ::stat(encoded(target).constData(), &existing) == 0;
-  if (exists && S_ISDIR(existing.st_mode)) fail(cannotWrite(), target, EISDIR);
+Protection protect(Protection protection) {
+  std::swap(protection, installedProtection());
+  return protection;
+}
 
-  QByteArray pattern = encoded(
-      QDir(destino.absolutePath()).filePath(QLatin1Char('.') + destino.fileName() + ".XXXXXX"));
-  fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
-  if (fd_ < 0) fail(cannotWrite(), target, errno);
-  temporary_ = QFile::decodeName(pattern);
-  if (exists && S_ISREG(existing.st_mode)) ::fchmod(fd_, existing.st_mode & 07777);
+ReplacingFile::ReplacingFile(const QString& target, Kind kind) : target_(target) {
+  bool tooManyLinks = false;
+  destination_ = resolved(target, &tooManyLinks);
+  if (tooManyLinks) fail(cannotWrite(), target, ELOOP);
+  const Protection& protection = installedProtection();
+  if (kind != Kind::ProgramFile && protection.files) {
+    for (const QString& file : protection.files())
+      if (resolved(file) == destination_) throw FileError(protection.reason);
+  }
+
+  // A folder in place of the file would only fail at the rename, after all the writing; so
+  // would nothing for a file the user may not write, which the rename would replace anyway.
+  struct stat existing {};
+  const bool exists = ::stat(destination_.constData(), &existing) == 0;
+  if (exists && S_ISDIR(existing.st_mode)) fail(cannotWrite(), target, EISDIR);
+  if (exists && ::faccessat(AT_FDCWD, destination_.constData(), W_OK, AT_EACCESS) != 0) {
+    const int refused = errno;
+    fail(cannotWrite(), target, refused);
+  }
+
+  createTemporary(kind == Kind::Document ? 0666 : 0600);
+  if (kind == Kind::ProgramFile)
+    ::fchmod(fd_, 0600);
+  else if (exists && S_ISREG(existing.st_mode))
+    ::fchmod(fd_, existing.st_mode & 07777);
   buffer_.reserve(kBlock);
 }
 
-ReplacingFile::~ReplacingFile() {
+// The new file is unnamed where the file system allows it, so that nothing of it stays behind
+// when the process dies before the rename; otherwise it is named at once and held.
+void ReplacingFile::createTemporary(mode_t mode) {
+  const QByteArray folder = folderOf(destination_);
+  fd_ = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+  if (fd_ >= 0) {
+    ::flock(fd_, LOCK_EX | LOCK_NB);
+    return;
+  }
+  const int unnamedError = errno;
+  if (unnamedError != EOPNOTSUPP && unnamedError != EISDIR && unnamedError != EINVAL)
+    fail(cannotWrite(), target_, unnamedError);
+  for (int tries = 0; tries < kNameTries; ++tries) {
+    const QByteArray name = temporaryNameBeside(destination_);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0) {
+      const int openError = errno;
+      if (openError == EEXIST) continue;
+      fail(cannotWrite(), target_, openError);
+    }
+    if (holdUnder(fd, name)) {
+      fd_ = fd;
+      temporary_ = name;
+      return;
+    }
+    ::close(fd);
+  }
+  fail(cannotWrite(), target_, EEXIST);
+}
+
+// Links the unnamed file under a temporary name beside the target; the file stays held.
+void ReplacingFile::giveName() {
+  if (!temporary_.isEmpty()) return;
+  const QByteArray descriptor = "/proc/self/fd/" + QByteArray::number(fd_);
+  const bool procMounted = ::access("/proc/self/fd", X_OK) == 0;
+  for (int tries = 0; tries < kNameTries; ++tries) {
+    const QByteArray name = temporaryNameBeside(destination_);
+    const int linked =
+        procMounted
+            ? ::linkat(AT_FDCWD, descriptor.constData(), AT_FDCWD, name.constData(),
+                       AT_SYMLINK_FOLLOW)
+            : ::linkat(fd_, "", AT_FDCWD, name.constData(), AT_EMPTY_PATH);
+    if (linked == 0) {
+      temporary_ = name;
+      return;
+    }
+    if (errno != EEXIST) abandon(cannotWrite(), target_, errno);
+  }
+  abandon(cannotWrite(), target_, EEXIST);
+}
+
+ReplacingFile::~ReplacingFile() { discard(); }
+
+QString ReplacingFile::temporaryPath() const { return QFile::decodeName(temporary_); }
+
+// Removes the temporary name while the file is still held, then lets go of the file.
+void ReplacingFile::discard() {
+  if (!committed_ && !temporary_.isEmpty()) ::unlink(temporary_.constData());
+  temporary_.clear();
   if (fd_ >= 0) ::close(fd_);
-  if (!committed_ && !temporary_.isEmpty()) ::unlink(encoded(temporary_).constData());
+  fd_ = -1;
 }
 
 void ReplacingFile::abandon(const QString& what, const QString& path, int error) {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
+  discard();
   finished_ = true;
-  if (!temporary_.isEmpty()) ::unlink(encoded(temporary_).constData());
-  temporary_.clear();
   fail(what, path, error);
 }
 
@@ -142,31 +272,32 @@ void ReplacingFile::copyFrom(const QString& source) {
 
 void ReplacingFile::finish() {
   if (finished_) {
-    if (temporary_.isEmpty()) fail(cannotWrite(), target_, EBADF);
+    if (fd_ < 0) fail(cannotWrite(), target_, EBADF);
     return;
   }
   flushBuffer();
   if (::fsync(fd_) != 0) abandon(cannotWrite(), target_, errno);
-  const int fd = fd_;
-  fd_ = -1;
-  if (::close(fd) != 0) abandon(cannotWrite(), target_, errno);
+  giveName();
   finished_ = true;
 }
 
 void ReplacingFile::commit() {
   finish();
-  renameOver(temporary_, target_);
+  if (::rename(temporary_.constData(), destination_.constData()) != 0)
+    abandon(QStringLiteral("não foi possível substituir"), target_, errno);
   committed_ = true;
+  syncFolder(folderOf(destination_));
+  discard();
 }
 
-void writeReplacing(const QString& target, const QByteArray& bytes) {
-  ReplacingFile file(target);
+void writeReplacing(const QString& target, const QByteArray& bytes, Kind kind) {
+  ReplacingFile file(target, kind);
   file.write(bytes);
   file.commit();
 }
 
-void copyReplacing(const QString& source, const QString& target) {
-  ReplacingFile file(target);
+void copyReplacing(const QString& source, const QString& target, Kind kind) {
+  ReplacingFile file(target, kind);
   file.copyFrom(source);
   file.commit();
 }

@@ -2,13 +2,23 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <stdexcept>
+#include <sys/types.h>
 
-// Files that are replaced whole or not at all. New content is written under a temporary name
-// in the target's own folder, flushed to the disk, and renamed over the target only once it is
-// complete, so a failure (a full disk, a missing folder, a crash) leaves the target as it was
-// and no part-written file behind. Failures are told in the program's language, naming the
-// file and the reason ("não foi possível gravar "/tmp/x.txt" (não há espaço livre no disco).").
+// Files that are replaced whole or not at all. New content is written into an unnamed file in
+// the target's own folder, flushed to the disk, given a temporary name only once it is
+// complete and renamed over the target, so a failure (a full disk, a missing folder, a crash,
+// a kill) leaves the target as it was and no part-written file behind. Where the file system
+// keeps no unnamed files, the content is written under the temporary name from the start. A
+// temporary name is held with an exclusive flock() for as long as its file is in use, so that
+// a clean-up of another process can tell it from one left by a crash.
+//
+// A target that is a symbolic link is followed: the file it leads to is replaced. An existing
+// target that the user may not write is refused, and one that is kept keeps its permissions.
+// Failures are told in the program's language, naming the file and the reason ("não foi
+// possível gravar "/tmp/x.txt" (não há espaço livre no disco).").
 namespace atomicfile {
 
 // A file step that failed; the description says which file and why.
@@ -26,14 +36,39 @@ class FileError : public std::runtime_error {
 // reason for the error number.
 FileError error(const QString& what, const QString& path, int errorNumber);
 
-// The new content of one file. The constructor creates the temporary file beside `target`
-// (with the permissions of `target` when it exists, otherwise readable by the user only);
-// write() and copyFrom() append to it; commit() puts it in place of `target`. An object
-// destroyed without a successful commit() removes its temporary file and leaves `target`
-// untouched. Every member that fails throws FileError, after which the object only cleans up.
+// What a file is, which says who may read it and whether it may be a protected file.
+enum class Kind {
+  // A file the user named to save to (a report): never one of the protected files. A new one
+  // gets the permissions the user's umask gives, as a document the user may hand on.
+  Document,
+  // As a document, but a new one is readable and writable by its owner only (a backup).
+  PrivateDocument,
+  // One of the program's own files (the data file or its kept copy in a restore, the
+  // autostart entry): written readable and writable by its owner only, new or not.
+  ProgramFile,
+};
+
+// The files that no document may replace, whichever path leads to them (a symbolic link, a
+// path through ".."), and the description of the refusal.
+struct Protection {
+  std::function<QStringList()> files;  // asked at each save, so that it follows the files in use
+  QString reason;
+};
+
+// Protects the files of `protection` from every document made afterwards; returns the
+// protection it replaces.
+Protection protect(Protection protection);
+
+// The new content of one file. The constructor refuses a target it must not replace (a folder,
+// a protected file for a document, an existing file the user may not write) and creates the
+// new file in the folder of the file `target` leads to; write() and copyFrom() append to it;
+// commit() puts it in place of that file. An existing file that is replaced keeps its
+// permissions (a program file is made the owner's only). An object destroyed without a
+// successful commit() removes what it made and leaves the target untouched. Every member that
+// fails throws FileError, after which the object only cleans up.
 class ReplacingFile {
  public:
-  explicit ReplacingFile(const QString& target);
+  explicit ReplacingFile(const QString& target, Kind kind = Kind::Document);
   ~ReplacingFile();
   ReplacingFile(const ReplacingFile&) = delete;
   ReplacingFile& operator=(const ReplacingFile&) = delete;
@@ -47,21 +82,25 @@ class ReplacingFile {
   // Appends the whole content of the regular file `source`.
   void copyFrom(const QString& source);
 
-  // Writes what is gathered, flushes the file to the disk and closes it; the complete content
-  // then lies under temporaryPath(), where it can be checked before commit(). Done by commit()
-  // when not done before.
+  // Writes what is gathered and flushes the file to the disk; the complete content then lies
+  // under temporaryPath() beside the target, still held, where it can be checked before
+  // commit(). Done by commit() when not done before.
   void finish();
-  QString temporaryPath() const { return temporary_; }
+  QString temporaryPath() const;
 
-  // Renames the complete file over `target` in one step.
+  // Renames the complete file over the file `target` leads to, in one step.
   void commit();
 
  private:
+  void createTemporary(mode_t mode);
+  void giveName();
   void flushBuffer();
   [[noreturn]] void abandon(const QString& what, const QString& path, int error);
+  void discard();
 
   QString target_;
-  QString temporary_;
+  QByteArray destination_;  // the file `target` leads to, links followed
+  QByteArray temporary_;    // the temporary name, once the file has one
   int fd_ = -1;
   bool finished_ = false;
   bool committed_ = false;
@@ -69,9 +108,9 @@ class ReplacingFile {
 };
 
 // Writes `bytes` as the whole content of `target`, replacing it only when complete.
-void writeReplacing(const QString& target, const QByteArray& bytes);
+void writeReplacing(const QString& target, const QByteArray& bytes, Kind kind = Kind::Document);
 
 // Copies `source` to `target`, replacing `target` only when the copy is complete.
-void copyReplacing(const QString& source, const QString& target);
+void copyReplacing(const QString& source, const QString& target, Kind kind = Kind::Document);
 
 }  // namespace atomicfile

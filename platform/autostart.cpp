@@ -1,8 +1,6 @@
 #include "platform/autostart.h"
 
-#include <QDir>
-#include <QSaveFile>
-
+#include "platform/atomicfile.h"
 #include "platform/paths.h"
 
 namespace autostart {
@@ -49,7 +47,7 @@ QString execValue(const QString& program) {
 bool writeEntry(const QString& name, const QString& title, const QString& program) {
   const QString path = entryPath(name);
   if (path.isEmpty()) return false;
-  if (!QDir().mkpath(paths::autostartFolder())) return false;
+  if (!paths::makeFolder(paths::autostartFolder())) return false;
 
   QString text = QStringLiteral("[Desktop Entry]\nType=Application\nName=") +
                  stringEscaped(title) + QLatin1Char('\n');
@@ -58,14 +56,13 @@ bool writeEntry(const QString& name, const QString& title, const QString& progra
   else
     text += QStringLiteral("Exec=") + execValue(program) + QLatin1Char('\n');
 
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  const QByteArray bytes = text.toUtf8();
-  if (file.write(bytes) != bytes.size()) {
-    file.cancelWriting();
+  // The entry names a command run at every login: no one but its owner may change it.
+  try {
+    atomicfile::writeReplacing(path, text.toUtf8(), atomicfile::Kind::ProgramFile);
+  } catch (const atomicfile::FileError&) {
     return false;
   }
-  return file.commit();
+  return true;
 }
 
 }  // namespace autostart

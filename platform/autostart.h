@@ -18,8 +18,9 @@ QString execValue(const QString& program);
 
 // Writes the entry `name` as a whole, replacing the file atomically. With a program, the entry
 // starts it under the title `title`; with an empty program the file is kept, marked
-// Hidden=true and without a command, which the session treats as switched off. Creates the
-// autostart folder when it is missing. False when the entry could not be written.
+// Hidden=true and without a command, which the session treats as switched off. The file is
+// readable and writable by its owner only, whatever the umask. Creates the autostart folder,
+// open to its owner only, when it is missing. False when the entry could not be written.
 bool writeEntry(const QString& name, const QString& title, const QString& program);
 
 }  // namespace autostart

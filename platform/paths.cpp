@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,33 +23,51 @@ QString& configOverride() {
   return folder;
 }
 
-QString ensured(const QString& folder) {
-  QDir().mkpath(folder);
-  return QDir::cleanPath(folder);
-}
-
-// The folder, made when missing, open to its owner only.
-QString ensuredPrivate(const QString& folder) {
-  const QString path = ensured(folder);
+// The folder, made when missing (open to its owner only), with the permissions `mode` makes
+// of the ones it has.
+QString ensured(const QString& folder, mode_t (*mode)(mode_t)) {
+  makeFolder(folder);
+  const QString path = QDir::cleanPath(folder);
   struct stat info {};
   const QByteArray name = QFile::encodeName(path);
-  if (::stat(name.constData(), &info) == 0 && (info.st_mode & 07777) != 0700)
-    ::chmod(name.constData(), 0700);
+  if (::stat(name.constData(), &info) == 0) {
+    const mode_t now = info.st_mode & 07777;
+    if (mode(now) != now) ::chmod(name.constData(), mode(now));
+  }
   return path;
 }
 
+// The program's folder in the standard location, or the folder a test put in its place.
+QString ownFolder(const QString& override, QStandardPaths::StandardLocation location) {
+  if (!override.isEmpty()) return override;
+  return QStandardPaths::writableLocation(location) + QStringLiteral("/Tesmarin");
+}
+
+// Open to its owner only.
+mode_t ownerOnly(mode_t) { return 0700; }
+
+// Closed to others' writing, the rest as the user left it.
+mode_t writableByOwnerOnly(mode_t mode) { return mode & ~mode_t(S_IWGRP | S_IWOTH); }
+
 }  // namespace
 
+bool makeFolder(const QString& folder) {
+  const QByteArray path = QFile::encodeName(QDir::cleanPath(QDir(folder).absolutePath()));
+  for (qsizetype end = 1; end <= path.size(); ++end) {
+    if (end < path.size() && path.at(end) != '/') continue;
+    if (::mkdir(path.left(end).constData(), 0700) != 0 && errno != EEXIST) return false;
+  }
+  struct stat info {};
+  return ::stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 QString programFolder() {
-  if (!programOverride().isEmpty()) return ensured(programOverride());
-  return ensured(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                 QStringLiteral("/Tesmarin"));
+  return ensured(ownFolder(programOverride(), QStandardPaths::GenericDataLocation),
+                 writableByOwnerOnly);
 }
 
 QString configFolder() {
-  if (!configOverride().isEmpty()) return ensuredPrivate(configOverride());
-  return ensuredPrivate(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                        QStringLiteral("/Tesmarin"));
+  return ensured(ownFolder(configOverride(), QStandardPaths::GenericConfigLocation), ownerOnly);
 }
 
 void keepPrivate(const QString& file) {

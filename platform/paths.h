@@ -7,12 +7,19 @@
 // and settings live in the per-user configuration folder.
 namespace paths {
 
-// $XDG_DATA_HOME/Tesmarin (normally ~/.local/share/Tesmarin), created when missing.
+// $XDG_DATA_HOME/Tesmarin (normally ~/.local/share/Tesmarin), created when missing, open to its
+// owner only (0700). It holds the data file, so when others may write into it, it is closed to
+// their writing.
 QString programFolder();
 
 // $XDG_CONFIG_HOME/Tesmarin (normally ~/.config/Tesmarin), created when missing. It holds the
 // settings (the database password among them), so it is open to its owner only (0700).
 QString configFolder();
+
+// Makes `folder` when it is missing, with each missing folder above it, open to its owner only
+// (0700) whatever the umask; folders already there are left as they are. True when `folder`
+// is a folder afterwards.
+bool makeFolder(const QString& folder);
 
 // Makes `file` readable and writable by its owner only (0600), created empty when missing, so
 // that a store saved over it (written beside it and renamed) keeps those permissions.

@@ -11,9 +11,54 @@ namespace {
 // The widest a first-column text may make its column in the text table.
 constexpr int kFirstColumnCap = 35;
 
+bool pairAt(QStringView text, qsizetype i) {
+  return text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+}
+
+// The characters of `text` (code points: a surrogate pair is one), as the table counts them.
+qsizetype characters(QStringView text) {
+  qsizetype count = 0;
+  for (qsizetype i = 0; i < text.size(); i += pairAt(text, i) ? 2 : 1) ++count;
+  return count;
+}
+
+// The first `count` characters of `text`, never half of a surrogate pair.
+QStringView firstCharacters(QStringView text, qsizetype count) {
+  qsizetype end = 0;
+  for (; end < text.size() && count > 0; --count) end += pairAt(text, end) ? 2 : 1;
+  return text.left(end);
+}
+
 void appendPadded(QString& line, QStringView text, int width) {
   line += text;
-  line.resize(line.size() + std::max<qsizetype>(width - text.size(), 0) + 2, QLatin1Char(' '));
+  line.resize(line.size() + std::max<qsizetype>(width - characters(text), 0) + 2,
+              QLatin1Char(' '));
+}
+
+bool isControl(char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+// The text of one cell as the files hold it, on one line: a line break (CR LF, LF or CR) or a
+// tab becomes one blank and any other control character U+FFFD. A text without them is
+// returned as it is, without a copy.
+QString oneLine(const QString& text) {
+  const qsizetype size = text.size();
+  qsizetype first = 0;
+  while (first < size && !isControl(text[first].unicode())) ++first;
+  if (first == size) return text;
+  QString cell = text.left(first);
+  cell.reserve(size);
+  for (qsizetype i = first; i < size; ++i) {
+    const char16_t c = text[i].unicode();
+    if (!isControl(c)) {
+      cell += QChar(c);
+    } else if (c == u'\r' || c == u'\n' || c == u'\t') {
+      cell += QLatin1Char(' ');
+      if (c == u'\r' && i + 1 < size && text[i + 1] == QLatin1Char('\n')) ++i;
+    } else {
+      cell += QChar(QChar::ReplacementCharacter);
+    }
+  }
+  return cell;
 }
 
 // The text with the characters that HTML reads as markup written as entities; a text without
@@ -26,10 +71,13 @@ QString escaped(const QString& text) {
   return text;
 }
 
+// A cell of the HTML table: on one line, escaped.
+QString htmlCell(const QString& text) { return escaped(oneLine(text)); }
+
 }  // namespace
 
 void c_relatorios::mLetraTXT(const QString& vnewval) {
-  underline_ = vnewval.isEmpty() ? QLatin1Char(' ') : vnewval.at(0);
+  underline_ = vnewval.isEmpty() ? QStringLiteral(" ") : firstCharacters(vnewval, 1).toString();
 }
 
 void c_relatorios::Progresbar(QObject* control) {
@@ -41,7 +89,7 @@ void c_relatorios::advance(double value) {
 }
 
 void c_relatorios::medir(const QString& texto, int coluna, int limite) {
-  const int length = static_cast<int>(texto.size());
+  const int length = static_cast<int>(characters(texto));
   int& width = widths_[coluna];
   if (length >= limite)
     width = limite;
@@ -56,32 +104,34 @@ bool c_relatorios::Exportar_listaparaTXT(OutputFile& saida, const QString& /*Arq
   const int columns = ListView.columnCount();
 
   widths_ = QVector<int>(columns + 1, 0);
-  for (int c = 1; c <= columns; ++c) widths_[c] = static_cast<int>(ListView.columnText(c).size());
+  for (int c = 1; c <= columns; ++c)
+    widths_[c] = static_cast<int>(characters(oneLine(ListView.columnText(c))));
   for (int i = 1; i <= rows; ++i) {
     const controls::ListItem item = ListView.item(i);
-    medir(item.text(), 1, kFirstColumnCap);
-    for (int j = 1; j < columns; ++j) medir(item.subItem(j), j + 1, subItemCap_);
+    medir(oneLine(item.text()), 1, kFirstColumnCap);
+    for (int j = 1; j < columns; ++j) medir(oneLine(item.subItem(j)), j + 1, subItemCap_);
   }
 
   QString line;
   if (Encabezado) {
-    for (int c = 1; c <= columns; ++c) appendPadded(line, ListView.columnText(c), widths_[c]);
+    for (int c = 1; c <= columns; ++c)
+      appendPadded(line, oneLine(ListView.columnText(c)), widths_[c]);
     saida.printLine(line);
     line.clear();
     for (int c = 1; c <= columns; ++c)
-      appendPadded(line, QString(qMax(widths_[c], 1), underline_), 0);
+      appendPadded(line, underline_.repeated(qMax(widths_[c], 1)), 0);
     saida.printLine(line);
   }
 
   for (int i = 1; i <= rows; ++i) {
     const controls::ListItem item = ListView.item(i);
     line.clear();
-    const QString text = item.text();
-    appendPadded(line, QStringView(text).left(kFirstColumnCap), widths_[1]);
+    const QString text = oneLine(item.text());
+    appendPadded(line, firstCharacters(text, kFirstColumnCap), widths_[1]);
     for (int j = 1; j < columns; ++j) {
-      const QString sub = item.subItem(j);
-      if (sub.size() >= subItemCap_)
-        appendPadded(line, QStringView(sub).left(qMax<int>(subItemCap_, 0)), 0);
+      const QString sub = oneLine(item.subItem(j));
+      if (characters(sub) >= subItemCap_)
+        appendPadded(line, firstCharacters(sub, qMax<int>(subItemCap_, 0)), 0);
       else
         appendPadded(line, sub, widths_[j + 1]);
     }
@@ -104,7 +154,7 @@ bool c_relatorios::Exportar_listaparaHTML(OutputFile& saida, const controls::Lis
   saida.printLine(QStringLiteral("<tr>"));
   for (int c = 1; c <= columns; ++c)
     saida.printLine(QStringLiteral("<TH nowrap bgcolor='#FFFFCC'>") %
-                    escaped(ListView.columnText(c)) % QStringLiteral("</th>"));
+                    htmlCell(ListView.columnText(c)) % QStringLiteral("</th>"));
   saida.printLine(QStringLiteral("</tr>"));
 
   const QString cellStart = QStringLiteral("<td nowrap>");
@@ -112,9 +162,9 @@ bool c_relatorios::Exportar_listaparaHTML(OutputFile& saida, const controls::Lis
   for (int i = 1; i <= rows; ++i) {
     const controls::ListItem item = ListView.item(i);
     saida.printLine(QStringLiteral("<tr>"));
-    saida.printLine(cellStart % escaped(item.text()) % cellEnd);
+    saida.printLine(cellStart % htmlCell(item.text()) % cellEnd);
     for (int j = 1; j < columns; ++j)
-      saida.printLine(cellStart % escaped(item.subItem(j)) % cellEnd);
+      saida.printLine(cellStart % htmlCell(item.subItem(j)) % cellEnd);
     saida.printLine(QStringLiteral("</tr>"));
     advance(static_cast<double>(i) / rows * 100);
   }

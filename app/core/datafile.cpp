@@ -1,6 +1,8 @@
 #include "app/core/datafile.h"
 
+#include <fcntl.h>
 #include <sqlcipher/sqlite3.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,8 +15,10 @@
 #include <cerrno>
 #include <stdexcept>
 
+#include "app/core/ModfuncBasicas.h"
 #include "app/core/config.h"
 #include "platform/ado/connection.h"
+#include "platform/atomicfile.h"
 #include "platform/paths.h"
 #include "platform/steps.h"
 #include "platform/systemerrors.h"
@@ -50,13 +54,36 @@ const QSet<QString>& tables() {
 // Why `folder` (made when missing) cannot take a new file: not creatable, a file in its place
 // or on its way, read-only. Empty when it can.
 QString whyFolderTakesNoFile(const QString& folder) {
-  QDir().mkpath(folder);
+  paths::makeFolder(folder);
   const QByteArray name = QFile::encodeName(folder);
   struct stat info {};
   if (::stat(name.constData(), &info) != 0) return systemerrors::describe(errno);
   if (!S_ISDIR(info.st_mode)) return systemerrors::describe(ENOTDIR);
   if (::access(name.constData(), W_OK) != 0) return systemerrors::describe(errno);
   return QString();
+}
+
+// Removes the temporary file `path` unless a running copy of the program holds it.
+void removeUnlessHeld(const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return;
+    throw std::runtime_error(systemerrors::describe(errno).toStdString());
+  }
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return;
+  // The name may have been given to another file since it was opened.
+  struct stat opened {};
+  struct stat named {};
+  if (::fstat(fd, &opened) != 0 || ::lstat(name.constData(), &named) != 0 ||
+      opened.st_dev != named.st_dev || opened.st_ino != named.st_ino)
+    return;
+  if (::unlink(name.constData()) != 0)
+    throw std::runtime_error(systemerrors::describe(errno).toStdString());
 }
 
 }  // namespace
@@ -113,12 +140,13 @@ bool create(const QString& path, const QString& key, QString* error) {
   if (const QString reason = whyFolderTakesNoFile(folder); !reason.isEmpty()) return fail(reason);
 
   // Built under a temporary name beside the target, so that a crash leaves no half-made file
-  // under the real name.
+  // under the real name; the temporary file is held while it is built, so that another copy
+  // of the program starting meanwhile leaves it alone.
   QTemporaryFile temporary(folder + QStringLiteral("/.") + target.fileName() +
                            QStringLiteral(".XXXXXX"));
   if (!temporary.open()) return fail(temporary.errorString());
+  ::flock(temporary.handle(), LOCK_EX | LOCK_NB);
   const QString building = temporary.fileName();
-  temporary.close();
   try {
     ado::Connection connection;
     connection.create(building, key);
@@ -174,8 +202,20 @@ bool ensureLocalDataFile() {
   return made;
 }
 
+QString previousPath(const QString& dataFile) { return dataFile + QStringLiteral(".anterior"); }
+
+void protectFromSaves() {
+  atomicfile::protect(
+      {[] {
+         const QString inUse = ModfuncBasicas::dataFilePath(ModfuncBasicas::kDataFileName);
+         return QStringList{inUse, previousPath(inUse)};
+       },
+       QStringLiteral("o arquivo escolhido é o banco de dados do software.")});
+}
+
 void removeLeftovers(const QString& dataFile) {
-  const QFileInfo file(dataFile);
+  const QString canonical = QFileInfo(dataFile).canonicalFilePath();
+  const QFileInfo file(canonical.isEmpty() ? dataFile : canonical);
   // The names the making of a data file and the copies of backup and restore give their
   // temporary files: "." + the file's name (or its ".anterior" copy's) + "." + six letters or
   // digits, and the journals the engine may leave beside them.
@@ -183,8 +223,17 @@ void removeLeftovers(const QString& dataFile) {
       QStringLiteral("^\\.%1(\\.anterior)?\\.[A-Za-z0-9]{6}(-journal)?$")
           .arg(QRegularExpression::escape(file.fileName())));
   const QDir folder = file.absoluteDir();
-  for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
-    if (!temporary.match(name).hasMatch()) continue;
+  const QStringList names = folder.entryList(QDir::Files | QDir::Hidden);
+  const QString journal = QStringLiteral("-journal");
+  for (const QString& name : names) {
+    if (name.endsWith(journal) || !temporary.match(name).hasMatch()) continue;
+    skipOnError("remove a temporary copy left beside the data file",
+                [&] { removeUnlessHeld(folder.filePath(name)); });
+  }
+  // A journal goes with its file: it stays while the file does.
+  for (const QString& name : names) {
+    if (!name.endsWith(journal) || !temporary.match(name).hasMatch()) continue;
+    if (QFileInfo::exists(folder.filePath(name.chopped(journal.size())))) continue;
     skipOnError("remove a temporary copy left beside the data file", [&] {
       QFile leftOver(folder.filePath(name));
       if (!leftOver.remove()) throw std::runtime_error(leftOver.errorString().toStdString());

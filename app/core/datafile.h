@@ -41,10 +41,20 @@ QString localPath();
 // be made, opening it tells why.
 bool ensureLocalDataFile();
 
+// The copy of `dataFile` that a restore keeps beside it: `dataFile` + ".anterior".
+QString previousPath(const QString& dataFile);
+
+// From now on every save to a file the user names (a report, the statistics, a backup) refuses
+// the data file in use, local or at the network path, and its ".anterior" copy, whichever path
+// leads to them: "o arquivo escolhido é o banco de dados do software."
+void protectFromSaves();
+
 // Removes the temporary files that an interrupted making of a data file, backup or restore left
-// beside `dataFile`: its folder's files named "." + the data file's name (or its ".anterior"
-// copy's name) + "." + six letters or digits, and their journals. Nothing else is touched: not
-// the data file, its journal, its ".anterior" copy, nor the temporary files of other names.
+// beside `dataFile` (or beside the file it leads to): its folder's files named "." + the data
+// file's name (or its ".anterior" copy's name) + "." + six letters or digits, and their
+// journals. A temporary file that a running copy of the program holds (locked with flock()
+// while in use) is kept, with its journal. Nothing else is touched: not the data file, its
+// journal, its ".anterior" copy, nor the temporary files of other names.
 void removeLeftovers(const QString& dataFile);
 
 }  // namespace datafile

@@ -33,6 +33,7 @@ void prepareApplication(QApplication& app) {
                        QStringLiteral("_"),
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(translator);
+  datafile::protectFromSaves();
 }
 
 void prepareDataFile() {

@@ -3,8 +3,8 @@
 class QApplication;
 
 // Everything the program sets up before its first window: resources, the Brazilian locale,
-// Qt's Portuguese translations, and no quitting when the last window closes (the program ends
-// through its exit routine).
+// Qt's Portuguese translations, no quitting when the last window closes (the program ends
+// through its exit routine), and saves that never replace the data file.
 void prepareApplication(QApplication& app);
 
 // Before the first window: removes the temporary files an interrupted start, backup or

@@ -55,7 +55,7 @@ void showError(const QString& description) {
 
 }  // namespace
 
-QString previousFileName(const QString& dataFile) { return dataFile + QStringLiteral(".anterior"); }
+QString previousFileName(const QString& dataFile) { return datafile::previousPath(dataFile); }
 
 void checkDataFile(const QString& path, const QString& key, const QString& shownName) {
   // A backup must be whole: every table of a data file is there.
@@ -80,7 +80,7 @@ void checkDataFile(const QString& path, const QString& key, const QString& shown
 void replaceDataFile(const QString& chosen, const QString& dataFile, const QString& key) {
   // The copy lies complete under a temporary name until it is checked and renamed into place;
   // on any failure it is removed.
-  atomicfile::ReplacingFile copy(dataFile);
+  atomicfile::ReplacingFile copy(dataFile, atomicfile::Kind::ProgramFile);
   copy.copyFrom(chosen);
   copy.finish();
   checkDataFile(copy.temporaryPath(), key, chosen);
@@ -92,7 +92,8 @@ void replaceDataFile(const QString& chosen, const QString& dataFile, const QStri
   const QString previousJournal = previous + QStringLiteral("-journal");
   bool journalMoved = false;
   try {
-    if (exists(dataFile)) atomicfile::copyReplacing(dataFile, previous);
+    if (exists(dataFile))
+      atomicfile::copyReplacing(dataFile, previous, atomicfile::Kind::ProgramFile);
     if (exists(journal)) {
       if (::rename(encoded(journal).constData(), encoded(previousJournal).constData()) != 0)
         throw atomicfile::error(QStringLiteral("não foi possível mover"), journal, errno);
@@ -118,7 +119,7 @@ void makeBackup(controls::CommonDialog& dialogo) {
   const QString dados = ModfuncBasicas::dataFilePath(ModfuncBasicas::kDataFileName);
   releaseDataFile();
   try {
-    atomicfile::copyReplacing(dados, destino);
+    atomicfile::copyReplacing(dados, destino, atomicfile::Kind::PrivateDocument);
     msgbox::MsgBox(QStringLiteral("Backup realizado com sucesso!"), msgbox::vbInformation,
                    QStringLiteral("Backup"));
   } catch (const FileError& erro) {

@@ -10,6 +10,7 @@
 #include "app/core/outputfile.h"
 #include "platform/controls/listview.h"
 #include "platform/controls/progressbar.h"
+#include "tests/support/folders.h"
 #include "tests/support/printers.h"
 #include "tests/support/recordingshell.h"
 
@@ -48,6 +49,7 @@ class ExporterTest : public ::testing::Test {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
   }
 
+  TempProgramFolders folders;  // a save looks up the data file in use in the settings
   QTemporaryDir dir;
   int files = 0;
   c_relatorios exportador;
@@ -103,6 +105,18 @@ TEST_F(ExporterTest, TextTableEdgeCases) {
        {"N  ", "   ", "a  "},
        9999,
        ""},
+      {"a character outside the Basic Multilingual Plane counts as one, in widths, cuts and "
+       "the underline, and is never cut in half",
+       {"Nome|900", "Obs|900"},
+       {{"Café ☕🙂", "🙂🙂🙂🙂🙂"}, {"x", "ab"}},
+       {"Nome     Obs   ", "🙂🙂🙂🙂🙂🙂🙂  🙂🙂🙂🙂  ", "Café ☕🙂  🙂🙂🙂🙂  ",
+        "x        ab    "},
+       4,
+       "🙂-"},
+      {"the first column's cap of 35 counts characters too",
+       {"N|300"},
+       {{QString("🙂").repeated(36)}},
+       {"N" + sp(34) + "  ", QString(35, '*') + "  ", QString("🙂").repeated(35) + "  "}},
   };
   for (const Case& c : cases) {
     controls::ListView one;
@@ -152,6 +166,27 @@ TEST_F(ExporterTest, HtmlTableWritesEveryCellEscaped) {
   EXPECT_TRUE(result);
 }
 
+// A line break or tab in a cell is written as one blank and any other control character (C0,
+// DEL, C1) as U+FFFD: each row stays one line of the text file, and the HTML stays valid.
+TEST_F(ExporterTest, ControlCharactersInACellKeepItsRowOnOneLine) {
+  const QString odd =
+      QStringLiteral("a\tb") + QChar(0x01) + "c" + QChar(0x7F) + "d" + QChar(0x85);
+  fill(list, {"Nome|900", "Obs\n2|900"}, {{"Ana\r\nMaria", odd}, {"Bia", "x\ny\rz"}});
+  const QString shown = QStringLiteral("a b\uFFFDc\uFFFDd\uFFFD");
+  EXPECT_EQ(QString::fromUtf8(exported(Format::Text, list)),
+            QString::fromUtf8(crlf({"Nome" + sp(5) + "  Obs 2" + sp(3) + "  ",
+                                    "*********  ********  ", "Ana Maria  " + shown + "  ",
+                                    "Bia" + sp(6) + "  x y z" + sp(3) + "  "})));
+  EXPECT_EQ(QString::fromUtf8(exported(Format::Html, list)),
+            QString::fromUtf8(crlf({"<table border='2' align='center'>", "", "<tr>",
+                                    "<TH nowrap bgcolor='#FFFFCC'>Nome</th>",
+                                    "<TH nowrap bgcolor='#FFFFCC'>Obs 2</th>", "</tr>", "<tr>",
+                                    "<td nowrap>Ana Maria&nbsp;</td>",
+                                    "<td nowrap>" + shown + "&nbsp;</td>", "</tr>", "<tr>",
+                                    "<td nowrap>Bia&nbsp;</td>", "<td nowrap>x y z&nbsp;</td>",
+                                    "</tr>", "</table>"})));
+}
+
 // The attached bar shows the share of rows written, row by row, and is left at the end where
 // each format leaves it; anything that is not a progress bar detaches the bar.
 TEST_F(ExporterTest, TheAttachedProgressBarFollowsTheRows) {
@@ -174,8 +209,13 @@ TEST_F(ExporterTest, TheAttachedProgressBarFollowsTheRows) {
   EXPECT_TRUE(values.isEmpty());
 }
 
-TEST(OutputFileTest, EndsEveryLineWithCrLfInUtf8AndMarksHtmlFiles) {
+class OutputFileTest : public ::testing::Test {
+ protected:
+  TempProgramFolders folders;  // a save looks up the data file in use in the settings
   QTemporaryDir dir;
+};
+
+TEST_F(OutputFileTest, EndsEveryLineWithCrLfInUtf8AndMarksHtmlFiles) {
   const QString text = dir.filePath("texto.txt");
   const QString html = dir.filePath("pagina.html");
   {
@@ -196,8 +236,7 @@ TEST(OutputFileTest, EndsEveryLineWithCrLfInUtf8AndMarksHtmlFiles) {
   EXPECT_EQ(b.readAll(), QByteArray("\xEF\xBB\xBF<p>\xC3\xA9</p>\r\n"));
 }
 
-TEST(OutputFileTest, AFileNeverClosedLeavesAnOlderOneAsItWas) {
-  QTemporaryDir dir;
+TEST_F(OutputFileTest, AFileNeverClosedLeavesAnOlderOneAsItWas) {
   const QString path = dir.filePath("antigo.txt");
   {
     QFile older(path);

@@ -12,9 +12,11 @@
 #include "app/core/datafile.h"
 #include "app/core/startup.h"
 #include "platform/ado/connection.h"
+#include "platform/atomicfile.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
 #include "tests/support/datafixture.h"
+#include "tests/support/files.h"
 #include "tests/support/folders.h"
 #include "tests/support/scripted.h"
 
@@ -237,6 +239,30 @@ TEST(DataFile, StartRemovesLeftOverTemporaryCopiesBesideTheDataFileInUse) {
             expected);
   EXPECT_TRUE(QFile::exists(local));
   EXPECT_TRUE(QFile::exists(datafile::localPath()));
+}
+
+// A temporary copy that a running copy of the program is still making (a restore in another
+// window, say) is kept at start, with its journal; one left by a copy that ended goes.
+TEST(DataFile, StartKeepsTheTemporaryCopiesOfARunningCopy) {
+  TempProgramFolders folders;
+  ASSERT_TRUE(datafile::ensureLocalDataFile());
+  const QString dataFile = datafile::localPath();
+  const QByteArray restored = contents(dataFile);
+  atomicfile::ReplacingFile restoring(dataFile, atomicfile::Kind::ProgramFile);
+  restoring.copyFrom(dataFile);
+  restoring.finish();
+  const QString live = restoring.temporaryPath();
+  const QString stale = folders.programFolder() + QStringLiteral("/.dados.tesmobd.a1B2c3");
+  for (const QString& file : {live + "-journal", stale, stale + "-journal"}) writeFile(file, "x");
+
+  prepareDataFile();
+
+  EXPECT_TRUE(QFile::exists(live));
+  EXPECT_TRUE(QFile::exists(live + "-journal"));
+  EXPECT_FALSE(QFile::exists(stale));
+  EXPECT_FALSE(QFile::exists(stale + "-journal"));
+  restoring.commit();
+  EXPECT_EQ(contents(dataFile), restored);
 }
 
 TEST(DataFile, OnlyTheLocalFileIsEverMade) {

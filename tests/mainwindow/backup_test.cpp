@@ -131,6 +131,31 @@ TEST_F(BackupTest, AFailedBackupReportsTheErrorAndLeavesTheDestinationAlone) {
   }
 }
 
+// A backup named as the data file in use or the copy a restore kept, by any path, is refused:
+// both stay as they were and the connection is opened again.
+TEST_F(BackupTest, ABackupOntoTheDataFileIsRefused) {
+  mainWindow();
+  const QString previous = datafile::previousPath(data.path());
+  writeFile(previous, "o banco de dados que a restauração guardou");
+  const QByteArray before = contents(data.path());
+  const QStringList targets = data.pathsLeadingHere(elsewhere.path()) << previous;
+  for (const QString& target : targets) {
+    boxes.clear();
+    dialogs.choose(target);
+    backup();
+    ASSERT_EQ(boxes.count(), 1) << target.toStdString();
+    EXPECT_EQ(boxes.last().prompt,
+              "Ocorreu o seguinte erro: o arquivo escolhido é o banco de dados do software.");
+    EXPECT_EQ(boxes.last().icon(), msgbox::vbCritical);
+    ASSERT_TRUE(conexao && conexao->isOpen());
+  }
+  EXPECT_EQ(contents(data.path()), before);
+  EXPECT_EQ(contents(previous), "o banco de dados que a restauração guardou");
+  EXPECT_EQ(namesIn(data.folders().programFolder()),
+            (QStringList{"dados.tesmobd", "dados.tesmobd.anterior"}));
+  EXPECT_EQ(countRows("pagar"), 1);
+}
+
 TEST_F(BackupTest, RestorePutsTheBackupInPlaceKeepsTheReplacedFileAndReloadsTheLists) {
   mainWindow();
   const QString chosen = elsewhere.filePath("backup.tesmobd");

@@ -3,7 +3,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <functional>
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/atomicfile.h"
 #include "tests/support/files.h"
@@ -11,26 +17,156 @@
 
 namespace {
 
-class AtomicFileTest : public ::testing::Test {
- protected:
-  QString path(const QString& name) const { return dir.filePath(name); }
-  QTemporaryDir dir;
+using atomicfile::Kind;
+
+// What a child process reported and how it ended.
+struct ChildRun {
+  QByteArray said;
+  int status = 0;
 };
 
-TEST_F(AtomicFileTest, WritesANewFileAndReplacesAnOldOneKeepingItsPermissions) {
-  atomicfile::writeReplacing(path("novo.txt"), "primeiro");
-  EXPECT_EQ(contents(path("novo.txt")), "primeiro");
-  EXPECT_EQ(QFile::permissions(path("novo.txt")) & 0x0077, 0) << "readable by the user only";
+// Runs `work` in a child process, as the ordinary user "nobody" when the tests run as root
+// and `unprivileged` is asked, and returns what it said (a FileError's description when
+// `work` throws one). The child ends with _exit, unless `work` ends it first.
+ChildRun inChild(const std::function<QByteArray()>& work, bool unprivileged = false) {
+  int channel[2];
+  if (::pipe(channel) != 0) return {};
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(channel[0]);
+    if (unprivileged && ::geteuid() == 0 &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+      ::_exit(2);
+    QByteArray said;
+    try {
+      said = work();
+    } catch (const atomicfile::FileError& error) {
+      said = error.description().toUtf8();
+    }
+    if (::write(channel[1], said.constData(), said.size()) != said.size()) ::_exit(3);
+    ::_exit(0);
+  }
+  ::close(channel[1]);
+  ChildRun run;
+  char block[512];
+  for (ssize_t got; (got = ::read(channel[0], block, sizeof block)) > 0;)
+    run.said.append(block, got);
+  ::close(channel[0]);
+  ::waitpid(child, &run.status, 0);
+  return run;
+}
 
-  writeFile(path("velho.txt"), "conteúdo antigo e mais longo");
-  QFile::setPermissions(path("velho.txt"), QFile::ReadOwner | QFile::WriteOwner |
-                                               QFile::ReadGroup | QFile::ReadOther);
+class AtomicFileTest : public ::testing::Test {
+ protected:
+  // No protected files here: the program's protection reads its settings, and these files lie
+  // beside no data file.
+  void SetUp() override { programsProtection = atomicfile::protect({}); }
+  void TearDown() override { atomicfile::protect(programsProtection); }
+
+  QString path(const QString& name) const { return dir.filePath(name); }
+  QTemporaryDir dir;
+  atomicfile::Protection programsProtection;
+};
+
+// A new document gets what the umask gives, as in any desktop program; a backup and the
+// program's own files stay their owner's; a replaced file keeps its permissions, except that a
+// program file is made its owner's again.
+TEST_F(AtomicFileTest, NewFilesTakeTheirKindsPermissionsAndReplacedOnesKeepTheirOwn) {
+  const Umask umask(027);
   QByteArray large;
   for (int i = 0; i < 50000; ++i) large += QByteArray::number(i) + "\r\n";
-  atomicfile::writeReplacing(path("velho.txt"), large);
-  EXPECT_EQ(contents(path("velho.txt")), large);
-  EXPECT_TRUE(QFile::permissions(path("velho.txt")) & QFile::ReadOther);
-  EXPECT_EQ(namesIn(dir.path()), (QStringList{"novo.txt", "velho.txt"}));
+  struct Case {
+    const char* name;
+    Kind kind;
+    mode_t before;  // 0: no file yet
+    mode_t after;
+  } cases[] = {
+      {"relatorio novo", Kind::Document, 0, 0640},
+      {"backup novo", Kind::PrivateDocument, 0, 0600},
+      {"arquivo do programa novo", Kind::ProgramFile, 0, 0600},
+      {"relatorio antigo", Kind::Document, 0604, 0604},
+      {"backup antigo", Kind::PrivateDocument, 0644, 0644},
+      {"arquivo do programa antigo", Kind::ProgramFile, 0664, 0600},
+  };
+  QStringList names;
+  for (const Case& c : cases) {
+    if (c.before) {
+      writeFile(path(c.name), "conteúdo antigo e mais longo");
+      ASSERT_EQ(::chmod(QFile::encodeName(path(c.name)).constData(), c.before), 0);
+    }
+    atomicfile::writeReplacing(path(c.name), large, c.kind);
+    EXPECT_EQ(contents(path(c.name)), large) << c.name;
+    EXPECT_EQ(modeOf(path(c.name)), c.after) << c.name;
+    names << c.name;
+  }
+  names.sort();
+  EXPECT_EQ(namesIn(dir.path()), names);
+}
+
+// A file the user may not write is refused like any failed save and kept as it was, even
+// though its folder would let the rename replace it.
+TEST_F(AtomicFileTest, AFileTheUserMayNotWriteIsRefusedAndKept) {
+  const QString target = path("somente leitura.txt");
+  writeFile(target, "antigo");
+  ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0444), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+
+  const ChildRun run = inChild(
+      [&] {
+        atomicfile::writeReplacing(target, "novo");
+        return QByteArray("gravado");
+      },
+      true);
+  EXPECT_EQ(QString::fromUtf8(run.said),
+            QStringLiteral("não foi possível gravar \"%1\" (permissão negada).").arg(target));
+  EXPECT_EQ(contents(target), "antigo");
+  EXPECT_EQ(modeOf(target), 0444u);
+  EXPECT_EQ(namesIn(dir.path()), QStringList{"somente leitura.txt"});
+}
+
+// A symbolic link is followed, however it is written: the file it leads to is replaced (or
+// made) in its own folder, and the link stays a link.
+TEST_F(AtomicFileTest, ALinkIsFollowedAndTheFileItLeadsToIsReplaced) {
+  ASSERT_TRUE(QDir(dir.path()).mkdir("pasta"));
+  writeFile(path("pasta/real.txt"), "antigo");
+  struct Case {
+    const char* link;
+    const char* leadsTo;
+    const char* file;
+  } cases[] = {
+      {"relativo.txt", "pasta/real.txt", "pasta/real.txt"},
+      {"absoluto.txt", nullptr, "pasta/real.txt"},
+      {"de link em link.txt", "relativo.txt", "pasta/real.txt"},
+      {"para um novo.txt", "pasta/novo.txt", "pasta/novo.txt"},
+  };
+  for (const Case& c : cases) {
+    const QString leadsTo = c.leadsTo ? QString(c.leadsTo) : path("pasta/real.txt");
+    ASSERT_EQ(::symlink(QFile::encodeName(leadsTo).constData(),
+                        QFile::encodeName(path(c.link)).constData()),
+              0);
+    atomicfile::writeReplacing(path(c.link), QByteArray("por ") + c.link);
+    EXPECT_TRUE(QFileInfo(path(c.link)).isSymLink()) << c.link;
+    EXPECT_EQ(contents(path(c.file)), QByteArray("por ") + c.link) << c.link;
+  }
+  EXPECT_EQ(namesIn(path("pasta")), (QStringList{"novo.txt", "real.txt"}));
+  EXPECT_EQ(namesIn(dir.path()), (QStringList{"absoluto.txt", "de link em link.txt",
+                                              "para um novo.txt", "pasta", "relativo.txt"}));
+}
+
+// The new content has no name until it is complete: a save killed in the middle of its
+// writing leaves the older file and nothing beside it.
+TEST_F(AtomicFileTest, ASaveKilledBeforeItsRenameLeavesNothingBehind) {
+  const QString target = path("relatorio.html");
+  writeFile(target, "o relatório de ontem");
+  const ChildRun run = inChild([&] {
+    atomicfile::ReplacingFile file(target);
+    for (int i = 0; i < 200; ++i) file.write(QByteArray(100000, 'a'));
+    ::kill(::getpid(), SIGKILL);
+    return QByteArray("vivo");
+  });
+  EXPECT_TRUE(WIFSIGNALED(run.status));
+  EXPECT_EQ(contents(target), "o relatório de ontem");
+  EXPECT_EQ(namesIn(dir.path()), QStringList{"relatorio.html"});
 }
 
 TEST_F(AtomicFileTest, CopiesAFileOverAnother) {

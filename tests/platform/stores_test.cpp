@@ -5,19 +5,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
+#include "platform/autostart.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/settings.h"
+#include "tests/support/files.h"
 #include "tests/support/folders.h"
 
 namespace {
-
-mode_t modeOf(const QString& path) {
-  struct stat info {};
-  if (::stat(QFile::encodeName(path).constData(), &info) != 0) return 0;
-  return info.st_mode & 07777;
-}
 
 TEST(PrivateStores, SettingsAndRegistrationsAreReadableByTheirOwnerOnly) {
   TempProgramFolders folders;
@@ -49,6 +46,27 @@ TEST(PrivateStores, SettingsAndRegistrationsAreReadableByTheirOwnerOnly) {
                                    QStringLiteral("Senha")),
               QStringLiteral("segredo"));
   }
+}
+
+// Whatever the umask, nothing of the program's own is open to others' writing: its folders and
+// any missing folder above them, the autostart folder it makes, and the autostart entry, which
+// names a command run at every login.
+TEST(PrivateStores, ProgramFoldersAndTheAutostartEntryStayPrivateUnderAnOpenUmask) {
+  QTemporaryDir dir;
+  const Umask open(0);
+  paths::overrideFolders(dir.filePath("novo/dados"), dir.filePath("novo/config"));
+  const QString programFolder = paths::programFolder();
+  const QString configFolder = paths::configFolder();
+  const bool written =
+      autostart::writeEntry(QStringLiteral("Quandelar"), QStringLiteral("Quandelar"),
+                            QStringLiteral("/usr/bin/tesmarin"));
+  paths::overrideFolders(QString(), QString());
+
+  EXPECT_TRUE(written);
+  for (const QString& folder :
+       {dir.filePath("novo"), programFolder, configFolder, dir.filePath("novo/autostart")})
+    EXPECT_EQ(modeOf(folder), 0700u) << folder.toStdString();
+  EXPECT_EQ(modeOf(dir.filePath("novo/autostart/Quandelar.desktop")), 0600u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QTemporaryDir>
 
 #include "app/core/config.h"
 #include "tests/reports/analysisfixture.h"
@@ -124,6 +125,28 @@ TEST_F(FrmEstForncliTest, APrintWithNoPrinterIsToldAndNothingIsPrinted) {
   EXPECT_EQ(boxes.last().icon(), msgbox::vbCritical);
   EXPECT_EQ(boxes.last().title, "Erro");
   EXPECT_EQ(printer.sent, 0);
+}
+
+// Neither statistics file replaces the data file in use, whichever path names it.
+TEST_F(FrmEstForncliTest, ItsSavesNeverReplaceTheDataFile) {
+  frmestforncli& w = window();
+  const QByteArray before = contents(data.path());
+  QTemporaryDir elsewhere;
+  for (const QString& target : data.pathsLeadingHere(elsewhere.path())) {
+    for (const char* button : {"cmdtxt", "cmdhtml"}) {
+      boxes.clear();
+      dialogs.choose(target);
+      click(&w, button);
+      ASSERT_EQ(boxes.count(), 1) << target.toStdString() << " " << button;
+      EXPECT_EQ(boxes.last().prompt,
+                "Ocorreu o seguinte erro ao tentar salvar o arquivo: o arquivo escolhido é o "
+                "banco de dados do software.");
+      EXPECT_EQ(boxes.last().title, "Erro");
+    }
+  }
+  EXPECT_EQ(contents(data.path()), before);
+  EXPECT_EQ(namesIn(data.folders().programFolder()), QStringList{"dados.tesmobd"});
+  EXPECT_TRUE(control(&w, "barraprogresso")->isHidden());
 }
 
 }  // namespace

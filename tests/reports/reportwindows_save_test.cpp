@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/core/config.h"
+#include "app/core/datafile.h"
 #include "app/reports/frmmovimento.h"
 #include "app/reports/frmrelatorio.h"
 #include "app/reports/movementreports.h"
@@ -139,6 +141,52 @@ TEST_F(ReportWindowsSaveTest, TheViewerSavesItsShownReportAsHtml) {
       customers.startsWith("RELATÓRIO DE CLIENTES - CLIENTES\r\n\r\n"
                            ".........................\r\n"));
   EXPECT_TRUE(customers.contains("\r\n1   Ana              "));
+}
+
+// Whichever path names it, the data file in use (local, or at the network path) and the copy a
+// restore kept are never replaced by a saved report: the save says why it failed, both files
+// stay as they were, and the program goes on.
+TEST_F(ReportWindowsSaveTest, ASaveNeverReplacesTheDataFileInUse) {
+  reports::showMovementReport(reportsource::MovementPeriod::Day);
+  frmmovimento& window = *forms::loadedInstance<frmmovimento>();
+  const QString previous = datafile::previousPath(data.path());
+  writeFile(previous, "o banco de dados que a restauração guardou");
+  const QString network = dir.filePath("rede.tesmobd");
+  ASSERT_TRUE(QFile::copy(data.path(), network));
+  const QByteArray before = contents(data.path());
+  const QByteArray networkBefore = contents(network);
+
+  struct Case {
+    QString target;
+    bool networkMode;
+  };
+  QList<Case> cases;
+  const QStringList local = data.pathsLeadingHere(dir.path()) << previous;
+  for (const QString& path : local) cases.append({path, false});
+  cases.append({network, true});
+  for (const Case& c : cases) {
+    config::save(config::RedeLocal, c.networkMode ? network : QStringLiteral("SemRede"));
+    for (const char* button : {"cmdtxt", "cmdhtml"}) {
+      boxes.clear();
+      dialogs.choose(c.target);
+      QTest::mouseClick(child<controls::Button>(window, button), Qt::LeftButton);
+      ASSERT_EQ(boxes.count(), 1) << c.target.toStdString() << " " << button;
+      EXPECT_EQ(boxes.last().prompt,
+                "Ocorreu o seguinte erro ao tentar salvar o arquivo: o arquivo escolhido é o "
+                "banco de dados do software.");
+      EXPECT_EQ(boxes.last().icon(), msgbox::vbCritical);
+      EXPECT_EQ(boxes.last().title, "Erro");
+    }
+  }
+  config::save(config::RedeLocal, QStringLiteral("SemRede"));
+
+  EXPECT_EQ(contents(data.path()), before);
+  EXPECT_EQ(contents(previous), "o banco de dados que a restauração guardou");
+  EXPECT_EQ(contents(network), networkBefore);
+  EXPECT_EQ(namesIn(data.folders().programFolder()),
+            (QStringList{"dados.tesmobd", "dados.tesmobd.anterior"}));
+  EXPECT_EQ(data.rows("SELECT count(*) AS n FROM pagar").text("n"), "2");
+  EXPECT_TRUE(save(window, "cmdtxt", "dia.txt").startsWith("MOVIMENTO DO DIA"));
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "tests/support/datafixture.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include <stdexcept>
 
 #include "app/core/ModfuncBasicas.h"
@@ -22,6 +26,16 @@ TestDataFile::TestDataFile() {
 TestDataFile::~TestDataFile() { conexao.reset(); }
 
 QString TestDataFile::path() const { return datafile::localPath(); }
+
+QStringList TestDataFile::pathsLeadingHere(const QString& linkFolder) const {
+  const QString link = QDir(linkFolder).filePath(QStringLiteral("atalho.tesmobd"));
+  if (!QFile::exists(link) && !QFile::link(path(), link))
+    throw std::runtime_error("no link to the test data file");
+  const QFileInfo file(path());
+  return {path(), link,
+          file.absolutePath() + QStringLiteral("/../") + file.dir().dirName() +
+              QStringLiteral("/") + file.fileName()};
+}
 
 int TestDataFile::exec(const QString& sql, const QVariantList& params) const {
   return conexao->execute(sql, params);

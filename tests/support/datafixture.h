@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include "platform/ado/recordset.h"
@@ -17,6 +18,9 @@ class TestDataFile {
   const TempProgramFolders& folders() const { return folders_; }
   // The data file's full path.
   QString path() const;
+  // The ways a save may name the data file: its path, a symbolic link to it made in
+  // `linkFolder`, and a path through "..".
+  QStringList pathsLeadingHere(const QString& linkFolder) const;
 
   // Runs one statement on `conexao` with bound parameters; returns the changed rows.
   int exec(const QString& sql, const QVariantList& params = {}) const;

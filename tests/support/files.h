@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 // The bytes of a file; empty when it cannot be read.
 inline QByteArray contents(const QString& path) {
@@ -37,6 +38,25 @@ inline QStringList namesIn(const QString& folder) {
   return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
                                 QDir::Name);
 }
+
+// The permission bits of a file or folder (links followed); 0 when it is missing.
+inline mode_t modeOf(const QString& path) {
+  struct stat info {};
+  if (::stat(QFile::encodeName(path).constData(), &info) != 0) return 0;
+  return info.st_mode & 07777;
+}
+
+// Sets the process's umask for the lifetime of the object.
+class Umask {
+ public:
+  explicit Umask(mode_t mask) : previous_(::umask(mask)) {}
+  ~Umask() { ::umask(previous_); }
+  Umask(const Umask&) = delete;
+  Umask& operator=(const Umask&) = delete;
+
+ private:
+  mode_t previous_;
+};
 
 // Limits the size of any file this process writes, as a full disk would; a write past the
 // limit fails (EFBIG) instead of raising its signal.
