@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 #include "app/core/appearance.h"
 #include "app/core/database.h"
@@ -140,12 +141,15 @@ bool RecordForm::nameIsEmpty() const {
 void RecordForm::confirm() {
   for (QWidget* field : fields_) {
     auto* date = qobject_cast<controls::DateField*>(field);
-    // A day typed only in part, or one that does not exist, is no date either.
-    if (date && !date->date().isValid()) {
-      msgbox::MsgBox(QStringLiteral("A data de nascimento deve ser preenchida!"),
-                     msgbox::vbExclamation, QStringLiteral("Erro"));
-      return;
-    }
+    if (!date || date->date().isValid()) continue;
+    // A whole day that does not exist is named; an empty or partly typed one is still missing.
+    const QString typed = date->value();
+    static const QRegularExpression wholeDay(QStringLiteral("^\\d\\d/\\d\\d/\\d{4}$"));
+    msgbox::MsgBox(wholeDay.match(typed).hasMatch()
+                       ? QStringLiteral("Data inválida: ") + typed
+                       : QStringLiteral("A data de nascimento deve ser preenchida!"),
+                   msgbox::vbExclamation, QStringLiteral("Erro"));
+    return;
   }
   if (isAddMode())
     addSave();

@@ -78,8 +78,9 @@ TEST_F(RecordFormTest, NamesAreStoredExactlyAsTyped) {
   EXPECT_EQ(list(fornecedores)->item(2).text(), expected[1]);
 }
 
-// The birth date is tested first, in both modes; then only an empty name is refused. Nothing is
-// stored and the form keeps what was typed.
+// The birth date is tested first, in both modes: a whole day that does not exist is named, an
+// empty or partly typed one is missing. Then only an empty name is refused. Nothing is stored
+// and the form keeps what was typed.
 TEST_F(RecordFormTest, ATestThatFailsShowsItsMessageAndStoresNothing) {
   cliente("Ana", {" ", "2005/06/25"});
   struct Case {
@@ -95,7 +96,13 @@ TEST_F(RecordFormTest, ATestThatFailsShowsItsMessageAndStoresNothing) {
   const Case cases[] = {
       {"no date, no name", false, false, "", "", birth, "Erro"},
       {"a day typed in part", false, false, "0506", "Bia", birth, "Erro"},
-      {"a day that does not exist", false, false, "31022024", "Bia", birth, "Erro"},
+      {"a year typed in part", false, false, "3102202", "Bia", birth, "Erro"},
+      {"a day that does not exist", false, false, "31022024", "Bia", "Data inválida: 31/02/2024",
+       "Erro"},
+      {"29 February of a common year, no name", false, false, "29022001", "",
+       "Data inválida: 29/02/2001", "Erro"},
+      {"a day that does not exist in edit mode", false, true, "00002001", "Ana",
+       "Data inválida: 00/00/2001", "Erro"},
       {"no date in edit mode", false, true, "", "Ana", birth, "Erro"},
       {"customer without a name", false, false, "25062005", "",
        "O nome do cliente não pode esta vazio!", "Erro"},
