@@ -201,7 +201,9 @@ TEST_F(RecordFormTest, RenamesTheSupplierChosenAndNoOtherSpellingOfItsName) {
   EXPECT_EQ(list(fornecedores)->item(4).text(), "Acme Ltda");
 }
 
-TEST_F(RecordFormTest, AnEditOfARowRemovedMeanwhileFailsAndWritesNothing) {
+// A row gone since the list was read is told apart from any other failure of a save; either
+// way nothing is written and the form keeps what was typed.
+TEST_F(RecordFormTest, AnEditOfARowRemovedMeanwhileWritesNothingAndReloadsTheList) {
   cliente("Ana", {" ", "2005/06/25"});
   cliente("Bia", {" ", "2005/06/25"});
   frmclientes& clientes = listWindow<frmclientes>();
@@ -213,10 +215,22 @@ TEST_F(RecordFormTest, AnEditOfARowRemovedMeanwhileFailsAndWritesNothing) {
   type(*cad, "txtnome", "Ana Maria");
   click(*cad, "cmdadicionar");
 
-  expectOneBox(kSaveFailed + ado::descriptions::rowNotFoundForUpdate(), msgbox::vbExclamation,
-               "Erro");
+  expectOneBox(
+      "O item selecionado não está mais no banco de dados como aparece na lista. A lista será "
+      "atualizada.",
+      msgbox::vbInformation, "Editar cliente");
   EXPECT_TRUE(cad->isVisible());
   EXPECT_EQ(caption(*cad, "cmdadicionar"), "Editar cliente");
+  EXPECT_EQ(text(*cad, "txtnome"), "Ana Maria");
+  EXPECT_EQ(names("cliente"), QStringList{"Bia"});
+  EXPECT_EQ(rows(clientes), QStringList{"Bia|  |25/06/2005||||||||"});
+
+  boxes.clear();
+  data.exec("ALTER TABLE cliente RENAME TO guardado");
+  click(*cad, "cmdadicionar");
+  data.exec("ALTER TABLE guardado RENAME TO cliente");
+  expectOneBox(kSaveFailed + "no such table: cliente", msgbox::vbExclamation, "Erro");
+  EXPECT_TRUE(cad->isVisible());
   EXPECT_EQ(text(*cad, "txtnome"), "Ana Maria");
   EXPECT_EQ(names("cliente"), QStringList{"Bia"});
 }
@@ -237,10 +251,14 @@ TEST_F(RecordFormTest, AStoredRowClosesTheFormEvenWhenTheListCannotBeReloaded) {
   click(*cad, "cmdadicionar");
   boxes.onShow = nullptr;
 
-  ASSERT_EQ(boxes.count(), 2);
+  ASSERT_EQ(boxes.count(), 3);
   EXPECT_EQ(boxes.shown()[0].prompt, "Dados salvos com sucesso!");
   EXPECT_TRUE(boxes.shown()[1].prompt.startsWith(
       "Ocorreu o seguinte erro ao tentar abrir o banco de dados: "));
+  EXPECT_EQ(boxes.last().prompt, "Ocorreu o seguinte erro: " + ado::descriptions::objectClosed());
+  EXPECT_EQ(boxes.last().icon(), msgbox::vbCritical);
+  EXPECT_EQ(boxes.last().title, "Erro");
+  EXPECT_EQ(list(clientes)->count(), 0);
   EXPECT_EQ(forms::loadedInstance<frmcadcli>(), nullptr);
   config::save(config::RedeLocal, "SemRede");
   database::reopen();
