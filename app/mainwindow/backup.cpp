@@ -13,6 +13,7 @@
 #include "app/core/config.h"
 #include "app/core/database.h"
 #include "app/core/datafile.h"
+#include "app/registers/openlists.h"
 #include "platform/ado/connection.h"
 #include "platform/controls/commondialog.h"
 #include "platform/msgbox.h"
@@ -148,6 +149,8 @@ void restoreBackup(controls::CommonDialog& dialogo) {
   reconnect();
   skipOnError("reload the entries list", [] { modgeral::carregarpagar(); });
   skipOnError("reload the accounts list", [] { modgeral::carregarcaixabanco(); });
+  // Open lists would otherwise show rows of the replaced file.
+  reloadOpenRegisterLists();
 }
 
 }  // namespace backup

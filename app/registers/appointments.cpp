@@ -1,5 +1,7 @@
 #include "app/registers/appointments.h"
 
+#include <iterator>
+
 #include "app/core/database.h"
 #include "platform/ado/connection.h"
 
@@ -20,10 +22,36 @@ QList<Appointment> listed(const QString& where, const QVariantList& params = {})
   const int local = rows.fieldIndex(QStringLiteral("local"));
   QList<Appointment> result;
   result.reserve(rows.recordCount());
-  for (int i = 0; i < rows.recordCount(); ++i)
-    result.append({rows.valueAt(i, id).toLongLong(), rows.textAt(i, data), rows.textAt(i, hora),
-                   rows.textAt(i, titulo), rows.textAt(i, local), QString()});
+  for (int i = 0; i < rows.recordCount(); ++i) {
+    Appointment appointment;
+    appointment.id = rows.valueAt(i, id).toLongLong();
+    appointment.data = rows.textAt(i, data);
+    appointment.hora = rows.textAt(i, hora);
+    appointment.titulo = rows.textAt(i, titulo);
+    appointment.local = rows.textAt(i, local);
+    appointment.stored = {rows.valueAt(i, data), rows.valueAt(i, hora), rows.valueAt(i, titulo),
+                          rows.valueAt(i, local)};
+    result.append(std::move(appointment));
+  }
   return result;
+}
+
+// The condition that selects the row of `read` while it holds every value read: NULL matches
+// NULL, and every other value matches only itself, of the same type, byte for byte. Its
+// parameters are appended to `params` and numbered accordingly.
+QString sameRow(const Appointment& read, QVariantList& params) {
+  static const char* const columns[] = {"data", "hora", "titulo", "local"};
+  if (read.stored.size() != std::ssize(columns))
+    throw ado::Error(0, QStringLiteral("an appointment was read with %1 values, not %2")
+                            .arg(read.stored.size())
+                            .arg(std::ssize(columns)));
+  params << read.id;
+  QString condition = QStringLiteral("rowid = ?%1").arg(params.size());
+  for (qsizetype i = 0; i < read.stored.size(); ++i) {
+    params << read.stored[i];
+    condition += QStringLiteral(" AND %1 IS ?%2").arg(QLatin1String(columns[i])).arg(params.size());
+  }
+  return condition;
 }
 
 }  // namespace
@@ -44,18 +72,16 @@ QList<Appointment> inMonth(int month) {
   return listed(QStringLiteral("WHERE data LIKE ?1"), {pattern});
 }
 
-std::optional<Appointment> find(qint64 id) {
+std::optional<Appointment> find(const Appointment& listed) {
+  QVariantList params;
+  const QString condition = sameRow(listed, params);
   const ado::Recordset row = database::connection().query(
-      QStringLiteral("SELECT data, hora, titulo, local, descricao FROM compromisso "
-                     "WHERE rowid = ?1"),
-      {id});
+      QStringLiteral("SELECT descricao FROM compromisso WHERE ") + condition, params);
   if (row.recordCount() == 0) return std::nullopt;
-  return Appointment{id,
-                     row.text(QStringLiteral("data")),
-                     row.text(QStringLiteral("hora")),
-                     row.text(QStringLiteral("titulo")),
-                     row.text(QStringLiteral("local")),
-                     row.text(QStringLiteral("descricao"))};
+  // The other columns hold what the list read.
+  Appointment found = listed;
+  found.descricao = row.textAt(0, 0);
+  return found;
 }
 
 qint64 add(const Appointment& appointment) {
@@ -67,17 +93,23 @@ qint64 add(const Appointment& appointment) {
                                         {QStringLiteral("descricao"), appointment.descricao}});
 }
 
-void update(const Appointment& appointment) {
+void update(const Appointment& read, const Appointment& changed) {
+  QVariantList params;
+  const QString condition = sameRow(read, params);
   database::connection().update(QStringLiteral("compromisso"),
-                                {{QStringLiteral("data"), appointment.data},
-                                 {QStringLiteral("hora"), appointment.hora},
-                                 {QStringLiteral("local"), appointment.local},
-                                 {QStringLiteral("descricao"), appointment.descricao}},
-                                QStringLiteral("rowid = ?1"), {appointment.id});
+                                {{QStringLiteral("data"), changed.data},
+                                 {QStringLiteral("hora"), changed.hora},
+                                 {QStringLiteral("local"), changed.local},
+                                 {QStringLiteral("descricao"), changed.descricao}},
+                                condition, params);
 }
 
-void remove(qint64 id) {
-  database::connection().execute(QStringLiteral("DELETE FROM compromisso WHERE rowid = ?1"), {id});
+void remove(const Appointment& listed) {
+  QVariantList params;
+  const QString condition = sameRow(listed, params);
+  if (database::connection().execute(QStringLiteral("DELETE FROM compromisso WHERE ") + condition,
+                                     params) == 0)
+    throw ado::Error::rowNotFound();
 }
 
 }  // namespace appointments

@@ -2,11 +2,14 @@
 
 #include <QList>
 #include <QString>
+#include <QVariantList>
 #include <optional>
 
 // The agenda's data: the appointments of table `compromisso`. Every list comes in the order the
-// rows were stored. Each appointment keeps the identity of its stored row, so that an edit or a
-// removal reaches exactly the appointment the user chose, even when two share a title.
+// rows were stored. Each appointment keeps the identity of its stored row and the values it was
+// read with, so that an edit or a removal reaches exactly the appointment the user chose, even
+// when two share a title, and never one that took its place: the engine gives a freed rowid to
+// the next new row.
 //
 // Every function works on the open connection (database::connection()) and throws ado::Error
 // when there is none or the engine fails.
@@ -19,6 +22,8 @@ struct Appointment {
   QString titulo;
   QString local;
   QString descricao;  // read only by find(): the lists do not show it
+  // The listed columns as stored (a NULL is an invalid QVariant): data, hora, titulo, local.
+  QVariantList stored;
 };
 
 // Every appointment.
@@ -34,17 +39,20 @@ QList<Appointment> onDay(const QString& storedDate);
 // The appointments whose month is `month` (1 to 12), in any year.
 QList<Appointment> inMonth(int month);
 
-// The appointment stored as row `id`, with its description; nothing when there is none.
-std::optional<Appointment> find(qint64 id);
+// The appointment `listed`, with its description, while its row still holds what the list
+// read; nothing when it is gone or holds other values now.
+std::optional<Appointment> find(const Appointment& listed);
 
 // Stores a new appointment (its id is not read) and returns the new row's id.
 qint64 add(const Appointment& appointment);
 
-// Rewrites the date, hour, place and description of the appointment stored as row
-// `appointment.id`; the title is never rewritten. Throws ado::Error when there is no such row.
-void update(const Appointment& appointment);
+// Rewrites the date, hour, place and description of the appointment `read` with those of
+// `changed`; the title is never rewritten. Throws ado::Error::rowNotFound(), writing nothing,
+// when the row is gone or holds other values than were read.
+void update(const Appointment& read, const Appointment& changed);
 
-// Removes the appointment stored as row `id`; removing one that is gone does nothing.
-void remove(qint64 id);
+// Removes the appointment `listed`. Throws ado::Error::rowNotFound(), removing nothing, when
+// its row is gone or holds other values than the list read.
+void remove(const Appointment& listed);
 
 }  // namespace appointments

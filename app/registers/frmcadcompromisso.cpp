@@ -7,6 +7,7 @@
 #include "app/core/database.h"
 #include "app/core/errors.h"
 #include "app/registers/frmcompromisso.h"
+#include "app/registers/listfailures.h"
 #include "app/registers/registers.h"
 #include "platform/controls/datefield.h"
 #include "platform/format.h"
@@ -91,7 +92,7 @@ void frmcadcompromisso::showForEdit(const appointments::Appointment& appointment
   forms::showModeless(this);
   setWindowTitle(QStringLiteral("Editar compromisso"));
   ui->cmdok->setText(QStringLiteral("Editar compromisso"));
-  editedId_ = appointment.id;
+  edited_ = appointment;
   ui->txtdescricao->setPlainText(appointment.descricao);
   ui->txthora->setText(appointment.hora);
   ui->txtlocal->setText(appointment.local);
@@ -129,9 +130,8 @@ void frmcadcompromisso::adicionar() {
 }
 
 void frmcadcompromisso::editar() {
-  save(kEditFailed, [this](appointments::Appointment appointment) {
-    appointment.id = editedId_;
-    appointments::update(appointment);
+  save(kEditFailed, [this](const appointments::Appointment& appointment) {
+    appointments::update(edited_, appointment);
   });
 }
 
@@ -143,7 +143,14 @@ void frmcadcompromisso::save(const QString& leadIn,
     database::reopen();
     store(appointment);
   } catch (const std::exception& error) {
-    showFailure(leadIn + errorDescription(error));
+    if (!isStaleRow(error)) {
+      showFailure(leadIn + errorDescription(error));
+      return;
+    }
+    // The appointment edited is gone or was changed meanwhile: the agenda lists what is stored
+    // now, and the form keeps what was typed.
+    steppedDown([this] { showStaleRow(windowTitle()); });
+    refreshAgenda();
     return;
   }
   refreshAgenda();
@@ -151,7 +158,11 @@ void frmcadcompromisso::save(const QString& leadIn,
 }
 
 void frmcadcompromisso::showFailure(const QString& text) {
+  steppedDown([&text] { msgbox::MsgBox(text, msgbox::vbCritical, QStringLiteral("Erro")); });
+}
+
+void frmcadcompromisso::steppedDown(const std::function<void()>& showBox) {
   janelanotopo(this, QStringLiteral("desativo"));
-  msgbox::MsgBox(text, msgbox::vbCritical, QStringLiteral("Erro"));
+  showBox();
   janelanotopo(this, QStringLiteral("ativo"));
 }

@@ -28,7 +28,8 @@ class frmcadcompromisso : public QWidget, public forms::Form {
   // Shows the form in add mode. Nothing else changes: an open form keeps what its fields hold,
   // and a title box that an edit disabled stays disabled.
   void showForAdd();
-  // Shows the form in edit mode with the appointment's fields; its title cannot be changed.
+  // Shows the form in edit mode with the appointment's fields, as they were read; its title
+  // cannot be changed. The save rewrites the appointment only while it is still stored so.
   void showForEdit(const appointments::Appointment& appointment);
 
   // Stores a new appointment from the fields, has the agenda list every appointment, closes.
@@ -50,10 +51,12 @@ class frmcadcompromisso : public QWidget, public forms::Form {
   // stays open with what was typed.
   void save(const QString& leadIn,
             const std::function<void(const appointments::Appointment&)>& store);
-  // Shows a failure: the form steps down from on top while the box is shown.
+  // Shows a failure (critical icon, title "Erro").
   void showFailure(const QString& text);
+  // Runs `showBox` with the form stepped down from on top, so that the box shows above it.
+  void steppedDown(const std::function<void()>& showBox);
 
   std::unique_ptr<Ui::frmcadcompromisso> ui;
-  // The stored row of the appointment opened for editing (0: none).
-  qint64 editedId_ = 0;
+  // The appointment opened for editing, as it was read (id 0: none).
+  appointments::Appointment edited_;
 };

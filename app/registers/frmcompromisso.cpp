@@ -9,6 +9,7 @@
 #include "app/core/database.h"
 #include "app/registers/appointmentlist.h"
 #include "app/registers/frmcadcompromisso.h"
+#include "app/registers/listfailures.h"
 #include "app/reports/appointmentprint.h"
 #include "app/reports/reportsave.h"
 #include "platform/clock.h"
@@ -96,13 +97,15 @@ void frmcompromisso::tbrbarra_ButtonClick(const QString& key) {
 template <class Query>
 void frmcompromisso::fill(Query query) {
   ui->lstcompromisso->clear();
-  rowIds_.clear();
-  skipOnError("open the data file", database::reopen);
-  skipOnError("list the appointments", [&] {
-    const QList<appointments::Appointment> rows = query();
-    PreencherCompromissos(rows, *ui->lstcompromisso, Clock::today());
-    for (const appointments::Appointment& row : rows) rowIds_.append(row.id);
-  });
+  rows_.clear();
+  database::reopen();
+  try {
+    rows_ = query();
+  } catch (const std::exception& error) {
+    showListFailure(error);
+    return;
+  }
+  PreencherCompromissos(rows_, *ui->lstcompromisso, Clock::today());
 }
 
 void frmcompromisso::Carregartudo() {
@@ -126,32 +129,54 @@ void frmcompromisso::Carregarfiltro() {
                        QStringLiteral(" dias"));
 }
 
-qint64 frmcompromisso::selectedId() const {
+std::optional<appointments::Appointment> frmcompromisso::selected() const {
   const controls::ListItem item = ui->lstcompromisso->selectedItem();
-  if (!item) return 0;
-  return rowIds_.value(item.index() - 1);
+  if (!item || item.index() > rows_.size()) return std::nullopt;
+  return rows_.at(item.index() - 1);
+}
+
+void frmcompromisso::reloadStale() {
+  showStaleRow(windowTitle());
+  Carregartudo();
 }
 
 void frmcompromisso::editar() {
-  const qint64 id = selectedId();
-  if (id == 0) return;
-  // The form opens only on an appointment that is still stored: a confirm must never rewrite
+  const std::optional<appointments::Appointment> listed = selected();
+  if (!listed) return;
+  // The form opens only on an appointment still stored as listed: a confirm must never rewrite
   // another one.
   std::optional<appointments::Appointment> appointment;
-  skipOnError("look up the appointment to edit", [&] { appointment = appointments::find(id); });
-  if (!appointment) return;
+  if (!skipOnError("look up the appointment to edit",
+                   [&] { appointment = appointments::find(*listed); }))
+    return;
+  if (!appointment) {
+    reloadStale();
+    return;
+  }
   forms::shared<frmcadcompromisso>().showForEdit(*appointment);
 }
 
 void frmcompromisso::remover() {
-  const qint64 id = selectedId();
-  if (id == 0) return;
+  const std::optional<appointments::Appointment> listed = selected();
+  if (!listed) return;
   if (msgbox::MsgBox(
           QStringLiteral("Tem certeza que deseja remover o item selecionado do banco de dados?"),
           msgbox::vbQuestion | msgbox::vbYesNo, QStringLiteral("Remover")) != msgbox::vbYes)
     return;
-  skipOnError("remove the appointment", [&] { appointments::remove(id); });
-  Carregartudo();
+  // Any other failure still lists every appointment again.
+  bool stale = false;
+  skipOnError("remove the appointment", [&] {
+    try {
+      appointments::remove(*listed);
+    } catch (const std::exception& error) {
+      if (!isStaleRow(error)) throw;
+      stale = true;
+    }
+  });
+  if (stale)
+    reloadStale();
+  else
+    Carregartudo();
 }
 
 void frmcompromisso::adicionar() { forms::shared<frmcadcompromisso>().showForAdd(); }

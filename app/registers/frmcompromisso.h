@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 #include "app/registers/appointments.h"
 #include "app/reports/reportsave.h"
@@ -54,19 +55,22 @@ class frmcompromisso : public QWidget, public forms::Form {
   // Saves the list as shown, with its caption, through the report save frame.
   void save(reports::SaveFormat format);
   void tbrbarra_ButtonClick(const QString& key);
-  // Empties the list, then lists what `query` returns (nothing when it fails).
+  // Empties the list, then lists what `query` returns; when it fails, says why and leaves the
+  // list empty.
   template <class Query>
   void fill(Query query);
-  // The stored row of the selected appointment; 0 when no row is selected.
-  qint64 selectedId() const;
+  // The selected appointment as the list read it; nothing when no row is selected.
+  std::optional<appointments::Appointment> selected() const;
+  // Says that the selected appointment is no longer stored as listed, and lists every one.
+  void reloadStale();
 
   std::unique_ptr<Ui::frmcompromisso> ui;
   controls::CommonDialog dialogo;
   // The window's own list exporter, from its load to its unload.
   std::unique_ptr<c_relatorios> exportador;
   QPixmap background_;
-  // The stored row of each list row, in list order.
-  QList<qint64> rowIds_;
+  // The appointment of each list row as it was read, in list order.
+  QList<appointments::Appointment> rows_;
 };
 
 // Shows the agenda listing every appointment, also when it was showing a range of dates.

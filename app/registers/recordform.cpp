@@ -3,10 +3,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 #include "app/core/appearance.h"
 #include "app/core/database.h"
 #include "app/core/errors.h"
+#include "app/registers/listfailures.h"
 #include "app/registers/registerlist.h"
 #include "app/registers/registers.h"
 #include "platform/ado/error.h"
@@ -93,10 +95,10 @@ void RecordForm::openForAdd() {
   setMode(texts_.addCaption);
 }
 
-void RecordForm::openForEdit(qint64 rowid, const QStringList& cells) {
+void RecordForm::openForEdit(const registers::Row& row, const QStringList& cells) {
   forms::showModeless(this);
   setMode(texts_.editCaption);
-  editedRow_ = rowid;
+  editedRow_ = row;
   for (int i = 0; i < fields_.size() && i < cells.size(); ++i) {
     if (auto* date = qobject_cast<controls::DateField*>(fields_[i]))
       date->setValue(cells[i]);
@@ -140,12 +142,15 @@ bool RecordForm::nameIsEmpty() const {
 void RecordForm::confirm() {
   for (QWidget* field : fields_) {
     auto* date = qobject_cast<controls::DateField*>(field);
-    // A day typed only in part, or one that does not exist, is no date either.
-    if (date && !date->date().isValid()) {
-      msgbox::MsgBox(QStringLiteral("A data de nascimento deve ser preenchida!"),
-                     msgbox::vbExclamation, QStringLiteral("Erro"));
-      return;
-    }
+    if (!date || date->date().isValid()) continue;
+    // A whole day that does not exist is named; an empty or partly typed one is still missing.
+    const QString typed = date->value();
+    static const QRegularExpression wholeDay(QStringLiteral("^\\d\\d/\\d\\d/\\d{4}$"));
+    msgbox::MsgBox(wholeDay.match(typed).hasMatch()
+                       ? QStringLiteral("Data inválida: ") + typed
+                       : QStringLiteral("A data de nascimento deve ser preenchida!"),
+                   msgbox::vbExclamation, QStringLiteral("Erro"));
+    return;
   }
   if (isAddMode())
     addSave();
@@ -173,15 +178,22 @@ void RecordForm::save(Write&& write, const QString& message, const QString& titl
     database::reopen();
     write(storedValues());
   } catch (const std::exception& error) {
-    msgbox::MsgBox(kSaveFailed + errorDescription(error), msgbox::vbExclamation,
-                   QStringLiteral("Erro"));
+    if (!isStaleRow(error)) {
+      msgbox::MsgBox(kSaveFailed + errorDescription(error), msgbox::vbExclamation,
+                     QStringLiteral("Erro"));
+      return;
+    }
+    // The row edited is gone or was changed meanwhile: the list shows what is stored now, and
+    // the form keeps what was typed.
+    showStaleRow(windowTitle());
+    if (RegisterList* list = listWindow_()) list->carregar();
     return;
   }
   // The row is stored: the form closes whatever happens to the list, so that a second confirm
-  // cannot store it twice. A list that cannot be read shows what it could.
+  // cannot store it twice. A list that cannot be read says so.
   msgbox::MsgBox(message, msgbox::vbInformation, title);
   if (RegisterList* list = listWindow_(); list && (!onlyWhenShown || list->isVisible()))
-    skipOnError("reload the register list after a save", [list] { list->carregar(); });
+    list->carregar();
   forms::unload(this);
 }
 

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "app/registers/registers.h"
 #include "platform/forms.h"
 
 namespace controls {
@@ -13,10 +14,6 @@ class Button;
 }  // namespace controls
 class QComboBox;
 class RegisterList;
-
-namespace registers {
-struct Table;
-}
 
 // What the customer and supplier record forms share. A form adds one row to its register or
 // rewrites one stored row, from the values typed into its fields. Its mode is the caption of
@@ -32,10 +29,11 @@ class RecordForm : public QWidget, public forms::Form {
   // Shows the form in add mode. The fields keep whatever they hold.
   void openForAdd();
 
-  // Shows the form in edit mode on the stored row `rowid`, its fields filled from a list row's
-  // cells (in the table's column order, as the list window shows them): the date as shown, the
-  // other texts with their blanks trimmed.
-  void openForEdit(qint64 rowid, const QStringList& cells);
+  // Shows the form in edit mode on the stored row `row` as the list read it, its fields filled
+  // from the list row's cells (in the table's column order, as the list window shows them): the
+  // date as shown, the other texts with their blanks trimmed. The save rewrites the row only
+  // while it still holds what was read.
+  void openForEdit(const registers::Row& row, const QStringList& cells);
 
   // Refills the lists of the state, city and district boxes with the values already stored,
   // keeping the texts typed in the boxes. A failing step is skipped.
@@ -82,5 +80,5 @@ class RecordForm : public QWidget, public forms::Form {
   ListWindow listWindow_;
   QList<QWidget*> fields_;
   controls::Button* confirm_ = nullptr;
-  std::optional<qint64> editedRow_;
+  std::optional<registers::Row> editedRow_;
 };

@@ -2,14 +2,13 @@
 
 #include "app/core/appearance.h"
 #include "app/core/database.h"
-#include "app/core/errors.h"
+#include "app/registers/listfailures.h"
 #include "app/registers/recordform.h"
 #include "app/registers/registers.h"
 #include "platform/controls/button.h"
 #include "platform/controls/listview.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
-#include "platform/steps.h"
 
 RegisterList::RegisterList(const registers::Table& table, QString kind, FormWindow form)
     : table_(table), kind_(std::move(kind)), form_(form) {}
@@ -30,25 +29,29 @@ void RegisterList::setUpControls(controls::ListView* list, controls::Button* add
 
 void RegisterList::paintEvent(QPaintEvent*) { appearance::paintListWindowBackground(this); }
 
-void RegisterList::formLoad() {
-  skipOnError("fill the register list", [this] { carregar(); });
-}
+void RegisterList::formLoad() { carregar(); }
 
 void RegisterList::carregar() {
   list_->clear();
-  rowids_.clear();
+  rows_.clear();
   database::reopen();
-  const std::vector<registers::Row> rows = registers::readAll(table_);
+  std::vector<registers::Row> rows;
+  try {
+    rows = registers::readAll(table_);
+  } catch (const std::exception& error) {
+    showListFailure(error);
+    return;
+  }
   const qsizetype dateColumn =
       table_.dateColumn.isEmpty() ? -1 : table_.columns.indexOf(table_.dateColumn);
   std::vector<controls::ListRow> listRows;
   listRows.reserve(rows.size());
-  rowids_.reserve(rows.size());
   for (const registers::Row& row : rows) {
     controls::ListRow listRow;
     for (qsizetype k = 0; k < row.values.size(); ++k) {
-      const QString& value = row.values[k];
-      if (k == 0 || value.isNull())
+      const QVariant& stored = row.values[k];
+      const QString value = stored.isValid() ? stored.toString() : QString();
+      if (k == 0 || !stored.isValid())
         listRow.cells << value;
       else if (k == dateColumn)
         listRow.cells << format::showStoredDate(value);
@@ -56,8 +59,8 @@ void RegisterList::carregar() {
         listRow.cells << value + u' ';
     }
     listRows.push_back(std::move(listRow));
-    rowids_.push_back(row.rowid);
   }
+  rows_ = std::move(rows);
   list_->setRows(std::move(listRows));
 }
 
@@ -74,7 +77,7 @@ void RegisterList::editar() {
   QStringList cells{selected.text()};
   for (int k = 1; k < list_->columnCount(); ++k) cells << selected.subItem(k);
   RecordForm& form = form_();
-  form.openForEdit(rowids_.at(selected.index() - 1), cells);
+  form.openForEdit(rows_.at(selected.index() - 1), cells);
   form.carregar();
 }
 
@@ -83,10 +86,10 @@ void RegisterList::remover() {
   const QList<int> selected = list_->selectedRows();
   if (selected.isEmpty()) return;
   QStringList names;
-  QList<qint64> rowids;
+  std::vector<registers::Row> rows;
   for (int row : selected) {
     names << list_->item(row).text();
-    rowids << rowids_.at(row - 1);
+    rows.push_back(rows_.at(row - 1));
   }
   if (msgbox::MsgBox(QStringLiteral("Tem certeza que deseja remover ") + kind_ +
                          names.join(QStringLiteral(", ")) + QStringLiteral(" do banco de dados?"),
@@ -95,10 +98,14 @@ void RegisterList::remover() {
     return;
   try {
     database::reopen();
-    registers::remove(table_, rowids);
-    carregar();
+    registers::remove(table_, rows);
   } catch (const std::exception& error) {
-    msgbox::MsgBox(QStringLiteral("Ocorreu o seguinte erro: ") + errorDescription(error),
-                   msgbox::vbCritical, QStringLiteral("Erro"));
+    if (!isStaleRow(error)) {
+      // The list stays as it was.
+      showListFailure(error);
+      return;
+    }
+    showStaleRow(windowTitle());
   }
+  carregar();
 }

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "app/registers/registers.h"
 #include "platform/forms.h"
 
 namespace controls {
@@ -12,25 +13,23 @@ class ListView;
 }  // namespace controls
 class RecordForm;
 
-namespace registers {
-struct Table;
-}
-
 // What the customer and supplier list windows share: a list of every stored row of the
 // register, in table order, and the buttons that add a row through the record form, edit the
-// selected row there, remove the selected rows, and close the window. Each list row keeps the
-// identity of its stored row, so an edit or a removal reaches exactly the rows the user chose.
+// selected row there, remove the selected rows, and close the window. Each list row keeps its
+// stored row as read, so an edit or a removal reaches exactly the rows the user chose, and none
+// that took the place of one of them since the list was read.
 class RegisterList : public QWidget, public forms::Form {
   Q_OBJECT
 
  public:
   ~RegisterList() override;
 
-  // Fills the list when the window loads; a failure leaves it with what could be read.
+  // Fills the list when the window loads.
   void formLoad() override;
 
   // Clears the list and fills it with every stored row: the name as stored, the date as
-  // "dd/mm/yyyy", every other value with one blank added. Throws when the rows cannot be read.
+  // "dd/mm/yyyy", every other value with one blank added. When the rows cannot be read it says
+  // why and leaves the list empty; the window stays usable.
   void carregar();
 
  protected:
@@ -54,5 +53,5 @@ class RegisterList : public QWidget, public forms::Form {
   QString kind_;
   FormWindow form_;
   controls::ListView* list_ = nullptr;
-  std::vector<qint64> rowids_;  // the stored row of each list row, in list order
+  std::vector<registers::Row> rows_;  // the stored row of each list row, in list order
 };

@@ -20,6 +20,23 @@ ado::FieldValues fieldValues(const Table& table, const QStringList& values) {
   return fields;
 }
 
+// The condition that selects the row `read` while it holds every value read: NULL matches NULL,
+// and every other value matches only itself, of the same type, byte for byte.
+QString sameRow(const Table& table, const Row& read, QVariantList& params) {
+  if (read.values.size() != table.columns.size())
+    throw ado::Error(0, QStringLiteral("a row of %1 was read with %2 values, not %3")
+                            .arg(table.name)
+                            .arg(read.values.size())
+                            .arg(table.columns.size()));
+  QString condition = QStringLiteral("rowid = ?");
+  params << read.rowid;
+  for (int i = 0; i < table.columns.size(); ++i) {
+    condition += QStringLiteral(" AND %1 IS ?").arg(quoted(table.columns[i]));
+    params << read.values[i];
+  }
+  return condition;
+}
+
 }  // namespace
 
 const Table& customers() {
@@ -65,10 +82,7 @@ std::vector<Row> readAll(const Table& table) {
   for (int i = 0; i < rows.recordCount(); ++i) {
     Row row;
     row.rowid = rows.valueAt(i, 0).toLongLong();
-    for (int k = 1; k <= table.columns.size(); ++k) {
-      const QVariant value = rows.valueAt(i, k);
-      row.values << (value.isValid() ? value.toString() : QString());
-    }
+    for (int k = 1; k <= table.columns.size(); ++k) row.values << rows.valueAt(i, k);
     result.push_back(std::move(row));
   }
   return result;
@@ -78,16 +92,21 @@ qint64 add(const Table& table, const QStringList& values) {
   return database::connection().insert(table.name, fieldValues(table, values));
 }
 
-void rewrite(const Table& table, qint64 rowid, const QStringList& values) {
-  database::connection().update(table.name, fieldValues(table, values), QStringLiteral("rowid = ?"),
-                                {rowid});
+void rewrite(const Table& table, const Row& read, const QStringList& values) {
+  QVariantList params;
+  const QString condition = sameRow(table, read, params);
+  database::connection().update(table.name, fieldValues(table, values), condition, params);
 }
 
-void remove(const Table& table, const QList<qint64>& rowids) {
+void remove(const Table& table, const std::vector<Row>& rows) {
   ado::Connection& connection = database::connection();
   ado::Transaction transaction(connection);
-  const QString sql = QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(table.name));
-  for (qint64 rowid : rowids) connection.execute(sql, {rowid});
+  for (const Row& row : rows) {
+    QVariantList params;
+    const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2")
+                            .arg(quoted(table.name), sameRow(table, row, params));
+    if (connection.execute(sql, params) == 0) throw ado::Error::rowNotFound();
+  }
   transaction.commit();
 }
 

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <vector>
 
 // The registers of customers and suppliers: their tables, the stored form of their texts, and
@@ -29,11 +30,15 @@ QString trimBlanks(const QString& text);
 // one blank appended (an empty field is stored as one blank).
 QString storedText(const QString& typed);
 
-// A stored row: its identity and its values in the table's column order. A NULL reads as a null
-// QString.
+// A stored row as it was read: its identity and its values in the table's column order, as
+// stored (a NULL is an invalid QVariant).
+//
+// The engine gives a freed rowid to the next new row, so the identity alone may name another
+// row by the time it is written: a rewrite or a removal reaches the row only while it still
+// holds every value read, and throws ado::Error::rowNotFound() otherwise, writing nothing.
 struct Row {
   qint64 rowid = 0;
-  QStringList values;
+  QVariantList values;
 };
 
 // Every row of the table, in table order.
@@ -43,11 +48,13 @@ std::vector<Row> readAll(const Table& table);
 // Returns the new row's identity.
 qint64 add(const Table& table, const QStringList& values);
 
-// Rewrites every column of one row. A row that no longer exists is an error: nothing is written.
-void rewrite(const Table& table, qint64 rowid, const QStringList& values);
+// Rewrites every column of the row `read` (see Row). A row that is gone or holds other values
+// now is an error: nothing is written.
+void rewrite(const Table& table, const Row& read, const QStringList& values);
 
-// Deletes the given rows, all of them or, when one deletion fails, none.
-void remove(const Table& table, const QList<qint64>& rowids);
+// Deletes the rows as they were read (see Row): all of them or, when one is gone or holds other
+// values now, or a deletion fails, none.
+void remove(const Table& table, const std::vector<Row>& rows);
 
 // The values stored in one column, each once, in the order they were first stored; values that
 // differ only in letter case count as one (the first stored spelling). NULLs are left out.

@@ -9,6 +9,9 @@
 #include "app/core/config.h"
 #include "app/core/datafile.h"
 #include "app/mainwindow/backup.h"
+#include "app/registers/frmclientes.h"
+#include "app/registers/frmcompromisso.h"
+#include "app/registers/frmfornecedores.h"
 #include "platform/ado/connection.h"
 #include "tests/support/cashbookfixture.h"
 #include "tests/support/files.h"
@@ -188,6 +191,43 @@ TEST_F(BackupTest, RestorePutsTheBackupInPlaceKeepsTheReplacedFileAndReloadsTheL
   EXPECT_EQ(entriesList()->item(1).subItem(2), "Aluguel");
   ASSERT_EQ(accountsList()->count(), 1);
   EXPECT_EQ(accountsList()->item(1).subItem(1), "R$ 10,00");
+}
+
+// The open windows that list stored rows show the rows of the restored file, so that none of
+// them acts on a row of the replaced one; a window that was not open stays closed.
+TEST_F(BackupTest, RestoreReloadsTheOpenAgendaAndRegisterLists) {
+  mainWindow();
+  const QString appointment =
+      "INSERT INTO compromisso (data, hora, Titulo, local, descricao) VALUES ('2024/05/10', "
+      "'09:00', ?, '', '')";
+  data.exec(appointment, {"Reunião"});
+  data.exec("INSERT INTO cliente (cliente) VALUES ('Fábio')");
+  openAgenda();
+  frmclientes& clientes = forms::shared<frmclientes>();
+  forms::showModeless(&clientes);
+  const QString chosen = elsewhere.filePath("backup.tesmobd");
+  makeDataFile(chosen, "Aluguel");
+  {
+    ado::Connection connection;
+    connection.open(chosen, config::databasePassword());
+    connection.execute(appointment, {"Prova"});
+    connection.execute("INSERT INTO cliente (cliente) VALUES ('Ana Maria')");
+  }
+
+  dialogs.choose(chosen);
+  restore();
+
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().prompt, "Backup restaurado com sucesso!");
+  frmcompromisso* agenda = forms::loadedInstance<frmcompromisso>();
+  ASSERT_NE(agenda, nullptr);
+  const controls::ListView* appointments = control<controls::ListView>(*agenda, "lstcompromisso");
+  ASSERT_EQ(appointments->count(), 1);
+  EXPECT_EQ(appointments->item(1).subItem(2), "Prova");
+  const controls::ListView* customers = control<controls::ListView>(clientes, "lstrelatorio");
+  ASSERT_EQ(customers->count(), 1);
+  EXPECT_EQ(customers->item(1).text(), "Ana Maria");
+  EXPECT_EQ(forms::loadedInstance<frmfornecedores>(), nullptr);
 }
 
 TEST_F(BackupTest, RestoringTheDataFileOntoItselfLeavesItUnchanged) {

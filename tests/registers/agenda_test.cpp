@@ -270,36 +270,75 @@ TEST_F(AgendaWindowTest, EditAndRemoveNeedASelectedRow) {
   EXPECT_EQ(forms::loadedInstance<frmcadcompromisso>(), nullptr);
 }
 
-// Another user (network mode) removed the appointment: nothing opens, and a form opened before
-// the removal cannot rewrite another appointment.
-TEST_F(AgendaWindowTest, AnAppointmentRemovedMeanwhileIsNeitherOpenedNorRewritten) {
-  const qint64 first = compromisso("2024/05/10", "Dentista");
-  compromisso("2024/05/11", "Dentista");
+// Another copy of the program on the same data file removed a listed appointment and stored a
+// new one, which took its rowid. Through the list as it stands nothing is removed, opened or
+// rewritten: the agenda says so and lists what is stored now; an open form keeps what was typed.
+TEST_F(AgendaWindowTest, AStaleListNeitherRemovesOpensNorRewritesAndReloads) {
+  const QString stale =
+      "O item selecionado não está mais no banco de dados como aparece na lista. A lista será "
+      "atualizada.";
+  compromisso("2024/05/10", "Dentista", QVariant(), QVariant());  // no hour and no place: NULL
+  compromisso("2024/05/11", "Reunião", "09:00");
+  const auto replaceSecond = [&](const QString& hora) {
+    data.execElsewhere({"DELETE FROM compromisso WHERE rowid = 2",
+                        "INSERT INTO compromisso (data, hora, Titulo, local, descricao) "
+                        "VALUES ('2024/05/12', '" +
+                            hora + "', 'Prova', '', '')"});
+  };
   frmcompromisso& w = agenda();
+  filtrar(w, "01052024", "31052024");
 
-  data.exec("DELETE FROM compromisso WHERE rowid = ?", {first});
-  doubleClick(w, 1);
+  replaceSecond("10:00");
+  selectRows(w, 2);
+  boxes.answer(msgbox::vbYes);
+  clicarBotao(w, "remover");
+  ASSERT_EQ(boxes.count(), 2);
+  EXPECT_EQ(boxes.last().prompt, stale);
+  EXPECT_EQ(boxes.last().icon(), msgbox::vbInformation);
+  EXPECT_EQ(boxes.last().title, "Lista de compromissos");
+  EXPECT_EQ(armazenados(), QStringList({"2024/05/10||Dentista||", "2024/05/12|10:00|Prova||"}));
+  EXPECT_EQ(rowsOf(w),
+            QStringList({"10/05/2024||Dentista||3 dias", "12/05/2024|10:00|Prova||5 dias"}));
+  EXPECT_EQ(topo(w), kTodos);
+
+  boxes.clear();
+  replaceSecond("10:30");
+  doubleClick(w, 2);
   EXPECT_EQ(forms::loadedInstance<frmcadcompromisso>(), nullptr);
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().prompt, stale);
+  EXPECT_EQ(boxes.last().title, "Lista de compromissos");
+  EXPECT_EQ(rowsOf(w)[1], "12/05/2024|10:30|Prova||5 dias");
 
   doubleClick(w, 2);
   frmcadcompromisso* form = formulario();
   ASSERT_NE(form, nullptr);
-  data.exec("DELETE FROM compromisso");
-  compromisso("2024/05/12", "Dentista");
-  control<QLineEdit>(*form, "txthora")->setText("11:00");
+  replaceSecond("11:00");
+  control<QLineEdit>(*form, "txtlocal")->setText("Sala 2");
+  boxes.clear();
   bool onTopDuringTheBox = true;
   boxes.onShow = [&](const msgbox::MessageBoxRequest&) { onTopDuringTheBox = isOnTop(*form); };
   confirm(*form);
+  boxes.onShow = nullptr;
 
   ASSERT_EQ(boxes.count(), 1);
-  EXPECT_EQ(boxes.last().prompt, "Ocorreu o seguinte erro ao tentar editar os dados: " +
-                                     ado::descriptions::rowNotFoundForUpdate());
-  EXPECT_EQ(boxes.last().icon(), msgbox::vbCritical);
-  EXPECT_EQ(boxes.last().title, "Erro");
+  EXPECT_EQ(boxes.last().prompt, stale);
+  EXPECT_EQ(boxes.last().icon(), msgbox::vbInformation);
+  EXPECT_EQ(boxes.last().title, "Editar compromisso");
   EXPECT_FALSE(onTopDuringTheBox);
   EXPECT_TRUE(isOnTop(*form));
   EXPECT_EQ(forms::loadedInstance<frmcadcompromisso>(), form);
-  EXPECT_EQ(armazenados(), QStringList({"2024/05/12||Dentista||"}));
+  EXPECT_EQ(control<QLineEdit>(*form, "txtlocal")->text(), "Sala 2");
+  EXPECT_EQ(armazenados(), QStringList({"2024/05/10||Dentista||", "2024/05/12|11:00|Prova||"}));
+  EXPECT_EQ(rowsOf(w)[1], "12/05/2024|11:00|Prova||5 dias");
+
+  // A row as listed goes, NULLs and all.
+  boxes.clear();
+  selectRows(w, 1);
+  boxes.answer(msgbox::vbYes);
+  clicarBotao(w, "remover");
+  EXPECT_EQ(boxes.count(), 1);
+  EXPECT_EQ(armazenados(), QStringList({"2024/05/12|11:00|Prova||"}));
 }
 
 TEST_F(AgendaWindowTest, AddWhileEditingKeepsTheFieldsAndAddsASecondAppointment) {
@@ -380,9 +419,8 @@ TEST_F(AgendaWindowTest, ToolbarKeysMatchExactlyAndFecharClosesTheAgenda) {
   EXPECT_EQ(forms::loadedInstance<frmcompromisso>(), nullptr);
 }
 
-// The data file cannot be opened: the connection's own message, an empty list with its
-// caption, and no failure beyond it, so a save that refreshes the agenda is never reported
-// as failed.
+// The data file cannot be opened: the connection's own message, the list's, and an empty list
+// with its caption.
 TEST_F(AgendaWindowTest, ListingAllCarriesOnPastAFileThatCannotBeOpened) {
   compromisso("2024/05/10", "Dentista");
   frmcompromisso& w = agenda();
@@ -390,11 +428,42 @@ TEST_F(AgendaWindowTest, ListingAllCarriesOnPastAFileThatCannotBeOpened) {
   QFile::remove(data.path());
 
   w.Carregartudo();
-  ASSERT_EQ(boxes.count(), 1);
-  EXPECT_TRUE(
-      boxes.last().prompt.startsWith("Ocorreu o seguinte erro ao tentar abrir o banco de dados: "));
+  ASSERT_EQ(boxes.count(), 2);
+  EXPECT_TRUE(boxes.shown()[0].prompt.startsWith(
+      "Ocorreu o seguinte erro ao tentar abrir o banco de dados: "));
+  EXPECT_EQ(boxes.last().prompt, "Ocorreu o seguinte erro: " + ado::descriptions::objectClosed());
   EXPECT_TRUE(rowsOf(w).isEmpty());
   EXPECT_EQ(topo(w), kTodos);
+}
+
+// The appointments cannot be read: each fill says why and leaves the list empty under its
+// caption; the window goes on working, and a save through the form is still a save.
+TEST_F(AgendaWindowTest, AListThatCannotBeReadSaysWhyAndTheAgendaStaysUsable) {
+  compromisso("2024/05/10", "Dentista");
+  data.exec("ALTER TABLE compromisso RENAME TO guardado");
+  const QString failure = "Ocorreu o seguinte erro: no such table: compromisso";
+  frmcompromisso& w = agenda();
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().prompt, failure);
+  EXPECT_EQ(boxes.last().icon(), msgbox::vbCritical);
+  EXPECT_EQ(boxes.last().title, "Erro");
+  EXPECT_TRUE(rowsOf(w).isEmpty());
+  EXPECT_EQ(topo(w), kTodos);
+
+  filtrar(w, "01052024", "31052024");
+  ASSERT_EQ(boxes.count(), 2);
+  EXPECT_EQ(boxes.last().prompt, failure);
+  EXPECT_TRUE(topo(w).startsWith("Filtrando dados entre as datas de "));
+
+  data.exec("ALTER TABLE guardado RENAME TO compromisso");
+  clicarBotao(w, "novo");
+  frmcadcompromisso* form = formulario();
+  ASSERT_NE(form, nullptr);
+  typeKeys(control<QLineEdit>(*form, "txttitulo"), "Consulta");
+  confirm(*form);
+  EXPECT_EQ(boxes.count(), 2);
+  EXPECT_EQ(forms::loadedInstance<frmcadcompromisso>(), nullptr);
+  EXPECT_EQ(rowsOf(w).size(), 2);
 }
 
 // The main window's "Agenda de compromissos" and its toolbar button always list everything

@@ -144,9 +144,118 @@ TEST_F(ListWindowTest, AWindowWhoseListCannotBeReadOpensEmpty) {
   frmclientes& clientes = listWindow<frmclientes>();
   EXPECT_TRUE(clientes.isVisible());
   EXPECT_EQ(list(clientes)->count(), 0);
-  ASSERT_EQ(boxes.count(), 1);
-  EXPECT_TRUE(
-      boxes.last().prompt.startsWith("Ocorreu o seguinte erro ao tentar abrir o banco de dados: "));
+  ASSERT_EQ(boxes.count(), 2);  // the connection's failure, then the list's
+  EXPECT_TRUE(boxes.shown()[0].prompt.startsWith(
+      "Ocorreu o seguinte erro ao tentar abrir o banco de dados: "));
+  EXPECT_EQ(boxes.last().prompt, "Ocorreu o seguinte erro: " + ado::descriptions::objectClosed());
+  EXPECT_EQ(boxes.last().icon(), msgbox::vbCritical);
+  EXPECT_EQ(boxes.last().title, "Erro");
+}
+
+// A list whose table cannot be read says why, lists nothing, and the window goes on working.
+TEST_F(ListWindowTest, AListThatCannotBeReadSaysWhyAndTheWindowStaysUsable) {
+  for (const bool supplier : {false, true}) {
+    const QString table = supplier ? "fornecedor" : "cliente";
+    SCOPED_TRACE(table.toStdString());
+    boxes.clear();
+    supplier ? fornecedor("Ana") : cliente("Ana", {" ", "2005/06/25"});
+    data.exec("ALTER TABLE " + table + " RENAME TO guardado");
+    QWidget& window = supplier ? static_cast<QWidget&>(listWindow<frmfornecedores>())
+                               : static_cast<QWidget&>(listWindow<frmclientes>());
+    expectOneBox("Ocorreu o seguinte erro: no such table: " + table, msgbox::vbCritical, "Erro");
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(list(window)->count(), 0);
+
+    data.exec("ALTER TABLE guardado RENAME TO " + table);
+    click(window, supplier ? "cmdimprimir" : "cmdadicionar");
+    QWidget* cad = supplier ? static_cast<QWidget*>(form<frmcadforn>())
+                            : static_cast<QWidget*>(form<frmcadcli>());
+    ASSERT_NE(cad, nullptr);
+    type(*cad, "txtnome", "Bia");
+    if (!supplier) type(*cad, "txtnascimento", "01021980");
+    click(*cad, "cmdadicionar");
+    EXPECT_EQ(boxes.last().prompt, "Dados salvos com sucesso!");
+    ASSERT_EQ(list(window)->count(), 2);
+    EXPECT_EQ(list(window)->item(2).text(), "Bia");
+    closeAllWindows();
+  }
+}
+
+// Another copy of the program on the same data file removed a listed row and stored a new one,
+// which took its rowid. A removal or an edit through the list as it stands writes nothing, says
+// so, and the list shows what is stored now; the edit form keeps what was typed.
+TEST_F(ListWindowTest, AStaleListNeitherRemovesNorRewritesAndReloads) {
+  const QString stale =
+      "O item selecionado não está mais no banco de dados como aparece na lista. A lista será "
+      "atualizada.";
+  struct Case {
+    bool supplier;
+    QString listTitle;
+    QString editTitle;
+    QString question;
+  };
+  const Case cases[] = {
+      {false, "Cadastro de clientes", "Editar cliente",
+       "Tem certeza que deseja remover o cliente Ana, Fábio do banco de dados?"},
+      {true, "Fornecedores", "Editar fornecedor",
+       "Tem certeza que deseja remover o fornecedor Ana, Fábio do banco de dados?"},
+  };
+  for (const Case& c : cases) {
+    const QString table = c.supplier ? "fornecedor" : "cliente";
+    SCOPED_TRACE(table.toStdString());
+    // Customers carry a birth date, as their form requires one; the other columns stay NULL.
+    const QString date = c.supplier ? "" : ", nascimento";
+    const QString dateValue = c.supplier ? "" : ", '2005/06/25'";
+    const auto replaceSecondRow = [&](const QString& name, const QString& cpf) {
+      data.execElsewhere({"DELETE FROM " + table + " WHERE rowid = 2",
+                          "INSERT INTO " + table + " (" + table + ", cpf" + date + ") VALUES ('" +
+                              name + "', '" + cpf + "'" + dateValue + ")"});
+    };
+    boxes.clear();
+    for (const QString name : {"Ana", "Fábio"})
+      c.supplier ? fornecedor(name, {"1 "}) : cliente(name, {"1 ", "2005/06/25"});
+    QWidget& window = c.supplier ? static_cast<QWidget&>(listWindow<frmfornecedores>())
+                                 : static_cast<QWidget&>(listWindow<frmclientes>());
+    const auto listed = [&] {
+      QStringList shown;
+      for (int i = 1; i <= list(window)->count(); ++i)
+        shown << list(window)->item(i).text() + "|" + list(window)->item(i).subItem(1);
+      return shown;
+    };
+
+    // Both rows are removed or neither.
+    replaceSecondRow("Ana Maria", "2 ");
+    ASSERT_EQ(names(table), QStringList({"Ana", "Ana Maria"}));
+    select(window, {1, 2});
+    boxes.answer(msgbox::vbYes);
+    click(window, "cmdremover");
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.shown()[0].prompt, c.question);
+    EXPECT_EQ(boxes.last().prompt, stale);
+    EXPECT_EQ(boxes.last().icon(), msgbox::vbInformation);
+    EXPECT_EQ(boxes.last().title, c.listTitle);
+    EXPECT_EQ(names(table), QStringList({"Ana", "Ana Maria"}));
+    EXPECT_EQ(listed(), QStringList({"Ana|1  ", "Ana Maria|2  "}));
+
+    // The row open in the form is registered again under its name, with another CPF.
+    boxes.clear();
+    select(window, {2});
+    click(window, "cmdeditar");
+    QWidget* cad = c.supplier ? static_cast<QWidget*>(form<frmcadforn>())
+                              : static_cast<QWidget*>(form<frmcadcli>());
+    ASSERT_NE(cad, nullptr);
+    replaceSecondRow("Ana Maria", "3 ");
+    type(*cad, "txttelefone", "5555");
+    click(*cad, "cmdadicionar");
+    expectOneBox(stale, msgbox::vbInformation, c.editTitle);
+    EXPECT_TRUE(cad->isVisible());
+    EXPECT_EQ(text(*cad, "txttelefone"), "5555");
+    EXPECT_EQ(names(table), QStringList({"Ana", "Ana Maria"}));
+    EXPECT_EQ(data.rows("SELECT telefone FROM " + table + " WHERE rowid = 2").value("telefone"),
+              QVariant());
+    EXPECT_EQ(listed(), QStringList({"Ana|1  ", "Ana Maria|3  "}));
+    closeAllWindows();
+  }
 }
 
 }  // namespace

@@ -78,8 +78,9 @@ TEST_F(RecordFormTest, NamesAreStoredExactlyAsTyped) {
   EXPECT_EQ(list(fornecedores)->item(2).text(), expected[1]);
 }
 
-// The birth date is tested first, in both modes; then only an empty name is refused. Nothing is
-// stored and the form keeps what was typed.
+// The birth date is tested first, in both modes: a whole day that does not exist is named, an
+// empty or partly typed one is missing. Then only an empty name is refused. Nothing is stored
+// and the form keeps what was typed.
 TEST_F(RecordFormTest, ATestThatFailsShowsItsMessageAndStoresNothing) {
   cliente("Ana", {" ", "2005/06/25"});
   struct Case {
@@ -95,7 +96,13 @@ TEST_F(RecordFormTest, ATestThatFailsShowsItsMessageAndStoresNothing) {
   const Case cases[] = {
       {"no date, no name", false, false, "", "", birth, "Erro"},
       {"a day typed in part", false, false, "0506", "Bia", birth, "Erro"},
-      {"a day that does not exist", false, false, "31022024", "Bia", birth, "Erro"},
+      {"a year typed in part", false, false, "3102202", "Bia", birth, "Erro"},
+      {"a day that does not exist", false, false, "31022024", "Bia", "Data inválida: 31/02/2024",
+       "Erro"},
+      {"29 February of a common year, no name", false, false, "29022001", "",
+       "Data inválida: 29/02/2001", "Erro"},
+      {"a day that does not exist in edit mode", false, true, "00002001", "Ana",
+       "Data inválida: 00/00/2001", "Erro"},
       {"no date in edit mode", false, true, "", "Ana", birth, "Erro"},
       {"customer without a name", false, false, "25062005", "",
        "O nome do cliente não pode esta vazio!", "Erro"},
@@ -194,7 +201,9 @@ TEST_F(RecordFormTest, RenamesTheSupplierChosenAndNoOtherSpellingOfItsName) {
   EXPECT_EQ(list(fornecedores)->item(4).text(), "Acme Ltda");
 }
 
-TEST_F(RecordFormTest, AnEditOfARowRemovedMeanwhileFailsAndWritesNothing) {
+// A row gone since the list was read is told apart from any other failure of a save; either
+// way nothing is written and the form keeps what was typed.
+TEST_F(RecordFormTest, AnEditOfARowRemovedMeanwhileWritesNothingAndReloadsTheList) {
   cliente("Ana", {" ", "2005/06/25"});
   cliente("Bia", {" ", "2005/06/25"});
   frmclientes& clientes = listWindow<frmclientes>();
@@ -206,10 +215,22 @@ TEST_F(RecordFormTest, AnEditOfARowRemovedMeanwhileFailsAndWritesNothing) {
   type(*cad, "txtnome", "Ana Maria");
   click(*cad, "cmdadicionar");
 
-  expectOneBox(kSaveFailed + ado::descriptions::rowNotFoundForUpdate(), msgbox::vbExclamation,
-               "Erro");
+  expectOneBox(
+      "O item selecionado não está mais no banco de dados como aparece na lista. A lista será "
+      "atualizada.",
+      msgbox::vbInformation, "Editar cliente");
   EXPECT_TRUE(cad->isVisible());
   EXPECT_EQ(caption(*cad, "cmdadicionar"), "Editar cliente");
+  EXPECT_EQ(text(*cad, "txtnome"), "Ana Maria");
+  EXPECT_EQ(names("cliente"), QStringList{"Bia"});
+  EXPECT_EQ(rows(clientes), QStringList{"Bia|  |25/06/2005||||||||"});
+
+  boxes.clear();
+  data.exec("ALTER TABLE cliente RENAME TO guardado");
+  click(*cad, "cmdadicionar");
+  data.exec("ALTER TABLE guardado RENAME TO cliente");
+  expectOneBox(kSaveFailed + "no such table: cliente", msgbox::vbExclamation, "Erro");
+  EXPECT_TRUE(cad->isVisible());
   EXPECT_EQ(text(*cad, "txtnome"), "Ana Maria");
   EXPECT_EQ(names("cliente"), QStringList{"Bia"});
 }
@@ -230,10 +251,14 @@ TEST_F(RecordFormTest, AStoredRowClosesTheFormEvenWhenTheListCannotBeReloaded) {
   click(*cad, "cmdadicionar");
   boxes.onShow = nullptr;
 
-  ASSERT_EQ(boxes.count(), 2);
+  ASSERT_EQ(boxes.count(), 3);
   EXPECT_EQ(boxes.shown()[0].prompt, "Dados salvos com sucesso!");
   EXPECT_TRUE(boxes.shown()[1].prompt.startsWith(
       "Ocorreu o seguinte erro ao tentar abrir o banco de dados: "));
+  EXPECT_EQ(boxes.last().prompt, "Ocorreu o seguinte erro: " + ado::descriptions::objectClosed());
+  EXPECT_EQ(boxes.last().icon(), msgbox::vbCritical);
+  EXPECT_EQ(boxes.last().title, "Erro");
+  EXPECT_EQ(list(clientes)->count(), 0);
   EXPECT_EQ(forms::loadedInstance<frmcadcli>(), nullptr);
   config::save(config::RedeLocal, "SemRede");
   database::reopen();

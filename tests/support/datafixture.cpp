@@ -41,6 +41,16 @@ int TestDataFile::exec(const QString& sql, const QVariantList& params) const {
   return conexao->execute(sql, params);
 }
 
+int TestDataFile::execElsewhere(const QStringList& statements) const {
+  ado::Connection other;
+  other.open(path(), config::databasePassword());
+  ado::Transaction transaction(other);
+  int changed = 0;
+  for (const QString& sql : statements) changed += other.execute(sql);
+  transaction.commit();
+  return changed;
+}
+
 ado::Recordset TestDataFile::rows(const QString& sql, const QVariantList& params) const {
   return conexao->query(sql, params);
 }

@@ -24,6 +24,9 @@ class TestDataFile {
 
   // Runs one statement on `conexao` with bound parameters; returns the changed rows.
   int exec(const QString& sql, const QVariantList& params = {}) const;
+  // Runs statements in one transaction on a connection of its own to the data file, as
+  // another copy of the program on a shared data file would; returns the changed rows.
+  int execElsewhere(const QStringList& statements) const;
   // Runs one query on `conexao`.
   ado::Recordset rows(const QString& sql, const QVariantList& params = {}) const;
 
