@@ -1,5 +1,6 @@
 #include "app/core/appearance.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -8,6 +9,7 @@
 #include "platform/colors.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
+#include "platform/paths.h"
 
 namespace appearance {
 
@@ -86,6 +88,11 @@ void showError(QWidget* window, const QString& text) {
   ModfuncBasicas::janelanotopo(window, QStringLiteral("desativo"));
   msgbox::MsgBox(text, msgbox::vbExclamation, QStringLiteral("Erro"));
   ModfuncBasicas::janelanotopo(window, QStringLiteral("ativo"));
+}
+
+QPixmap backgroundPicture(const QString& fileName, const QString& compiledIn) {
+  const QPixmap own(QDir(paths::programFolder()).filePath(fileName));
+  return own.isNull() ? QPixmap(compiledIn) : own;
 }
 
 }  // namespace appearance

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QList>
+#include <QPixmap>
 
 class QLabel;
 class QLineEdit;
@@ -55,6 +56,11 @@ void paintPanelBackground(QWidget* window);
 
 // The pale blue background of the two calculators.
 void paintCalculatorBackground(QWidget* window);
+
+// A window's background picture: the file `fileName` of the program's folder when it is
+// there and holds a picture, so that a user can give the window a picture of their own; else
+// the picture compiled into the program as the resource `compiledIn`.
+QPixmap backgroundPicture(const QString& fileName, const QString& compiledIn);
 
 // The deep blue backgrounds of the login and lock windows, and of the network window.
 void paintLoginBackground(QWidget* window);

@@ -1,5 +1,6 @@
 #include "app/core/rlt_ListView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/core/config.h"
@@ -32,6 +33,7 @@ struct Column {
   int index;  // 0 for the rows' own text, k for sub-item k
   int left;
   int width;
+  double scale = 1.0;  // how much smaller than in the list its texts are drawn
 };
 
 // The columns placed left to right while each one ends before `width`; empty when one does
@@ -48,22 +50,27 @@ QList<Column> placed(const QList<Column>& columns, int gap, int width) {
   return result;
 }
 
-// Every column narrowed in the same proportion so that all of them fit `width`.
+// Every column narrowed in the same proportion so that all of them fit `width`, its texts
+// drawn smaller by as much, so that what fitted a column on one line still does.
 QList<Column> narrowed(QList<Column> columns, int gap, int width) {
   qint64 total = 0;
   for (const Column& column : columns) total += column.width;
   const qint64 room = std::max<qint64>(width - 1 - gap * (columns.size() - 1), columns.size());
   int x = 0;
   for (Column& column : columns) {
-    column.width = std::max<int>(1, static_cast<int>(column.width * room / total));
+    const int full = column.width;
+    column.width = std::max<int>(1, static_cast<int>(full * room / total));
+    column.scale = static_cast<double>(column.width) / full;
     column.left = x;
     x += column.width + gap;
   }
   return columns;
 }
 
+// A cell of the list in the font `f`, one line high at the largest `scale` of the columns, so
+// that the cells of a line start at one height.
 report::Field cell(const QString& name, const Column& column, const QFont& f,
-                   Qt::Alignment alignment) {
+                   Qt::Alignment alignment, double scale) {
   report::Field field;
   field.name = name;
   field.left = column.left;
@@ -74,7 +81,9 @@ report::Field cell(const QString& name, const Column& column, const QFont& f,
   field.padding = kCellPadding;
   field.borderColor = Qt::black;
   field.borderWidth = kCellBorder;
-  field.height = oneLine(f) + 2 * (kCellPadding + kCellBorder);
+  field.scale = column.scale;
+  field.height =
+      static_cast<int>(std::ceil((oneLine(f) + 2 * (kCellPadding + kCellBorder)) * scale));
   return field;
 }
 
@@ -148,16 +157,19 @@ void rlt_ListView::Executar() {
   report::Section& det = relatorio.detail;
   det.canGrow = true;
   det.growTogether = true;
+  double scale = 0;
+  for (const Column& column : printed) scale = std::max(scale, column.scale);
   for (const Column& column : printed) {
     const Qt::Alignment alignment = grid->columnAlignment(column.index + 1);
     report::Field header = cell(QStringLiteral("rpf_Cab(%1)").arg(column.index), column,
-                                boldFont, alignment);
+                                boldFont, alignment, scale);
     header.top = cabTop;
     header.text = grid->columnText(column.index + 1);
     header.background = QColor(0xE0, 0xE0, 0xE0);
     cab.fields << header;
     report::Field detail =
-        cell(QStringLiteral("rpf_Det(%1)").arg(column.index), column, listFont, alignment);
+        cell(QStringLiteral("rpf_Det(%1)").arg(column.index), column, listFont, alignment,
+             scale);
     detail.dataField = QString::number(column.index);
     det.fields << detail;
     det.height = std::max(det.height, detail.height);

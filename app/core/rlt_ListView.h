@@ -23,7 +23,10 @@ class Error;
 // list's font (headers in bold) and alignment. A hidden column (width 0) prints nothing and
 // takes no room. No column holding data is ever left off: when the columns do not fit the
 // width of an A4 page in portrait the report is laid out in landscape, and when they still do
-// not fit every column is narrowed in proportion and its texts wrap within it.
+// not fit every column is narrowed in proportion and the list's texts (headings and rows) are
+// drawn smaller by as much, so that a cell that fitted its column on one line still does.
+// A cell that does not fit wraps between words; a word is never split, but drawn smaller
+// still to fit its column.
 class rlt_ListView {
  public:
   rlt_ListView();

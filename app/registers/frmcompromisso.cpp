@@ -64,8 +64,10 @@ frmcompromisso::frmcompromisso() : ui(std::make_unique<Ui::frmcompromisso>()), d
 frmcompromisso::~frmcompromisso() = default;
 
 void frmcompromisso::formLoad() {
-  skipOnError("set the agenda's background picture",
-              [this] { background_ = QPixmap(QStringLiteral(":/pictures/fundo.gif")); });
+  skipOnError("set the agenda's background picture", [this] {
+    background_ = appearance::backgroundPicture(QStringLiteral("fundo.gif"),
+                                                QStringLiteral(":/pictures/fundo.gif"));
+  });
   exportador = std::make_unique<c_relatorios>(ui->barraprogresso);
 }
 

@@ -6,14 +6,17 @@
 
 namespace reports {
 
-namespace {
+std::optional<currency::Currency> storedAmount(const QString& stored) {
+  if (stored.trimmed().isEmpty()) return currency::Currency();
+  return currency::Currency::parseBrazilian(stored);
+}
 
-// An amount's cell: the stored text when it already is the cell's form (most are), so that a
-// long report does not write a hundred thousand amounts anew.
-QString amountCell(const std::optional<currency::Currency>& amount, const QString& stored) {
-  if (!amount || format::isFormattedAmount(stored)) return stored;
+QString amountCell(const QString& stored, const std::optional<currency::Currency>& amount) {
+  if (!amount || stored.trimmed().isEmpty() || format::isFormattedAmount(stored)) return stored;
   return format::formatAmount(*amount, format::kListAmount);
 }
+
+namespace {
 
 QString balanceCell(const std::optional<currency::Currency>& debit,
                     const std::optional<currency::Currency>& credit) {
@@ -39,8 +42,8 @@ void addShown(currency::Currency& sum, const std::optional<currency::Currency>& 
 controls::ListRow row(const QString& codigo, const QString& shownDate, const QString& descricao,
                       const QString& debito, const std::optional<currency::Currency>& debit,
                       const QString& credito, const std::optional<currency::Currency>& credit) {
-  return controls::ListRow{QStringList{codigo, shownDate, descricao, amountCell(debit, debito),
-                                       amountCell(credit, credito), balanceCell(debit, credit)},
+  return controls::ListRow{QStringList{codigo, shownDate, descricao, amountCell(debito, debit),
+                                       amountCell(credito, credit), balanceCell(debit, credit)},
                            QColor()};
 }
 
@@ -48,9 +51,8 @@ controls::ListRow row(const QString& codigo, const QString& shownDate, const QSt
 
 controls::ListRow cashBookRow(const QString& codigo, const QString& data, const QString& descricao,
                               const QString& debito, const QString& credito) {
-  return row(codigo, format::showStoredDate(data), descricao, debito,
-             currency::Currency::parseBrazilian(debito), credito,
-             currency::Currency::parseBrazilian(credito));
+  return row(codigo, format::showStoredDate(data), descricao, debito, storedAmount(debito),
+             credito, storedAmount(credito));
 }
 
 CashBookReport cashBookReport(const ado::Recordset& movements,
@@ -73,8 +75,8 @@ CashBookReport cashBookReport(const ado::Recordset& movements,
       shown = shownDates.insert(storedDate, format::showStoredDate(storedDate));
     const QString debitText = movements.textAt(i, debito);
     const QString creditText = movements.textAt(i, credito);
-    const std::optional<currency::Currency> debit = currency::Currency::parseBrazilian(debitText);
-    const std::optional<currency::Currency> credit = currency::Currency::parseBrazilian(creditText);
+    const std::optional<currency::Currency> debit = storedAmount(debitText);
+    const std::optional<currency::Currency> credit = storedAmount(creditText);
     addShown(report.credits, credit);
     addShown(report.debits, debit);
     report.rows.push_back(row(movements.textAt(i, codigo), *shown, movements.textAt(i, descricao),

@@ -21,16 +21,27 @@ struct CashBookReport {
   currency::Currency credits;
 };
 
+// A stored debit or credit as the cash-book reports count it: an empty text (or blanks alone)
+// is zero, as in the main window's entries list; a text that does not read as an amount is
+// none.
+std::optional<currency::Currency> storedAmount(const QString& stored);
+
+// The cell of a stored debit or credit read as `amount`: "##,##0.00" of the amount, or the
+// stored text as it stands when it is empty, is no amount, or is already written so (most are,
+// and a long report then writes no amount anew).
+QString amountCell(const QString& stored, const std::optional<currency::Currency>& amount);
+
 // The row of one movement: the key (the hidden ID column), the date shown "dd/mm/yyyy" (a text
 // that is no stored date as it stands), the description, the debit and the credit written
 // "##,##0.00", and the balance credit minus debit written "##,##0.00" followed by " D" when it
-// is below zero and " C" otherwise (-50,00 D; 0,00 C). An amount that does not read as one is
-// shown as stored and leaves the balance cell empty.
+// is below zero and " C" otherwise (-50,00 D; 0,00 C). An empty amount counts as zero and its
+// cell stays empty; an amount that does not read as one is shown as stored and leaves the
+// balance cell empty.
 controls::ListRow cashBookRow(const QString& codigo, const QString& data, const QString& descricao,
                               const QString& debito, const QString& credito);
 
 // The report of `movements` (fields "código", data, descricao, debito and credito), in their
-// order. An amount that does not read as one adds nothing to its total; a sum that would
+// order. An amount that is empty or does not read as one adds nothing to its total; a sum that would
 // leave the currency range keeps its value. `rowDone` hears of each row (from 1) as it is built.
 CashBookReport cashBookReport(const ado::Recordset& movements,
                               const std::function<void(int row)>& rowDone = {});

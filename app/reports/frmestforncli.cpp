@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "app/core/appearance.h"
 #include "app/core/c_relatorios.h"
 #include "app/reports/reportsave.h"
 #include "platform/controls/commondialog.h"
@@ -27,8 +28,10 @@ frmestforncli::~frmestforncli() = default;
 
 void frmestforncli::formLoad() {
   // A picture that cannot be read leaves the window's plain background, and says nothing.
-  skipOnError("loading the background picture",
-              [this] { picture = QPixmap(QStringLiteral(":/backgrounds/frmestforncli.gif")); });
+  skipOnError("loading the background picture", [this] {
+    picture = appearance::backgroundPicture(QStringLiteral("fundo.gif"),
+                                            QStringLiteral(":/backgrounds/frmestforncli.gif"));
+  });
   exportador = std::make_unique<c_relatorios>(ui->barraprogresso);
 }
 

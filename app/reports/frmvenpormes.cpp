@@ -7,6 +7,7 @@
 #include "app/core/choicebox.h"
 #include "app/reports/analysisdata.h"
 #include "app/reports/analysisui.h"
+#include "app/reports/cashbookreport.h"
 #include "platform/clock.h"
 #include "platform/controls/listview.h"
 #include "platform/format.h"
@@ -25,20 +26,6 @@ QString totalsLine(int rows, currency::Currency debits, currency::Currency credi
          format::formatAmount(credits - debits, format::kTotalAmount);
 }
 
-// A stored amount as a row counts it: an empty text is zero; a text that does not read as an
-// amount is none, and the row then has no balance.
-std::optional<currency::Currency> rowAmount(const QString& stored) {
-  if (stored.trimmed().isEmpty()) return currency::Currency();
-  return currency::Currency::parseBrazilian(stored);
-}
-
-// An amount's cell: "##,##0.00" of the amount, or the stored text when it is no amount (or is
-// already written so, the usual case, which spares writing it anew).
-QString amountCell(const QString& stored, const std::optional<currency::Currency>& amount) {
-  if (!amount || stored.isEmpty() || format::isFormattedAmount(stored)) return stored;
-  return format::formatAmount(*amount, format::kListAmount);
-}
-
 struct MonthRows {
   std::vector<controls::ListRow> rows;
   currency::Currency debits;
@@ -55,8 +42,8 @@ MonthRows monthRows(const ado::Recordset& movements) {
     if (shown == shownDates.cend()) shown = shownDates.insert(data, format::showStoredDate(data));
     const QString debito = movements.textAt(i, 3);
     const QString credito = movements.textAt(i, 4);
-    const std::optional<currency::Currency> debit = rowAmount(debito);
-    const std::optional<currency::Currency> credit = rowAmount(credito);
+    const std::optional<currency::Currency> debit = reports::storedAmount(debito);
+    const std::optional<currency::Currency> credit = reports::storedAmount(credito);
     QString balance;
     if (debit && credit) {
       const currency::Currency difference = *credit - *debit;
@@ -67,7 +54,8 @@ MonthRows monthRows(const ado::Recordset& movements) {
     if (credit) result.credits += credit->roundedToCents();
     result.rows.push_back(
         controls::ListRow{{movements.textAt(i, 0), *shown, movements.textAt(i, 2),
-                           amountCell(debito, debit), amountCell(credito, credit), balance},
+                           reports::amountCell(debito, debit),
+                           reports::amountCell(credito, credit), balance},
                           QColor()});
   }
   return result;

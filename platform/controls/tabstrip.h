@@ -7,9 +7,11 @@ namespace controls {
 // The tab strip: each tab is a page holding the controls it owns, shown only while that tab is
 // active; controls outside the strip are always shown. Tabs are counted from 0.
 //
-// tabSwitched() is raised only when the user makes another tab active (a click on a tab, the
-// keyboard, a tab's mnemonic), never when the program does: setActiveTab, adding or removing
-// pages, or a window definition choosing its first tab.
+// tabSwitched() is raised whenever the user makes another tab active, whatever the way: a
+// click on a tab, the keyboard, a tab's mnemonic, or an assistive technology pressing a tab
+// through the accessibility interface. It is never raised when the program does it:
+// setActiveTab, setCurrentIndex (as a window definition chooses its first tab), adding or
+// removing pages.
 class TabStrip : public QTabWidget {
   Q_OBJECT
   Q_PROPERTY(int activeTab READ activeTab WRITE setActiveTab)
@@ -19,16 +21,19 @@ class TabStrip : public QTabWidget {
 
   int activeTab() const { return currentIndex(); }
   void setActiveTab(int index);
+  // The program choosing a tab, as setActiveTab does.
+  void setCurrentIndex(int index) { setActiveTab(index); }
 
  signals:
   void tabSwitched();
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
+  void tabInserted(int index) override;
+  void tabRemoved(int index) override;
 
  private:
-  friend class UserTabBar;
-  int userInput_ = 0;  // depth of user input being handled by the strip or its tab bar
+  bool programSwitch_ = false;  // the program is choosing the active tab
+  int pages_ = 0;               // the pages as last counted, after their insertion or removal
 };
 
 }  // namespace controls

@@ -7,6 +7,7 @@
 #include <QPageLayout>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <stdexcept>
@@ -34,14 +35,18 @@ struct Field {
   QString dataField;
   QFont font;
   Qt::Alignment alignment = Qt::AlignLeft;
-  // The text wraps within the width (at word boundaries, or anywhere in a word too long for
-  // the width) and, in a section that can grow, the field grows to hold every line; fields
-  // below it move down as far.
+  // The text wraps within the width, between words only (a word too wide for the width is
+  // drawn in a smaller font, never split) and, in a section that can grow, the field grows to
+  // hold every line; fields below it move down as far.
   bool wrap = false;
   int padding = 0;  // blank space between the field's edge and its text
   QColor background;  // none when invalid
   QColor borderColor;
   int borderWidth = 0;  // no border when 0
+  // The field drawn smaller: its font, padding and border are drawn `scale` times their size,
+  // and its text breaks into lines as it would in a field `width / scale` wide at full size,
+  // so that a text that fits one line at full size in that width fits one line here.
+  double scale = 1.0;
 };
 
 struct Line {
@@ -77,13 +82,20 @@ struct TextBox {
   QString name;
   QRect rect;  // on the paper
   QString text;
+  // The text as it is drawn: its lines, top to bottom, in `font` drawn `scale` times its size
+  // (the field's font, or a smaller one when a word would not fit the width otherwise).
+  QStringList lines;
   QFont font;
+  double scale = 1.0;
   Qt::Alignment alignment = Qt::AlignLeft;
   bool wrap = false;
-  int padding = 0;
+  int padding = 0;  // as `font`, drawn `scale` times its size; so is the border
   QColor background;
   QColor borderColor;
   int borderWidth = 0;
+
+  // The size in points of the font the text is drawn in.
+  double drawnPointSize() const;
 };
 
 struct Rule {

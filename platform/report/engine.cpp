@@ -1,13 +1,15 @@
 #include "platform/report/engine.h"
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 
 #include <algorithm>
-#include <numeric>
 #include <cerrno>
+#include <cmath>
+#include <numeric>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -39,24 +41,29 @@ QString evaluated(const QString& formula, int page, int pages) {
   return text;
 }
 
-// Places the fields of `section` with the texts `textOf` gives them. A wrapping field of a
-// growing section takes the height its text needs (in a section whose fields grow together, so
-// do the fields beside it: same top, same height), and moves every field that starts below its
-// bottom down by as much.
+// Places the fields of `section` with the texts `textOf` gives them, broken into the lines
+// they are drawn on. A wrapping field of a growing section takes the height its lines need (in
+// a section whose fields grow together, so do the fields beside it: same top, same height),
+// and moves every field that starts below its bottom down by as much.
 template <class TextOf>
 Placed place(const Section& section, TextOf textOf) {
   Placed placed;
   const qsizetype count = section.fields.size();
   QList<QString> texts(count);
+  QList<BrokenText> broken(count);
   QList<int> heights(count);
   for (qsizetype i = 0; i < count; ++i) {
     const Field& field = section.fields[i];
     texts[i] = textOf(field);
+    const int edges = 2 * (field.padding + field.borderWidth);
+    broken[i] = breakLines(field.font, texts[i], field.width / field.scale - edges, field.wrap);
     heights[i] = field.height;
     if (section.canGrow && field.wrap) {
-      const int edges = 2 * (field.padding + field.borderWidth);
+      const double lines =
+          std::ceil(qMax(1, static_cast<int>(broken[i].lines.size())) *
+                    lineHeight(broken[i].font));
       heights[i] = std::max(field.height,
-                            wrappedHeight(field.font, texts[i], field.width - edges) + edges);
+                            static_cast<int>(std::ceil((lines + edges) * field.scale)));
     }
   }
   if (section.growTogether) {
@@ -87,7 +94,9 @@ Placed place(const Section& section, TextOf textOf) {
     TextBox box;
     box.name = field.name;
     box.text = texts[i];
-    box.font = field.font;
+    box.lines = std::move(broken[i].lines);
+    box.font = broken[i].font;
+    box.scale = field.scale;
     box.alignment = field.alignment;
     box.wrap = field.wrap;
     box.padding = field.padding;
@@ -149,21 +158,29 @@ Error beginFailure(const QPrinter& printer) {
 
 void paintPage(QPainter& painter, const Page& page) {
   for (const TextBox& box : page.texts) {
-    if (box.background.isValid()) painter.fillRect(box.rect, box.background);
+    painter.save();
+    // The box is drawn at its full size and made smaller by its scale.
+    painter.translate(box.rect.topLeft());
+    painter.scale(box.scale, box.scale);
+    const QRectF outline(0, 0, box.rect.width() / box.scale, box.rect.height() / box.scale);
+    if (box.background.isValid()) painter.fillRect(outline, box.background);
     if (box.borderWidth > 0) {
       painter.setPen(QPen(box.borderColor.isValid() ? box.borderColor : QColor(Qt::black),
                           box.borderWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
       painter.setBrush(Qt::NoBrush);
-      const int half = box.borderWidth / 2;
-      painter.drawRect(box.rect.adjusted(half, half, -half, -half));
+      const double half = box.borderWidth / 2.0;
+      painter.drawRect(outline.adjusted(half, half, -half, -half));
     }
     const int inset = box.padding + box.borderWidth;
-    const QRectF area = QRectF(box.rect).adjusted(inset, inset, -inset, -inset);
-    painter.save();
-    painter.setClipRect(QRectF(box.rect));
+    const QFont font = twipsFont(box.font);
+    const double line = QFontMetricsF(font).lineSpacing();
+    painter.setClipRect(outline);
     painter.setPen(Qt::black);
-    painter.setFont(twipsFont(box.font));
-    painter.drawText(area, layoutText(box.text), textOption(box.alignment, box.wrap));
+    painter.setFont(font);
+    const QTextOption option = textOption(box.alignment);
+    for (qsizetype i = 0; i < box.lines.size(); ++i)
+      painter.drawText(QRectF(inset, inset + i * line, outline.width() - 2 * inset, line),
+                       box.lines[i], option);
     painter.restore();
   }
   for (const Rule& rule : page.lines) {
@@ -217,6 +234,11 @@ QString errorMessage(qint32 code) {
     case ReportRunning: return QStringLiteral("Já existe um relatório em andamento");
     default: return QString();
   }
+}
+
+double TextBox::drawnPointSize() const {
+  const double points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 0.75;
+  return points * scale;
 }
 
 QList<const TextBox*> Page::named(const QString& name) const {

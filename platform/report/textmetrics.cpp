@@ -1,9 +1,7 @@
 #include "platform/report/textmetrics.h"
 
 #include <QFontMetricsF>
-#include <QTextLayout>
-
-#include <cmath>
+#include <algorithm>
 
 namespace report {
 
@@ -29,31 +27,90 @@ QString layoutText(const QString& text) {
   return laid;
 }
 
-QTextOption textOption(Qt::Alignment alignment, bool wrap) {
+QTextOption textOption(Qt::Alignment alignment) {
   QTextOption option((alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
-  option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+  option.setWrapMode(QTextOption::NoWrap);
   return option;
 }
 
-int wrappedHeight(const QFont& font, const QString& text, double width) {
-  const QFont twips = twipsFont(font);
-  const QFontMetricsF metrics(twips);
-  const double line = metrics.lineSpacing();
-  const QString laid = layoutText(text);
-  if (!laid.contains(QChar::LineSeparator) && metrics.horizontalAdvance(laid) <= width)
-    return static_cast<int>(std::ceil(line));
+namespace {
 
-  QTextLayout layout(laid, twips);
-  layout.setTextOption(textOption(Qt::AlignLeft, true));
-  int lines = 0;
-  layout.beginLayout();
-  for (QTextLine textLine = layout.createLine(); textLine.isValid();
-       textLine = layout.createLine()) {
-    textLine.setLineWidth(qMax(1.0, width));
-    ++lines;
+// A blank where a line may break: any space but the ones meant to hold their neighbours
+// together.
+bool isBreakBlank(QChar c) {
+  return c.isSpace() && c != QChar::Nbsp && c.unicode() != 0x2007 && c.unicode() != 0x202F;
+}
+
+// Calls `word(start, end)` for each word of `line`, in order.
+template <class WordFn>
+void forEachWord(const QString& line, WordFn word) {
+  const qsizetype n = line.size();
+  qsizetype i = 0;
+  for (;;) {
+    while (i < n && isBreakBlank(line[i])) ++i;
+    if (i == n) return;
+    const qsizetype start = i;
+    while (i < n && !isBreakBlank(line[i])) ++i;
+    word(start, i);
   }
-  layout.endLayout();
-  return static_cast<int>(std::ceil(qMax(1, lines) * line));
+}
+
+double widestWord(const QFontMetricsF& metrics, const QStringList& lines) {
+  double widest = 0;
+  for (const QString& line : lines)
+    forEachWord(line, [&](qsizetype start, qsizetype end) {
+      widest = std::max(widest, metrics.horizontalAdvance(line.mid(start, end - start)));
+    });
+  return widest;
+}
+
+// One line of text broken between words into lines no wider than `width`, except a first word
+// that alone is wider.
+QStringList wrapped(const QFontMetricsF& metrics, const QString& line, double width) {
+  if (metrics.horizontalAdvance(line) <= width) return {line};
+  QStringList lines;
+  qsizetype start = 0;  // where the current line begins
+  qsizetype end = -1;   // where its last word ends; -1 while it has none
+  forEachWord(line, [&](qsizetype wordStart, qsizetype wordEnd) {
+    if (end >= 0 && metrics.horizontalAdvance(line.mid(start, wordEnd - start)) > width) {
+      lines << line.mid(start, end - start);
+      start = wordStart;
+    }
+    end = wordEnd;
+  });
+  lines << line.mid(start, (end < 0 ? line.size() : end) - start);
+  return lines;
+}
+
+}  // namespace
+
+BrokenText breakLines(const QFont& font, const QString& text, double width, bool wrap) {
+  BrokenText broken{font, layoutText(text).split(QChar::LineSeparator)};
+  if (!wrap || width <= 0) return broken;
+  const QFontMetricsF metrics(twipsFont(font));
+  const bool fits = std::all_of(broken.lines.cbegin(), broken.lines.cend(), [&](const QString& l) {
+    return metrics.horizontalAdvance(l) <= width;
+  });
+  if (fits) return broken;
+
+  double widest = widestWord(metrics, broken.lines);
+  if (widest > width) {
+    double points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 0.75;
+    // Sizes are kept in whole twentieths of a point, so a size is tried again a little smaller
+    // until the word fits.
+    points *= width / widest;
+    for (int tries = 0; tries < 100 && points > 0.05; ++tries) {
+      broken.font.setPointSizeF(points);
+      widest = widestWord(QFontMetricsF(twipsFont(broken.font)), broken.lines);
+      if (widest <= width) break;
+      points *= 0.98;
+    }
+  }
+  const QFontMetricsF fitted(twipsFont(broken.font));
+  QStringList lines;
+  for (const QString& line : broken.lines) lines << wrapped(fitted, line, width);
+  broken.lines = lines;
+  return broken;
 }
 
 }  // namespace report

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 #include <QTextOption>
 
 // Measuring and placing text in twips. A font keeps its size in points; its twips form has a
@@ -20,12 +21,20 @@ double textWidth(const QFont& font, const QString& text);
 // The text as it is laid out: CR LF, CR and LF become line separators.
 QString layoutText(const QString& text);
 
-// How a field's text is placed: its alignment (vertically at the top), and wrapping at word
-// boundaries, or anywhere in a word that does not fit.
-QTextOption textOption(Qt::Alignment alignment, bool wrap);
+// How one line of a field's text is placed: its alignment, at the top, never wrapped.
+QTextOption textOption(Qt::Alignment alignment);
 
-// The height of `text` wrapped within `width` twips: its lines times the line height, at least
-// one line.
-int wrappedHeight(const QFont& font, const QString& text, double width);
+// A text as it is drawn: its lines, and the font they are drawn in.
+struct BrokenText {
+  QFont font;
+  QStringList lines;
+};
+
+// Breaks `text` into the lines it is drawn on within `width` twips: at its own line breaks
+// (CR LF, CR, LF) and, with `wrap`, also between words, each line taking as many words as fit.
+// A word or number is never split: when one is wider than `width`, the whole text is drawn in
+// a font made smaller until the widest word fits. The blanks where a line breaks are dropped;
+// a line that fits is kept as it stands.
+BrokenText breakLines(const QFont& font, const QString& text, double width, bool wrap);
 
 }  // namespace report

@@ -158,13 +158,15 @@ TEST_F(ListPrintTest, ColumnsAreNeverLeftOff) {
   }
 }
 
-// A narrowed column wraps its texts: the detail line grows and no word is lost. A row with
-// fewer cells than columns prints the missing ones empty; cells take the list's alignment.
+// A narrowed column wraps a text too long for it even at the list's size: the detail line
+// grows and no word is lost. A row with fewer cells than columns prints the missing ones
+// empty; cells take the list's alignment.
 TEST_F(ListPrintTest, CellsShowTheirWholeTextInTheirColumn) {
   lista.setColumns({"ID|0", "DATA|2293", "DESCRIÇÃO|8802", "DÉBITO|2540|right", "CRÉDITO|2540",
                     "SALDO|2540"});
   const QString longText =
-      "Pagamento da conta de energia elétrica do escritório central referente ao mês de maio";
+      "Pagamento da conta de energia elétrica do escritório central referente ao mês de maio, "
+      "com juros e multa por atraso de dez dias úteis";
   lista.addRow({"1", "07/05/2024", longText, "80,00", "0,00", "-80,00 D"});
   lista.addRow({"2", "08/05/2024", "Luz"});
   const Document document = print();
@@ -174,6 +176,7 @@ TEST_F(ListPrintTest, CellsShowTheirWholeTextInTheirColumn) {
   ASSERT_EQ(descricao.size(), 2);
   EXPECT_EQ(descricao[0]->text, longText);
   EXPECT_TRUE(descricao[0]->wrap);
+  EXPECT_EQ(descricao[0]->lines.join(' '), longText);
   EXPECT_GT(descricao[0]->rect.height(), descricao[1]->rect.height());
   EXPECT_EQ(debito[0]->rect.height(), descricao[0]->rect.height()) << "one line, one height";
   EXPECT_EQ(debito[0]->text, "80,00");

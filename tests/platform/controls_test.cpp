@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QLineEdit>
@@ -351,6 +352,26 @@ TEST_F(MainTabs, OnlyTheUserSwitchingTabsRaisesTabSwitched) {
 
   strip->setActiveTab(5);  // no such tab: nothing changes
   EXPECT_EQ(strip->activeTab(), 0);
+}
+
+// A screen reader presses a tab through the tab bar's accessible child: a switch made by the
+// user. A page added or removed moves the active tab without one.
+TEST_F(MainTabs, ATabPressedThroughAccessibilityIsTheUsersSwitch) {
+  QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(strip->tabBar());
+  ASSERT_NE(bar, nullptr);
+  QAccessibleActionInterface* press = bar->child(1)->actionInterface();
+  ASSERT_NE(press, nullptr);
+  press->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(strip->activeTab(), 1);
+  EXPECT_TRUE(list1->isVisible());
+  EXPECT_EQ(spy->count(), 1);
+
+  strip->removeTab(1);
+  EXPECT_EQ(strip->activeTab(), 0);
+  strip->insertTab(0, new QWidget, "Nova");
+  strip->setCurrentIndex(0);
+  EXPECT_EQ(strip->activeTab(), 0);
+  EXPECT_EQ(spy->count(), 1);
 }
 
 TEST_F(MainTabs, ControlsOfATabShowOnlyWhileItIsActive) {

@@ -168,6 +168,62 @@ TEST(ReportLayout, AWrappingFieldGrowsItsSectionAndPushesWhatIsBelow) {
   EXPECT_EQ(report::layOut(d).pages[0].named("b")[1]->rect.height(), 600);
 }
 
+// A wrapping field breaks its text between words only, dropping the blanks at the break; a
+// word or number too wide for the field is drawn in a smaller font, whole. A field drawn at a
+// scale breaks its text as it would at full size, `1 / scale` times as wide.
+TEST(ReportLayout, AWrappingFieldNeverSplitsAWord) {
+  const QString longText =
+      "um texto bem mais longo que a largura do campo, em várias linhas, sem perder nenhuma "
+      "palavra";
+  const struct {
+    const char* what;
+    QString text;
+    int width;
+    double scale;
+    QStringList lines;  // empty: more than one line, whatever they hold
+    double drawnPoints;  // 0: smaller than the field's 10 points
+  } cases[] = {
+      {"fits as it stands", "Total:  R$ 1,00", 5000, 1, {"Total:  R$ 1,00"}, 10},
+      {"its own line breaks", "a\r\nb\nc", 5000, 1, {"a", "b", "c"}, 10},
+      {"between words", longText, 2000, 1, {}, 10},
+      {"a number too wide", "60000000000000000", 600, 1, {"60000000000000000"}, 0},
+      {"a word too wide among others", "o nome Paralelepipedalmente grande", 900, 1, {}, 0},
+      {"drawn at half size", "cabe numa linha inteira", 1500, 0.5, {"cabe numa linha inteira"},
+       5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Definition d = definition(1);
+    d.detail.canGrow = true;
+    d.detail.fields[1].wrap = true;
+    d.detail.fields[1].width = c.width;
+    d.detail.fields[1].scale = c.scale;
+    d.value = [&](const QString& dataField, int) { return dataField == "1" ? c.text : "1"; };
+    const Document document = report::layOut(d);
+    const TextBox& box = *document.pages[0].named("b")[0];
+    EXPECT_EQ(box.text, c.text);
+    if (c.lines.isEmpty()) {
+      EXPECT_GT(box.lines.size(), 1);
+    } else {
+      EXPECT_EQ(box.lines, c.lines);
+    }
+    if (c.drawnPoints == 0) {
+      EXPECT_LT(box.drawnPointSize(), 10);
+    } else {
+      EXPECT_DOUBLE_EQ(box.drawnPointSize(), c.drawnPoints);
+    }
+    QStringList words;
+    for (const QString& line : box.lines) {
+      EXPECT_LE(report::textWidth(box.font, line), c.width / c.scale) << line.toStdString();
+      EXPECT_FALSE(line.startsWith(' ') || line.endsWith(' ')) << line.toStdString();
+      words += line.split(' ', Qt::SkipEmptyParts);
+    }
+    EXPECT_EQ(words.join(' '), c.text.simplified());
+    const int line = static_cast<int>(std::ceil(report::lineHeight(box.font)));
+    EXPECT_GE(box.rect.height(), std::floor(box.lines.size() * line * c.scale));
+  }
+}
+
 TEST(ReportLayout, ADefinitionThatCannotBeLaidOutFailsWithItsCode) {
   struct Case {
     const char* what;

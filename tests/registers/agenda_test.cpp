@@ -1,5 +1,6 @@
 // The agenda and its appointment form: what the list shows, the date filter, adding, editing
 // and removing appointments, and the form's failures and on-top state.
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -12,6 +13,7 @@
 #include "platform/ado/error.h"
 #include "platform/controls/datefield.h"
 #include "tests/registers/agendafixture.h"
+#include "tests/support/files.h"
 
 namespace {
 
@@ -86,6 +88,16 @@ TEST_F(AgendaWindowTest, ListsEveryAppointmentWithTheDaysStillToGo) {
                          "07/05/2025||Ano que vem|Centro|365 dias", "||Sem data||",
                          "7 de maio|manhã|Data escrita||", "08/05/2024||Amanhã||1 dias"}));
   EXPECT_EQ(topo(w), kTodos);
+}
+
+// "fundo.gif" in the program's folder, when it holds a picture, is the agenda's background in
+// place of the one it carries.
+TEST_F(AgendaWindowTest, APictureNamedFundoInTheProgramsFolderIsItsBackground) {
+  expectBackgroundFromFundo(data.folders().programFolder(), [&] {
+    if (frmcompromisso* open = forms::loadedInstance<frmcompromisso>()) forms::unload(open);
+    return agenda().grab().toImage().pixelColor(1, 1);
+  });
+  EXPECT_EQ(boxes.count(), 0);
 }
 
 TEST_F(AgendaWindowTest, FiltersBetweenTwoDatesBothIncludedAcrossAMonthEnd) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
@@ -83,6 +84,17 @@ class AnalysisTest : public WindowTest {
   static void clickTab(const QWidget* window, const char* strip, int index) {
     QTabBar* bar = control<QTabWidget>(window, strip)->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+  }
+
+  // Makes tab `index` of the tab strip current as a screen reader does: it presses the tab
+  // bar's accessible child for that tab.
+  static void pressTabForScreenReader(const QWidget* window, const char* strip, int index) {
+    QAccessibleInterface* bar =
+        QAccessible::queryAccessibleInterface(control<QTabWidget>(window, strip)->tabBar());
+    ASSERT_NE(bar, nullptr);
+    QAccessibleInterface* tab = bar->child(index);
+    ASSERT_TRUE(tab && tab->actionInterface());
+    tab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   }
 
   // Each row of the list as its cells joined by "|", from column `first` (from 0).

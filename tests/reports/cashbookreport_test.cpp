@@ -17,8 +17,14 @@ TEST(CashBookReportRow, ShowsDateAmountsAndTheRowsOwnBalance) {
       {"2026/12/14", "0,00", "0,00", {"14/12/2026", "0,00", "0,00", "0,00 C"}},
       {"2026/12/14", "1.234,50", "0,00", {"14/12/2026", "1.234,50", "0,00", "-1.234,50 D"}},
       {"2026/12/14", "1234,5", "R$ 2.000", {"14/12/2026", "1.234,50", "2.000,00", "765,50 C"}},
-      {"14-12-2026", "", "10,00", {"14-12-2026", "", "10,00", ""}},
-      {"2026/02/30", "abc", "10,00", {"2026/02/30", "abc", "10,00", ""}},
+      {"14-12-2026", "abc", "10,00", {"14-12-2026", "abc", "10,00", ""}},
+      {"2026/02/30", "10,00", "1,2,3", {"2026/02/30", "10,00", "1,2,3", ""}},
+      // An empty amount counts as zero, as in the main window's list; its cell stays empty.
+      {"2026/12/14", "", "250,50", {"14/12/2026", "", "250,50", "250,50 C"}},
+      {"2026/12/14", "100,00", "", {"14/12/2026", "100,00", "", "-100,00 D"}},
+      {"2026/12/14", "", "", {"14/12/2026", "", "", "0,00 C"}},
+      {"2026/12/14", "  ", "5", {"14/12/2026", "  ", "5,00", "5,00 C"}},
+      {"2026/12/14", "", "abc", {"14/12/2026", "", "abc", ""}},
   };
   for (const auto& c : cases) {
     const controls::ListRow row = reports::cashBookRow("7", c.data, "Luz", c.debito, c.credito);
@@ -26,8 +32,8 @@ TEST(CashBookReportRow, ShowsDateAmountsAndTheRowsOwnBalance) {
   }
 }
 
-// Each amount is added as its cell shows it; an unreadable one adds nothing, while the other
-// amount of its row still counts.
+// Each amount is added as its cell shows it; an empty or unreadable one adds nothing, while the
+// other amount of its row still counts.
 TEST(CashBookReportTotals, AddTheShownAmountsAndSkipTheUnreadable) {
   const ado::Recordset movements({"código", "data", "descricao", "debito", "credito"},
                                  {1, "2026/12/14", "a", "100,004", "0,00",     //
@@ -39,7 +45,9 @@ TEST(CashBookReportTotals, AddTheShownAmountsAndSkipTheUnreadable) {
       reports::cashBookReport(movements, [&](int row) { rowsDone = row; });
   ASSERT_EQ(report.rows.size(), 4u);
   EXPECT_EQ(rowsDone, 4);
-  EXPECT_EQ(report.rows[2].cells, (QStringList{"3", "13/12/2026", "c", "", "100,01", ""}));
+  EXPECT_EQ(report.rows[1].cells, (QStringList{"2", "14/12/2026", "b", "200,00", "abc", ""}));
+  EXPECT_EQ(report.rows[2].cells,
+            (QStringList{"3", "13/12/2026", "c", "", "100,01", "100,01 C"}));
   EXPECT_EQ(report.debits, currency::Currency::fromUnits(3000000));
   EXPECT_EQ(report.credits, currency::Currency::fromUnits(1000100));
   EXPECT_EQ(reports::totalsText(report.debits, report.credits),

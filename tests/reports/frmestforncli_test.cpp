@@ -1,5 +1,6 @@
 #include "app/reports/frmestforncli.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTemporaryDir>
@@ -45,6 +46,16 @@ TEST_F(FrmEstForncliTest, ItLoadsWithItsPictureAndHiddenEmptyLists) {
 
   click(&w, "cmdsair");
   EXPECT_EQ(forms::loadedInstance<frmestforncli>(), nullptr);
+}
+
+// "fundo.gif" in the program's folder, when it holds a picture, is the window's background in
+// place of the one it carries.
+TEST_F(FrmEstForncliTest, APictureNamedFundoInTheProgramsFolderIsItsBackground) {
+  expectBackgroundFromFundo(data.folders().programFolder(), [&] {
+    if (frmestforncli* open = forms::loadedInstance<frmestforncli>()) forms::unload(open);
+    return window().grab().toImage().pixelColor(1, 1);
+  });
+  EXPECT_EQ(boxes.count(), 0);
 }
 
 TEST_F(FrmEstForncliTest, ItsSavesWriteTheHeadingAndSummaryWithoutATable) {

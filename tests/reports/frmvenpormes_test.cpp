@@ -102,6 +102,17 @@ TEST_F(FrmVenPorMesTest, EachTabListsItsMonthOfTheAppliedYear) {
   EXPECT_EQ(boxes.count(), 0);
 }
 
+// A screen reader choosing a tab lists that tab's month, as a click does.
+TEST_F(FrmVenPorMesTest, ATabChosenThroughAScreenReaderListsItsMonth) {
+  showMonthViewForThisYear();
+  frmvenpormes* w = forms::loadedInstance<frmvenpormes>();
+  pressTabForScreenReader(w, "meses", 1);
+  EXPECT_EQ(control<QTabWidget>(w, "meses")->currentIndex(), 1);
+  EXPECT_EQ(shown(w).first(), "29/02/2024|Bissexto|20,00||-20,00 D");
+  pressTabForScreenReader(w, "meses", 0);
+  EXPECT_EQ(shown(w), januaryOf2024());
+}
+
 TEST_F(FrmVenPorMesTest, WhatIsWrittenMeanwhileShowsAtTheNextMonth) {
   showMonthViewForThisYear();
   frmvenpormes* w = forms::loadedInstance<frmvenpormes>();

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -23,6 +26,29 @@ inline void writeFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
   file.write(bytes);
+}
+
+// A picture of one colour, 64 pixels square (in PNG form, whatever the name says: a picture is
+// read by what it holds).
+inline void writePicture(const QString& path, const QColor& colour) {
+  QImage picture(64, 64, QImage::Format_RGB32);
+  picture.fill(colour);
+  ASSERT_TRUE(picture.save(path, "PNG")) << path.toStdString();
+}
+
+// Checks that a window takes its background from "fundo.gif" in `programFolder` when that file
+// holds a picture: `cornerOfNewWindow()` opens the window afresh and gives the colour of its
+// top-left corner. Without the file, and with a file that is no picture, the window shows the
+// picture it carries.
+inline void expectBackgroundFromFundo(const QString& programFolder,
+                                      const std::function<QColor()>& cornerOfNewWindow) {
+  const QColor carried = cornerOfNewWindow();
+  EXPECT_NE(carried, QColor(Qt::red));
+  const QString fundo = QDir(programFolder).filePath("fundo.gif");
+  writePicture(fundo, Qt::red);
+  EXPECT_EQ(cornerOfNewWindow(), QColor(Qt::red)) << "a picture";
+  writeFile(fundo, "GIF89a, mas não é uma imagem");
+  EXPECT_EQ(cornerOfNewWindow(), carried) << "no picture";
 }
 
 // The lines as a saved report holds them: UTF-8, each ended by CR LF, after the given start
