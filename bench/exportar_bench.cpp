@@ -14,7 +14,7 @@
 
 #include "app/core/c_relatorios.h"
 #include "app/core/startup.h"
-#include "app/reports/reportsave.h"
+#include "app/core/reportsave.h"
 #include "bench/benchsupport.h"
 #include "bench/largecashbook.h"
 #include "platform/controls/commondialog.h"
@@ -58,10 +58,10 @@ struct MovementWindow {
     window.show();
   }
 
-  void save(reports::SaveFormat format, const QString& path) {
+  void save(reportsave::SaveFormat format, const QString& path) {
     dialogs.choose(path);
-    reports::saveList(format,
-                      reports::movementValues(QStringLiteral("Movimento do ano de contas a pagar"),
+    reportsave::saveList(format,
+                      reportsave::movementValues(QStringLiteral("Movimento do ano de contas a pagar"),
                                               QStringLiteral("100000 cadastros"), lstpagar),
                       &window, dialogo, barraprogresso, &exportador);
   }
@@ -77,7 +77,7 @@ struct MovementWindow {
 MovementWindow* movement = nullptr;
 QTemporaryDir* folder = nullptr;
 
-void save(benchmark::State& state, reports::SaveFormat format, const QString& name) {
+void save(benchmark::State& state, reportsave::SaveFormat format, const QString& name) {
   const QString path = folder->filePath(name);
   for (auto _ : state) movement->save(format, path);
   state.counters["rows"] = movement->lstpagar->count();
@@ -85,11 +85,11 @@ void save(benchmark::State& state, reports::SaveFormat format, const QString& na
 }
 
 void BM_SaveAsText(benchmark::State& state) {
-  save(state, reports::SaveFormat::Text, QStringLiteral("movimento.txt"));
+  save(state, reportsave::SaveFormat::Text, QStringLiteral("movimento.txt"));
 }
 
 void BM_SaveAsHtml(benchmark::State& state) {
-  save(state, reports::SaveFormat::Html, QStringLiteral("movimento.html"));
+  save(state, reportsave::SaveFormat::Html, QStringLiteral("movimento.html"));
 }
 
 BENCHMARK(BM_SaveAsText)->Apply(medianOf);

@@ -10,8 +10,8 @@
 #include "app/registers/appointmentlist.h"
 #include "app/registers/frmcadcompromisso.h"
 #include "app/registers/listfailures.h"
-#include "app/reports/appointmentprint.h"
-#include "app/reports/reportsave.h"
+#include "app/registers/appointmentprint.h"
+#include "app/core/reportsave.h"
 #include "platform/clock.h"
 #include "platform/controls/datefield.h"
 #include "platform/controls/listview.h"
@@ -183,17 +183,17 @@ void frmcompromisso::remover() {
 
 void frmcompromisso::adicionar() { forms::shared<frmcadcompromisso>().showForAdd(); }
 
-void frmcompromisso::TXT() { save(reports::SaveFormat::Text); }
+void frmcompromisso::TXT() { save(reportsave::SaveFormat::Text); }
 
-void frmcompromisso::HTML() { save(reports::SaveFormat::Html); }
+void frmcompromisso::HTML() { save(reportsave::SaveFormat::Html); }
 
-void frmcompromisso::save(reports::SaveFormat format) {
-  reports::saveList(format, reports::agendaValues(ui->lbltopo->text(), ui->lstcompromisso), this,
+void frmcompromisso::save(reportsave::SaveFormat format) {
+  reportsave::saveList(format, reportsave::agendaValues(ui->lbltopo->text(), ui->lstcompromisso), this,
                     dialogo, ui->barraprogresso, exportador.get());
 }
 
 void frmcompromisso::Imprimir() {
-  reports::printAppointments(*ui->lstcompromisso, ui->lbltopo->text());
+  appointmentprint::printAppointments(*ui->lstcompromisso, ui->lbltopo->text());
 }
 
 void openAgenda() {

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "app/registers/appointments.h"
-#include "app/reports/reportsave.h"
+#include "app/core/reportsave.h"
 #include "platform/controls/commondialog.h"
 #include "platform/forms.h"
 
@@ -53,7 +53,7 @@ class frmcompromisso : public QWidget, public forms::Form {
 
  private:
   // Saves the list as shown, with its caption, through the report save frame.
-  void save(reports::SaveFormat format);
+  void save(reportsave::SaveFormat format);
   void tbrbarra_ButtonClick(const QString& key);
   // Empties the list, then lists what `query` returns; when it fails, says why and leaves the
   // list empty.

@@ -4,7 +4,7 @@
 
 #include "app/core/appearance.h"
 #include "app/core/c_relatorios.h"
-#include "app/reports/reportsave.h"
+#include "app/core/reportsave.h"
 #include "platform/controls/commondialog.h"
 #include "platform/controls/listview.h"
 #include "platform/log.h"
@@ -87,11 +87,11 @@ void frmestforncli::cmdimprimir_Click() {
     out.print(windowTitle());
     out.print(QString(87, QLatin1Char('_')));
     out.setFontSize(12);
-    out.print(reports::tagline());
+    out.print(reportsave::tagline());
     out.print();
-    if (reports::isShown(ui->lstcliente))
+    if (reportsave::isShown(ui->lstcliente))
       printRows(out, *ui->lstcliente, kCustomerFigures);
-    else if (reports::isShown(ui->lstfornecedor))
+    else if (reportsave::isShown(ui->lstfornecedor))
       printRows(out, *ui->lstfornecedor, kSupplierFigures);
     // Between the rows and the summary the statistics have no separator of their own.
     out.print(QStringLiteral("Estatísticas"));
@@ -100,7 +100,7 @@ void frmestforncli::cmdimprimir_Click() {
     out.print(ui->lblgeral->text());
     out.print(QString(132, QLatin1Char('_')));
     // The maker's lines close the statistics as they close the saved files.
-    for (const QString& line : reports::makersClosingLines()) out.print(line);
+    for (const QString& line : reportsave::makersClosingLines()) out.print(line);
     out.endDoc();
   } catch (const std::exception& error) {
     qCWarning(lcTesmarin, "statistics print failed: %s", error.what());
@@ -111,13 +111,13 @@ void frmestforncli::cmdimprimir_Click() {
   }
 }
 
-void frmestforncli::cmdtxt_Click() { save(reports::SaveFormat::Text); }
+void frmestforncli::cmdtxt_Click() { save(reportsave::SaveFormat::Text); }
 
-void frmestforncli::cmdhtml_Click() { save(reports::SaveFormat::Html); }
+void frmestforncli::cmdhtml_Click() { save(reportsave::SaveFormat::Html); }
 
-void frmestforncli::save(reports::SaveFormat format) {
-  reports::saveList(format,
-                    reports::statisticsValues(windowTitle(), ui->lblgeral->text(), ui->lstcliente,
+void frmestforncli::save(reportsave::SaveFormat format) {
+  reportsave::saveList(format,
+                    reportsave::statisticsValues(windowTitle(), ui->lblgeral->text(), ui->lstcliente,
                                               ui->lstfornecedor),
                     this, *dialogo, ui->barraprogresso, exportador.get());
 }

@@ -9,7 +9,7 @@
 namespace Ui {
 class frmestforncli;
 }
-namespace reports {
+namespace reportsave {
 enum class SaveFormat;
 }
 namespace controls {
@@ -40,7 +40,7 @@ class frmestforncli : public QWidget, public forms::Form {
   void cmdimprimir_Click();
   void cmdtxt_Click();
   void cmdhtml_Click();
-  void save(reports::SaveFormat format);
+  void save(reportsave::SaveFormat format);
 
   std::unique_ptr<Ui::frmestforncli> ui;
   controls::CommonDialog* dialogo;

@@ -3,7 +3,7 @@
 #include "app/core/appearance.h"
 #include "app/core/c_relatorios.h"
 #include "app/reports/listprint.h"
-#include "app/reports/reportsave.h"
+#include "app/core/reportsave.h"
 #include "platform/controls/button.h"
 #include "platform/controls/commondialog.h"
 #include "platform/controls/listview.h"
@@ -50,8 +50,8 @@ void frmmovimento::setRows(std::vector<controls::ListRow> rows) {
 void frmmovimento::setStatistics(const QString& text) { ui->lblpagarest->setText(text); }
 
 void frmmovimento::save(bool html) {
-  reports::saveList(html ? reports::SaveFormat::Html : reports::SaveFormat::Text,
-                    reports::movementValues(windowTitle(), ui->lblpagarest->text(), ui->lstpagar),
+  reportsave::saveList(html ? reportsave::SaveFormat::Html : reportsave::SaveFormat::Text,
+                    reportsave::movementValues(windowTitle(), ui->lblpagarest->text(), ui->lstpagar),
                     this, *dialogo, ui->barraprogresso, exportador.get());
 }
 

@@ -5,7 +5,7 @@
 #include "app/core/appearance.h"
 #include "app/core/c_relatorios.h"
 #include "app/reports/listprint.h"
-#include "app/reports/reportsave.h"
+#include "app/core/reportsave.h"
 #include "platform/controls/button.h"
 #include "platform/controls/commondialog.h"
 #include "platform/controls/listview.h"
@@ -66,8 +66,8 @@ void frmrelatorio::formLoad() { exportador = std::make_unique<c_relatorios>(ui->
 void frmrelatorio::formUnload() { exportador.reset(); }
 
 void frmrelatorio::save(bool html) {
-  reports::saveList(html ? reports::SaveFormat::Html : reports::SaveFormat::Text,
-                    reports::viewerValues(windowTitle(), ui->lbltipo->text(),
+  reportsave::saveList(html ? reportsave::SaveFormat::Html : reportsave::SaveFormat::Text,
+                    reportsave::viewerValues(windowTitle(), ui->lbltipo->text(),
                                           ui->lblsubtitulo->text(), ui->lblgeral->text(),
                                           ui->lstpagar, ui->lstclientes, ui->lstfornecedores),
                     this, *dialogo, ui->barraprogresso, exportador.get());

@@ -5,8 +5,8 @@
 #include "app/core/database.h"
 #include "app/core/errors.h"
 #include "app/registers/appointmentlist.h"
-#include "app/reports/appointmentprint.h"
-#include "app/reports/reportsave.h"
+#include "app/registers/appointmentprint.h"
+#include "app/core/reportsave.h"
 #include "platform/clock.h"
 #include "platform/controls/listview.h"
 #include "platform/controls/progressbar.h"
@@ -64,15 +64,15 @@ void frmretcompromisso::showReport(const QString& heading,
                        QString::number(rows.size()));
 }
 
-void frmretcompromisso::TXT() { save(reports::SaveFormat::Text); }
+void frmretcompromisso::TXT() { save(reportsave::SaveFormat::Text); }
 
-void frmretcompromisso::HTML() { save(reports::SaveFormat::Html); }
+void frmretcompromisso::HTML() { save(reportsave::SaveFormat::Html); }
 
-void frmretcompromisso::save(reports::SaveFormat format) {
-  reports::saveList(format, reports::agendaValues(ui->lbltopo->text(), ui->lstcompromisso), this,
+void frmretcompromisso::save(reportsave::SaveFormat format) {
+  reportsave::saveList(format, reportsave::agendaValues(ui->lbltopo->text(), ui->lstcompromisso), this,
                     dialogo, ui->barraprogresso, exportador.get());
 }
 
 void frmretcompromisso::Imprimir() {
-  reports::printAppointments(*ui->lstcompromisso, ui->lbltopo->text());
+  appointmentprint::printAppointments(*ui->lstcompromisso, ui->lbltopo->text());
 }

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/registers/appointments.h"
-#include "app/reports/reportsave.h"
+#include "app/core/reportsave.h"
 #include "platform/controls/commondialog.h"
 #include "platform/forms.h"
 
@@ -42,7 +42,7 @@ class frmretcompromisso : public QWidget, public forms::Form {
 
  private:
   // Saves the list as shown, with its caption, through the report save frame.
-  void save(reports::SaveFormat format);
+  void save(reportsave::SaveFormat format);
   void tbrbarra_ButtonClick(const QString& key);
 
   std::unique_ptr<Ui::frmretcompromisso> ui;

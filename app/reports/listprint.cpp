@@ -2,7 +2,7 @@
 
 #include "app/core/frmcarregando.h"
 #include "app/core/rlt_ListView.h"
-#include "app/reports/reportsave.h"
+#include "app/core/reportsave.h"
 #include "platform/controls/listview.h"
 #include "platform/forms.h"
 #include "platform/log.h"
@@ -14,7 +14,7 @@ PrintValues viewerPrintValues(const QString& lbltipo, const QString& lblsubtitul
                               const QString& lblgeral, const controls::ListView* lstpagar,
                               const controls::ListView* lstclientes,
                               const controls::ListView* lstfornecedores) {
-  const controls::ListView* shown = firstShown({lstpagar, lstclientes});
+  const controls::ListView* shown = reportsave::firstShown({lstpagar, lstclientes});
   return {shown ? shown : lstfornecedores, lbltipo, lblsubtitulo, lblgeral,
           FailureOrder::MessageFirst};
 }

@@ -1,4 +1,4 @@
-#include "app/reports/reportsave.h"
+#include "app/core/reportsave.h"
 
 #include <QGuiApplication>
 
@@ -18,7 +18,7 @@
 #include "platform/msgbox.h"
 #include "platform/shell.h"
 
-namespace reports {
+namespace reportsave {
 
 namespace {
 
@@ -245,4 +245,4 @@ void saveList(SaveFormat format, const SaveValues& values, QWidget* window,
   dialogo.setFileName(QString());
 }
 
-}  // namespace reports
+}  // namespace reportsave

@@ -7,7 +7,7 @@
 
 #include "app/core/c_relatorios.h"
 #include "app/core/config.h"
-#include "app/reports/reportsave.h"
+#include "app/core/reportsave.h"
 #include "platform/clock.h"
 #include "platform/controls/commondialog.h"
 #include "platform/controls/listview.h"
@@ -19,8 +19,8 @@
 
 namespace {
 
-using reports::SaveFormat;
-using reports::SaveValues;
+using reportsave::SaveFormat;
+using reportsave::SaveValues;
 
 const QString kGenerated = "Gerado terça-feira, 7 de maio de 2024 às 14:05:09";
 const QString kTagline = "Tesmarin Simples organizando a sua vida financeira!";
@@ -63,7 +63,7 @@ class ReportSaveTest : public WindowTest {
   QByteArray save(SaveFormat format, const SaveValues& values, const QString& name = "r") {
     const QString path = dir.filePath(name);
     dialogs.choose(path);
-    reports::saveList(format, values, &janela, dialogo, &barra, &exportador);
+    reportsave::saveList(format, values, &janela, dialogo, &barra, &exportador);
     return contents(path);
   }
 
@@ -93,7 +93,7 @@ TEST_F(ReportSaveTest, EachWindowFramesItsTableWithItsOwnLines) {
   const Case cases[] = {
       {"report viewer",
        [&] {
-         return reports::viewerValues("Relatório", "clientes", "Sub <1>", "Total: 1 & mais",
+         return reportsave::viewerValues("Relatório", "clientes", "Sub <1>", "Total: 1 & mais",
                                       &lista, nullptr, nullptr);
        },
        QStringList{"RELATÓRIO - CLIENTES", "", "Sub <1>", "", kTagline, ""} + kTextTable +
@@ -107,7 +107,7 @@ TEST_F(ReportSaveTest, EachWindowFramesItsTableWithItsOwnLines) {
            closingHtml},
       {"movement window",
        [&] {
-         return reports::movementValues("Movimento do mês de contas a pagar",
+         return reportsave::movementValues("Movimento do mês de contas a pagar",
                                         "1 cadastros \r\nDÉBITO: R$ 1,00", &lista);
        },
        QStringList{"MOVIMENTO DO MÊS DE CONTAS A PAGAR", "", kTagline, ""} + kTextTable +
@@ -122,7 +122,7 @@ TEST_F(ReportSaveTest, EachWindowFramesItsTableWithItsOwnLines) {
            closingHtml},
       {"statistics window",
        [&] {
-         return reports::statisticsValues("Estatísticas do cliente", "Geral", &lista, &outra);
+         return reportsave::statisticsValues("Estatísticas do cliente", "Geral", &lista, &outra);
        },
        QStringList{"Estatísticas do cliente", QString(114, '_'), kTagline, ""} + kTextTable +
            QStringList{"", "Geral", ""} + closingText,
@@ -133,7 +133,7 @@ TEST_F(ReportSaveTest, EachWindowFramesItsTableWithItsOwnLines) {
            closingHtml},
       {"agenda windows",
        [&] {
-         return reports::agendaValues(
+         return reportsave::agendaValues(
              "Mostrando todos os compromissos \r\nTotal de compromissos: 1", &lista);
        },
        QStringList{"LISTA DE COMPROMISSO", "", "Mostrando todos os compromissos ",
@@ -175,16 +175,16 @@ TEST_F(ReportSaveTest, EachWindowAsksWithItsOwnDialogTitleAndFilter) {
     const char* html[2];
   };
   const Case cases[] = {
-      {reports::viewerValues("", "", "", "", &lista, nullptr, nullptr),
+      {reportsave::viewerValues("", "", "", "", &lista, nullptr, nullptr),
        {"Salvar relatório em txt", "Arquivos de Texto(*.txt)|*.txt"},
        {"Salvar relatório em html", "Arquivos HTML(*.html)|*.html"}},
-      {reports::movementValues("", "", &lista),
+      {reportsave::movementValues("", "", &lista),
        {"Salvar relatório em txt", "Arquivo de texto(*.txt)|*.txt"},
        {"Salvar relatório em html", "Arquivos HTML(*.html)|*.html"}},
-      {reports::statisticsValues("", "", &lista, nullptr),
+      {reportsave::statisticsValues("", "", &lista, nullptr),
        {"Salvar estatísticas em txt", "Arquivos de texto (*.txt)|*.txt"},
        {"Salvar estatísticas em html", "Arquivos HTML (*.html)|*.html"}},
-      {reports::agendaValues("", &lista),
+      {reportsave::agendaValues("", &lista),
        {"Salvar lista de compromissos em txt", "Arquivos de Texto(*.txt)|*.txt"},
        {"Salvar lista de compromissos em html", "Arquivos HTML(*.html)|*.html"}},
   };
@@ -210,7 +210,7 @@ TEST_F(ReportSaveTest, CancellingWritesNothingShowsNoBarAndAsksNothing) {
   bool barShown = false;
   QObject::connect(&barra, &QProgressBar::valueChanged, [&] { barShown = true; });
   dialogs.cancel();
-  reports::saveList(SaveFormat::Text, reports::movementValues("M", "S", &lista), &janela, dialogo,
+  reportsave::saveList(SaveFormat::Text, reportsave::movementValues("M", "S", &lista), &janela, dialogo,
                     &barra, &exportador);
   EXPECT_EQ(boxes.count(), 0);
   EXPECT_TRUE(namesIn(dir.path()).isEmpty());
@@ -223,23 +223,23 @@ TEST_F(ReportSaveTest, CancellingWritesNothingShowsNoBarAndAsksNothing) {
 TEST_F(ReportSaveTest, OnlyAShownListWithRowsBecomesTheTable) {
   outra.setVisible(false);
   EXPECT_TRUE(save(SaveFormat::Text,
-                   reports::viewerValues("R", "T", "", "", &lista, &outra, nullptr))
+                   reportsave::viewerValues("R", "T", "", "", &lista, &outra, nullptr))
                   .contains("Ana & Bia"))
       << "the first shown list of the viewer";
   outra.setVisible(true);
   lista.setVisible(false);
   EXPECT_TRUE(save(SaveFormat::Text,
-                   reports::viewerValues("R", "T", "", "", &lista, &outra, nullptr))
+                   reportsave::viewerValues("R", "T", "", "", &lista, &outra, nullptr))
                   .contains("Outra lista"));
 
   const QByteArray hidden =
-      save(SaveFormat::Text, reports::movementValues("Movimento", "Estat", &lista));
+      save(SaveFormat::Text, reportsave::movementValues("Movimento", "Estat", &lista));
   EXPECT_EQ(hidden, crlf({"MOVIMENTO", "", kTagline, "", "", "Estatísticas", "", "Estat", "",
                           kGenerated, "", "Tesmarin Simples", "", kRights, kSite}));
 
   controls::ListView vazia(&janela);
   vazia.setColumns({"Data|1000"});
-  EXPECT_EQ(save(SaveFormat::Html, reports::agendaValues("Topo", &vazia)).count("<table"), 0);
+  EXPECT_EQ(save(SaveFormat::Html, reportsave::agendaValues("Topo", &vazia)).count("<table"), 0);
   EXPECT_EQ(boxes.count(), 4);
   EXPECT_EQ(boxes.last().title, "Visualizar");
 }
@@ -256,7 +256,7 @@ TEST_F(ReportSaveTest, AFailedSaveIsReportedAndKeepsTheOlderFile) {
                    [&] { barWasShown = barWasShown || !barra.isHidden(); });
   {
     FileSizeLimit fullDisk(20000);
-    save(SaveFormat::Text, reports::movementValues("Movimento", "", &lista), "antigo.txt");
+    save(SaveFormat::Text, reportsave::movementValues("Movimento", "", &lista), "antigo.txt");
   }
   EXPECT_TRUE(barWasShown);
   EXPECT_TRUE(barra.isHidden());
@@ -265,7 +265,7 @@ TEST_F(ReportSaveTest, AFailedSaveIsReportedAndKeepsTheOlderFile) {
 
   const QString missing = dir.filePath("não existe/r.html");
   dialogs.choose(missing);
-  reports::saveList(SaveFormat::Html, reports::movementValues("Movimento", "", &lista), &janela,
+  reportsave::saveList(SaveFormat::Html, reportsave::movementValues("Movimento", "", &lista), &janela,
                     dialogo, &barra, &exportador);
 
   ASSERT_EQ(boxes.count(), 2);
@@ -284,7 +284,7 @@ TEST_F(ReportSaveTest, AFailedSaveIsReportedAndKeepsTheOlderFile) {
 
 TEST_F(ReportSaveTest, YesOpensTheSavedFileWithItsProgram) {
   boxes.answer(msgbox::vbYes);
-  save(SaveFormat::Html, reports::agendaValues("Topo", &lista), "agenda.html");
+  save(SaveFormat::Html, reportsave::agendaValues("Topo", &lista), "agenda.html");
   EXPECT_EQ(desktop.opened,
             QStringList{QUrl::fromLocalFile(dir.filePath("agenda.html")).toString()});
 }
@@ -292,7 +292,7 @@ TEST_F(ReportSaveTest, YesOpensTheSavedFileWithItsProgram) {
 // An address in the settings that is no web page is written, but never as a link.
 TEST_F(ReportSaveTest, OnlyAWebAddressBecomesALink) {
   config::save(config::SiteAddress, "javascript:alert(1)");
-  const QByteArray page = save(SaveFormat::Html, reports::agendaValues("Topo", &lista));
+  const QByteArray page = save(SaveFormat::Html, reportsave::agendaValues("Topo", &lista));
   EXPECT_TRUE(page.contains("\r\n<p>javascript:alert(1)</p><br>\r\n"));
   EXPECT_FALSE(page.contains("href"));
 }

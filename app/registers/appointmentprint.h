@@ -6,7 +6,7 @@ namespace controls {
 class ListView;
 }  // namespace controls
 
-namespace reports {
+namespace appointmentprint {
 
 // Prints an appointment list (the agenda's, or the appointments report view's) as it is shown,
 // as plain lines on the default printer: "LISTA DE COMPROMISSO", the caption that says what the
@@ -17,4 +17,4 @@ namespace reports {
 // ligada e conectada ao computador!" (critical, "Erro"), and nothing of the document is printed.
 void printAppointments(controls::ListView& lstcompromisso, const QString& lbltopo);
 
-}  // namespace reports
+}  // namespace appointmentprint

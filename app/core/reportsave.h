@@ -17,7 +17,7 @@ class c_relatorios;
 // values. It asks for a file name (the dialog asks before replacing an existing file), writes
 // the window's heading lines, lets the window's exporter append the list as a table, writes
 // the closing lines and offers to open the file.
-namespace reports {
+namespace reportsave {
 
 enum class SaveFormat { Text, Html };
 
@@ -89,4 +89,4 @@ QString tagline();
 // The maker's two closing lines of a saved text file: the rights line and the web address.
 QStringList makersClosingLines();
 
-}  // namespace reports
+}  // namespace reportsave

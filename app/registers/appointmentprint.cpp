@@ -1,4 +1,4 @@
-#include "app/reports/appointmentprint.h"
+#include "app/registers/appointmentprint.h"
 
 #include <exception>
 
@@ -9,7 +9,7 @@
 #include "platform/msgbox.h"
 #include "platform/printer.h"
 
-namespace reports {
+namespace appointmentprint {
 
 namespace {
 
@@ -53,4 +53,4 @@ void printAppointments(controls::ListView& lstcompromisso, const QString& lbltop
   }
 }
 
-}  // namespace reports
+}  // namespace appointmentprint
