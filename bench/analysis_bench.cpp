@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "app/core/database.h"
 #include "app/core/ModfuncBasicas.h"
 #include "app/reports/frmrelacaodesluc.h"
 #include "app/reports/frmvenpormes.h"
@@ -44,7 +45,7 @@ void BM_DebitVersusCreditAllDates(benchmark::State& state) {
 void BM_BareReadOfAllMovements(benchmark::State& state) {
   for (auto _ : state) {
     const ado::Recordset rows =
-        conexao->query(QStringLiteral("SELECT origem, debito, credito FROM pagar"));
+        database::connection().query(QStringLiteral("SELECT origem, debito, credito FROM pagar"));
     currency::Currency sum;
     for (int i = 0; i < rows.recordCount(); ++i) {
       sum += currency::Currency::parseBrazilian(rows.textAt(i, 1)).value_or(currency::Currency());
@@ -65,7 +66,7 @@ void BM_MonthViewFullYear(benchmark::State& state) {
   int rows = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    conexao->execute(QStringLiteral("UPDATE pagar SET id = id WHERE rowid = 1"));
+    database::connection().execute(QStringLiteral("UPDATE pagar SET id = id WHERE rowid = 1"));
     state.ResumeTiming();
     showMonthViewForThisYear();
     rows = find<controls::ListView>(&window, "lstlista")->count();
@@ -81,7 +82,7 @@ void BM_MonthViewFullYear(benchmark::State& state) {
 // parsed.
 void BM_BareReadOfAYear(benchmark::State& state) {
   for (auto _ : state) {
-    const ado::Recordset rows = conexao->query(
+    const ado::Recordset rows = database::connection().query(
         QStringLiteral("SELECT \"código\", data, descricao, debito, credito FROM pagar "
                        "WHERE data LIKE ?"),
         {QString::number(kToday.year()) + QStringLiteral("/%")});

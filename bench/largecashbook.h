@@ -9,6 +9,7 @@
 #include <QString>
 #include <random>
 
+#include "app/core/database.h"
 #include "app/core/ModfuncBasicas.h"
 #include "platform/currency.h"
 #include "platform/format.h"
@@ -62,7 +63,7 @@ inline void fillDataFile(ado::Connection& connection, int entries) {
   transaction.commit();
 }
 
-// The large cash book of 100,000 movements, on `conexao`.
-inline void fillDataFile() { fillDataFile(*conexao, kEntries); }
+// The large cash book of 100,000 movements, on the open connection.
+inline void fillDataFile() { fillDataFile(database::connection(), kEntries); }
 
 }  // namespace benchdata

@@ -6,6 +6,7 @@
 #include <QComboBox>
 
 #include "app/cashbook/modgeral.h"
+#include "app/core/database.h"
 #include "app/core/ModfuncBasicas.h"
 #include "app/mainwindow/frmprincipal.h"
 #include "bench/largecashbookmain.h"
@@ -39,11 +40,11 @@ void BM_EntriesAllData(benchmark::State& state) {
 void BM_EntriesThisMonthOneAccount(benchmark::State& state) {
   // An account with entries in this month, named in another letter case.
   const QString account =
-      conexao
-          ->query(QStringLiteral("SELECT origem FROM pagar WHERE data LIKE ? AND origem <> ? "
-                                 "ORDER BY rowid LIMIT 1"),
-                  {format::storedDate(kToday).left(8) + QStringLiteral("%"),
-                   QStringLiteral("Conta removida")})
+      database::connection()
+          .query(QStringLiteral("SELECT origem FROM pagar WHERE data LIKE ? AND origem <> ? "
+                                "ORDER BY rowid LIMIT 1"),
+                 {format::storedDate(kToday).left(8) + QStringLiteral("%"),
+                  QStringLiteral("Conta removida")})
           .textAt(0, QStringLiteral("origem"));
   setFilters(QStringLiteral("Apenas deste mês"), account.toUpper());
   for (auto _ : state) modgeral::carregarpagar();
@@ -58,7 +59,7 @@ void BM_AccountsWithCurrentBalances(benchmark::State& state) {
 // The floor the list loads stand on: every row of `pagar` read, its two amounts parsed.
 void BM_BareReadWithAmountsParsed(benchmark::State& state) {
   for (auto _ : state) {
-    const ado::Recordset rows = conexao->query(
+    const ado::Recordset rows = database::connection().query(
         QStringLiteral("SELECT \"código\", data, descricao, debito, credito FROM pagar"));
     currency::Currency sum;
     for (int i = 0; i < rows.recordCount(); ++i) {
@@ -76,7 +77,7 @@ void BM_BareStreamedReadWithAmountsParsed(benchmark::State& state) {
   for (auto _ : state) {
     currency::Currency sum;
     int rows = 0;
-    conexao->read(
+    database::connection().read(
         QStringLiteral("SELECT \"código\", data, descricao, debito, credito FROM pagar"), {},
         [&](const ado::Row& row) {
           sum += currency::Currency::parseBrazilian(row.bytes(3)).value_or(currency::Currency());

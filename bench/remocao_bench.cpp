@@ -8,6 +8,7 @@
 
 #include "app/cashbook/listcommands.h"
 #include "app/cashbook/modgeral.h"
+#include "app/core/database.h"
 #include "app/core/ModfuncBasicas.h"
 #include "app/core/controlregistration.h"
 #include "app/core/startup.h"
@@ -43,14 +44,14 @@ void BM_RemoveSelectedEntries(benchmark::State& state) {
     // The rows as stored, to put them back after the measured removal.
     QList<QVariantList> removed;
     for (const QVariant& key : keys) {
-      const ado::Recordset row =
-          conexao->query(QStringLiteral("SELECT * FROM pagar WHERE \"código\" = ?"), {key});
+      const ado::Recordset row = database::connection().query(
+          QStringLiteral("SELECT * FROM pagar WHERE \"código\" = ?"), {key});
       QVariantList values;
       for (const QString& field : row.fields()) values << row.value(field);
       removed << values;
     }
     const QStringList fields =
-        conexao->query(QStringLiteral("SELECT * FROM pagar LIMIT 1")).fields();
+        database::connection().query(QStringLiteral("SELECT * FROM pagar LIMIT 1")).fields();
     boxes.answer(msgbox::vbYes);
     state.ResumeTiming();
 
@@ -60,7 +61,7 @@ void BM_RemoveSelectedEntries(benchmark::State& state) {
     if (list->count() != kMovements - static_cast<int>(keys.size()))
       state.SkipWithError("the list does not show the rows left");
     {
-      ado::Transaction transaction(*conexao);
+      ado::Transaction transaction(database::connection());
       QStringList quoted, marks;
       for (const QString& field : fields) {
         quoted << ado::Connection::quoted(field);
@@ -68,7 +69,7 @@ void BM_RemoveSelectedEntries(benchmark::State& state) {
       }
       const QString insert = QStringLiteral("INSERT INTO pagar (%1) VALUES (%2)")
                                  .arg(quoted.join(u','), marks.join(u','));
-      for (const QVariantList& values : removed) conexao->execute(insert, values);
+      for (const QVariantList& values : removed) database::connection().execute(insert, values);
       transaction.commit();
     }
     modgeral::carregarpagar();

@@ -34,7 +34,9 @@ void abrirarquivo(const QString& caminho, QWidget* janela);
 // virtual-key numbering) of the key just released.
 void autocompletar(int tecla, QComboBox* caixa);
 
-}  // namespace ModfuncBasicas
+// The one program-wide connection to the data file, as the last conectarbd left it (`conexao`):
+// empty before the first call, unopened when that call failed. Only conectarbd replaces it;
+// the data modules reach it through database::connection().
+std::shared_ptr<ado::Connection> conexao();
 
-// The one program-wide connection to the data file (empty until the first conectarbd).
-extern std::shared_ptr<ado::Connection> conexao;
+}  // namespace ModfuncBasicas

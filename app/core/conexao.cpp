@@ -9,9 +9,13 @@
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 
-std::shared_ptr<ado::Connection> conexao;
-
 namespace ModfuncBasicas {
+
+namespace {
+std::shared_ptr<ado::Connection> current;
+}  // namespace
+
+std::shared_ptr<ado::Connection> conexao() { return current; }
 
 QString dataFilePath(const QString& arquivo) {
   const QString local = config::read(config::RedeLocal);
@@ -24,8 +28,8 @@ QString dataFilePath(const QString& arquivo) {
 void conectarbd(const QString& arquivo, const QString& senhabd) {
   QString descricao;
   try {
-    conexao = std::make_shared<ado::Connection>();
-    datafile::open(*conexao, dataFilePath(arquivo), senhabd);
+    current = std::make_shared<ado::Connection>();
+    datafile::open(*current, dataFilePath(arquivo), senhabd);
     return;
   } catch (const ado::Error& erro) {
     descricao = erro.description();

@@ -8,16 +8,13 @@
 
 namespace database {
 
-ado::Connection& connection() {
-  if (!conexao || !conexao->isOpen())
-    throw ado::Error(SQLITE_MISUSE, ado::descriptions::objectClosed());
-  return *conexao;
+std::shared_ptr<ado::Connection> sharedConnection() {
+  std::shared_ptr<ado::Connection> open = ModfuncBasicas::conexao();
+  if (!open || !open->isOpen()) throw ado::Error(SQLITE_MISUSE, ado::descriptions::objectClosed());
+  return open;
 }
 
-std::shared_ptr<ado::Connection> sharedConnection() {
-  connection();
-  return conexao;
-}
+ado::Connection& connection() { return *sharedConnection(); }
 
 void reopen() {
   ModfuncBasicas::conectarbd(ModfuncBasicas::kDataFileName, config::databasePassword());
@@ -25,7 +22,7 @@ void reopen() {
 
 void close() {
   skipOnError("close the data file", [] {
-    if (conexao) conexao->close();
+    if (const std::shared_ptr<ado::Connection> open = ModfuncBasicas::conexao()) open->close();
   });
 }
 

@@ -30,7 +30,8 @@ QString password() { return config::databasePassword(); }
 
 QStringList columnsOf(const QString& table) {
   QStringList columns;
-  const ado::Recordset rs = conexao->query(QStringLiteral("PRAGMA table_info(%1)").arg(table));
+  const ado::Recordset rs =
+      ModfuncBasicas::conexao()->query(QStringLiteral("PRAGMA table_info(%1)").arg(table));
   for (int i = 0; i < rs.recordCount(); ++i) columns << rs.textAt(i, QStringLiteral("name"));
   return columns;
 }
@@ -82,11 +83,12 @@ TEST(DataFile, NewFileHasEveryTableAndTheLoginFlagAndNoUser) {
 
 TEST(DataFile, TablesStoreTextAsWrittenAndNumberTheirRows) {
   TestDataFile data;
-  const qint64 first = conexao->insert(QStringLiteral("pagar"),
-                                       {{QStringLiteral("data"), QStringLiteral("2024/05/07")},
-                                        {QStringLiteral("debito"), QStringLiteral("0012,50")},
-                                        {QStringLiteral("credito"), QStringLiteral("1e3")}});
-  const qint64 second = conexao->insert(QStringLiteral("pagar"), {{QStringLiteral("origem"), 5}});
+  const qint64 first = ModfuncBasicas::conexao()->insert(
+      QStringLiteral("pagar"), {{QStringLiteral("data"), QStringLiteral("2024/05/07")},
+                                {QStringLiteral("debito"), QStringLiteral("0012,50")},
+                                {QStringLiteral("credito"), QStringLiteral("1e3")}});
+  const qint64 second =
+      ModfuncBasicas::conexao()->insert(QStringLiteral("pagar"), {{QStringLiteral("origem"), 5}});
   EXPECT_GT(second, first);
   const ado::Recordset rs = data.rows(QStringLiteral("SELECT * FROM pagar ORDER BY \"código\""));
   ASSERT_EQ(rs.recordCount(), 2);
@@ -98,12 +100,13 @@ TEST(DataFile, TablesStoreTextAsWrittenAndNumberTheirRows) {
   EXPECT_EQ(rs.valueAt(1, QStringLiteral("origem")).typeId(), QMetaType::QString);
 
   // User names are unique whatever their letter case.
-  conexao->insert(QStringLiteral("login"), {{QStringLiteral("nome"), QStringLiteral("Ana")},
-                                            {QStringLiteral("senha"), QStringLiteral("x")}});
-  EXPECT_THROW(
-      conexao->insert(QStringLiteral("login"), {{QStringLiteral("nome"), QStringLiteral("ANA")},
-                                                {QStringLiteral("senha"), QStringLiteral("y")}}),
-      ado::Error);
+  ModfuncBasicas::conexao()->insert(QStringLiteral("login"),
+                                    {{QStringLiteral("nome"), QStringLiteral("Ana")},
+                                     {QStringLiteral("senha"), QStringLiteral("x")}});
+  EXPECT_THROW(ModfuncBasicas::conexao()->insert(QStringLiteral("login"),
+                                                 {{QStringLiteral("nome"), QStringLiteral("ANA")},
+                                                  {QStringLiteral("senha"), QStringLiteral("y")}}),
+               ado::Error);
 }
 
 TEST(DataFile, MakingNeverReplacesAFileAndLeavesNothingBehind) {
@@ -157,7 +160,7 @@ TEST(Conexao, AFileWithoutTheProgramsTablesIsNoDataFile) {
               QStringLiteral("Ocorreu o seguinte erro ao tentar abrir o banco de dados: o arquivo "
                              "não é um banco de dados do software o banco de dados foi definido "
                              "como local, reinicie o software."));
-    EXPECT_FALSE(conexao->isOpen());
+    EXPECT_FALSE(ModfuncBasicas::conexao()->isOpen());
     EXPECT_EQ(storedSetting("RedeLocal"), QStringLiteral("SemRede"));
   }
   EXPECT_EQ(QFileInfo(empty).size(), 0);
@@ -200,7 +203,7 @@ TEST(DataFile, AFirstDataFileThatCannotBeMadeIsExplainedByTheConnection) {
                              "possível criar o banco de dados \"%1\" (%2) o banco de dados foi "
                              "definido como local, reinicie o software.")
                   .arg(c.folder + QStringLiteral("/dados.tesmobd"), c.reason));
-    EXPECT_FALSE(conexao->isOpen());
+    EXPECT_FALSE(ModfuncBasicas::conexao()->isOpen());
   }
   QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                       QFileDevice::ExeOwner);
@@ -285,10 +288,10 @@ TEST(Conexao, PathComesFromTheNetworkSetting) {
 TEST(Conexao, EachCallReplacesTheConnectionWithANewOpenOne) {
   TestDataFile data;
   ScriptedMessageBoxes boxes;
-  const auto before = conexao;
+  const auto before = ModfuncBasicas::conexao();
   conectarbd(kDataFileName, password());
-  EXPECT_NE(conexao, before);
-  EXPECT_TRUE(conexao->isOpen());
+  EXPECT_NE(ModfuncBasicas::conexao(), before);
+  EXPECT_TRUE(ModfuncBasicas::conexao()->isOpen());
   EXPECT_EQ(boxes.count(), 0);
   EXPECT_EQ(data.rows(QStringLiteral("SELECT * FROM login_inicia")).recordCount(), 1);
 }
@@ -315,13 +318,13 @@ TEST(Conexao, FailureShowsTheEngineTextSwitchesToLocalAndTheNextCallOpensLocal) 
   EXPECT_EQ(storedSetting("BackupID"), QStringLiteral("0"));
   EXPECT_FALSE(QFile::exists(missing));
   // The caller is left with an unopened connection, whose queries fail.
-  ASSERT_TRUE(conexao);
-  EXPECT_FALSE(conexao->isOpen());
-  EXPECT_THROW(conexao->query(QStringLiteral("SELECT 1")), ado::Error);
+  ASSERT_TRUE(ModfuncBasicas::conexao());
+  EXPECT_FALSE(ModfuncBasicas::conexao()->isOpen());
+  EXPECT_THROW(ModfuncBasicas::conexao()->query(QStringLiteral("SELECT 1")), ado::Error);
 
   conectarbd(kDataFileName, password());
   EXPECT_EQ(boxes.count(), 1);
-  EXPECT_TRUE(conexao->isOpen());
+  EXPECT_TRUE(ModfuncBasicas::conexao()->isOpen());
 }
 
 TEST(Conexao, AWrongPasswordFailsTheSameWayEvenOnTheLocalFileAndIsNeverShown) {
@@ -335,7 +338,7 @@ TEST(Conexao, AWrongPasswordFailsTheSameWayEvenOnTheLocalFileAndIsNeverShown) {
   EXPECT_FALSE(boxes.last().prompt.contains(wrong));
   EXPECT_FALSE(boxes.last().prompt.contains(password()));
   EXPECT_EQ(storedSetting("RedeLocal"), QStringLiteral("SemRede"));
-  EXPECT_FALSE(conexao->isOpen());
+  EXPECT_FALSE(ModfuncBasicas::conexao()->isOpen());
 }
 
 // The key of a file opened before is kept for the next connection; once the file's password
@@ -344,7 +347,7 @@ TEST(Conexao, AReopenAfterTheFilesPasswordChangedFailsWithTheConnectionsMessage)
   TestDataFile data;
   ScriptedMessageBoxes boxes;
   conectarbd(kDataFileName, password());
-  ASSERT_TRUE(conexao->isOpen());
+  ASSERT_TRUE(ModfuncBasicas::conexao()->isOpen());
   const QString changed = QStringLiteral("outra-senha-9");
   {
     ado::Connection other;
@@ -359,15 +362,15 @@ TEST(Conexao, AReopenAfterTheFilesPasswordChangedFailsWithTheConnectionsMessage)
                            "encrypted or is not a database o banco de dados foi definido como "
                            "local, reinicie o software."));
   EXPECT_EQ(boxes.last().icon(), msgbox::vbCritical);
-  EXPECT_FALSE(conexao->isOpen());
-  EXPECT_THROW(conexao->query(QStringLiteral("SELECT 1")), ado::Error);
+  EXPECT_FALSE(ModfuncBasicas::conexao()->isOpen());
+  EXPECT_THROW(ModfuncBasicas::conexao()->query(QStringLiteral("SELECT 1")), ado::Error);
 
   // With the database password set to the new one, the file opens again.
   settings::SaveSetting(config::kApplication, QStringLiteral("BancoDeDados"),
                         QStringLiteral("Senha"), changed);
   conectarbd(kDataFileName, config::databasePassword());
   EXPECT_EQ(boxes.count(), 1);
-  EXPECT_TRUE(conexao->isOpen());
+  EXPECT_TRUE(ModfuncBasicas::conexao()->isOpen());
 }
 
 }  // namespace

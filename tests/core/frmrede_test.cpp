@@ -100,7 +100,7 @@ TEST_F(FrmRedeTest, TickingKeepsTheLocalFileAndUntickingReturnsToIt) {
   EXPECT_TRUE(button(w, "cmdlocal")->isEnabled());
   // Network mode on the local file's full path still opens the same file.
   ModfuncBasicas::conectarbd(ModfuncBasicas::kDataFileName, config::databasePassword());
-  EXPECT_TRUE(conexao->isOpen());
+  EXPECT_TRUE(ModfuncBasicas::conexao()->isOpen());
   EXPECT_EQ(boxes.count(), 0);
 
   dialogs.choose(QStringLiteral("/mnt/rede/outro.tesmobd"));
@@ -173,7 +173,7 @@ TEST_F(FrmRedeTest, TestButtonOpensItsOwnConnectionAndSavesNothing) {
     SCOPED_TRACE(c.path.toStdString());
     config::save(config::RedeLocal, c.path);
     frmrede& w = open();
-    const auto connection = conexao;
+    const auto connection = ModfuncBasicas::conexao();
     boxes.clear();
     click(button(w, "cmdtestabd"));
     ASSERT_EQ(boxes.count(), 1);
@@ -182,8 +182,8 @@ TEST_F(FrmRedeTest, TestButtonOpensItsOwnConnectionAndSavesNothing) {
     EXPECT_EQ(boxes.last().title, c.title);
     EXPECT_EQ(storedSetting("EmRede"), QStringLiteral("1"));
     EXPECT_EQ(storedSetting("RedeLocal"), c.path);
-    EXPECT_EQ(conexao, connection);
-    EXPECT_TRUE(conexao->isOpen());
+    EXPECT_EQ(ModfuncBasicas::conexao(), connection);
+    EXPECT_TRUE(ModfuncBasicas::conexao()->isOpen());
     forms::unload(&w);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }

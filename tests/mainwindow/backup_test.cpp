@@ -78,7 +78,7 @@ TEST_F(BackupTest, BackupCopiesTheDataFileUnderTheNameAsTypedAndReconnects) {
   EXPECT_EQ(boxes.last().prompt, "Backup realizado com sucesso!");
   EXPECT_EQ(boxes.last().icon(), msgbox::vbInformation);
   EXPECT_EQ(boxes.last().title, "Backup");
-  ASSERT_TRUE(conexao && conexao->isOpen());
+  ASSERT_TRUE(ModfuncBasicas::conexao() && ModfuncBasicas::conexao()->isOpen());
   EXPECT_EQ(countRows("pagar"), 1);
 }
 
@@ -97,7 +97,7 @@ TEST_F(BackupTest, BackupReplacesAnExistingFileWithoutAQuestion) {
 
 TEST_F(BackupTest, CancellingEitherDialogClosesNothingAndShowsNothing) {
   mainWindow();
-  const ado::Connection* before = conexao.get();
+  const ado::Connection* before = ModfuncBasicas::conexao().get();
   dialogs.cancel();
   backup();
   dialogs.cancel();
@@ -105,8 +105,8 @@ TEST_F(BackupTest, CancellingEitherDialogClosesNothingAndShowsNothing) {
 
   EXPECT_EQ(dialogs.requests().size(), 2u);
   EXPECT_EQ(boxes.count(), 0);
-  EXPECT_EQ(conexao.get(), before);
-  EXPECT_TRUE(conexao->isOpen());
+  EXPECT_EQ(ModfuncBasicas::conexao().get(), before);
+  EXPECT_TRUE(ModfuncBasicas::conexao()->isOpen());
 }
 
 // The copy fails before it replaces anything: the error is shown instead of the success, an
@@ -130,7 +130,7 @@ TEST_F(BackupTest, AFailedBackupReportsTheErrorAndLeavesTheDestinationAlone) {
     EXPECT_EQ(boxes.last().title, "Erro");
     EXPECT_EQ(namesIn(elsewhere.path()), QStringList{"pasta.tesmobd"});
     EXPECT_TRUE(namesIn(folderAsTarget).isEmpty());
-    ASSERT_TRUE(conexao && conexao->isOpen());
+    ASSERT_TRUE(ModfuncBasicas::conexao() && ModfuncBasicas::conexao()->isOpen());
   }
 }
 
@@ -150,7 +150,7 @@ TEST_F(BackupTest, ABackupOntoTheDataFileIsRefused) {
     EXPECT_EQ(boxes.last().prompt,
               "Ocorreu o seguinte erro: o arquivo escolhido é o banco de dados do software.");
     EXPECT_EQ(boxes.last().icon(), msgbox::vbCritical);
-    ASSERT_TRUE(conexao && conexao->isOpen());
+    ASSERT_TRUE(ModfuncBasicas::conexao() && ModfuncBasicas::conexao()->isOpen());
   }
   EXPECT_EQ(contents(data.path()), before);
   EXPECT_EQ(contents(previous), "o banco de dados que a restauração guardou");
@@ -185,7 +185,7 @@ TEST_F(BackupTest, RestorePutsTheBackupInPlaceKeepsTheReplacedFileAndReloadsTheL
   EXPECT_EQ(namesIn(QFileInfo(data.path()).path()),
             (QStringList{"dados.tesmobd", "dados.tesmobd.anterior"}));
 
-  ASSERT_TRUE(conexao && conexao->isOpen());
+  ASSERT_TRUE(ModfuncBasicas::conexao() && ModfuncBasicas::conexao()->isOpen());
   EXPECT_EQ(data.rows("SELECT descricao FROM pagar").text("descricao"), "Aluguel");
   ASSERT_EQ(entriesList()->count(), 1);
   EXPECT_EQ(entriesList()->item(1).subItem(2), "Aluguel");
@@ -310,7 +310,7 @@ TEST_F(BackupTest, AFileThatIsNoDataFileIsRefusedAndNothingChanges) {
     EXPECT_EQ(contents(data.path()), dataBefore) << chosen.toStdString();
     EXPECT_EQ(contents(chosen), chosenBefore);
     EXPECT_EQ(namesIn(folder), namesBefore) << chosen.toStdString();
-    ASSERT_TRUE(conexao && conexao->isOpen());
+    ASSERT_TRUE(ModfuncBasicas::conexao() && ModfuncBasicas::conexao()->isOpen());
     EXPECT_EQ(entriesList()->count(), 1);
   }
   EXPECT_FALSE(boxes.last().prompt.contains(config::databasePassword()));
@@ -324,7 +324,7 @@ TEST_F(BackupTest, AStrayJournalGoesAsideWithTheReplacedFile) {
   makeDataFile(chosen, "Aluguel");
   const QString previous = data.path() + ".anterior";
   writeFile(previous + "-journal", "a journal of an earlier restore");
-  conexao->close();
+  ModfuncBasicas::conexao()->close();
   writeFile(data.path() + "-journal", "journal of the replaced file");
 
   dialogs.choose(chosen);

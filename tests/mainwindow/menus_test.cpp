@@ -252,7 +252,7 @@ TEST_F(MenusTest, ToolbarKeysMatchOnlyInTheirExactCase) {
 
 TEST_F(MenusTest, ARightClickOnEitherListOpensItsPopupFromTheHiddenHolder) {
   mainWindow();
-  const ado::Connection* before = conexao.get();
+  const ado::Connection* before = ModfuncBasicas::conexao().get();
   QTest::mouseClick(entriesList()->view()->viewport(), Qt::LeftButton, Qt::NoModifier,
                     QPoint(20, 5));
   QTest::mouseClick(entriesList()->view()->viewport(), Qt::MiddleButton, Qt::NoModifier,
@@ -264,19 +264,19 @@ TEST_F(MenusTest, ARightClickOnEitherListOpensItsPopupFromTheHiddenHolder) {
   ASSERT_NE(holder, nullptr);
   EXPECT_FALSE(holder->isVisible());
   EXPECT_EQ(holder->windowTitle(), "Menus");
-  EXPECT_NE(conexao.get(), before);  // its load opened the data file again
-  ASSERT_TRUE(conexao->isOpen());
+  EXPECT_NE(ModfuncBasicas::conexao().get(), before);  // its load opened the data file again
+  ASSERT_TRUE(ModfuncBasicas::conexao()->isOpen());
   EXPECT_TRUE(popup(*holder, "poppagar")->isVisible());
   EXPECT_FALSE(popup(*holder, "popcaixa")->isVisible());
   popup(*holder, "poppagar")->close();
 
   // Also on an empty list, and the holder is loaded once.
-  const ado::Connection* loaded = conexao.get();
+  const ado::Connection* loaded = ModfuncBasicas::conexao().get();
   accountsList()->clear();
   rightClick(accountsList());
   EXPECT_TRUE(popup(*holder, "popcaixa")->isVisible());
   EXPECT_EQ(forms::loadedInstance<frmmenuspop>(), holder);
-  EXPECT_EQ(conexao.get(), loaded);
+  EXPECT_EQ(ModfuncBasicas::conexao().get(), loaded);
   EXPECT_EQ(boxes.count(), 0);
 }
 

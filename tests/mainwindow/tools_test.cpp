@@ -46,7 +46,7 @@ TEST_F(ToolsTest, TheLoginSwitchWritesTheFirstRowOnlyAndNeverInserts) {
   tools::switchLoginAtStart(true);
   EXPECT_TRUE(loginFlags().isEmpty());
 
-  conexao->close();
+  ModfuncBasicas::conexao()->close();
   tools::switchLoginAtStart(false);  // skipped silently
   EXPECT_EQ(boxes.count(), 0);
 }

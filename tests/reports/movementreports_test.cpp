@@ -111,7 +111,7 @@ TEST_F(MovementReportsTest, ADayWithoutMovementsShowsTheEmptyStatistics) {
 
 TEST_F(MovementReportsTest, AFailingQueryIsShownAsAnErrorOverAnEmptyReport) {
   run(MovementPeriod::Month);
-  conexao->close();
+  ModfuncBasicas::conexao()->close();
   frmmovimento& window = run(MovementPeriod::Year);
   ASSERT_EQ(boxes.count(), 1);
   EXPECT_EQ(boxes.last().prompt,

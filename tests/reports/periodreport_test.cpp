@@ -153,7 +153,7 @@ TEST_F(PeriodReportTest, MissingDatesAnEmptyPeriodAndAFailingQueryEachTellWhy) {
   openCashBookReportWindow(true);
   for (const auto& c : cases) {
     boxes.clear();
-    if (c.closeConnection) conexao->close();
+    if (c.closeConnection) ModfuncBasicas::conexao()->close();
     view("Caixa", c.start, c.end);
     ASSERT_EQ(boxes.count(), 1) << c.prompt;
     EXPECT_EQ(boxes.last().prompt, c.prompt);

@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 
+#include "app/core/database.h"
 #include "app/core/ModfuncBasicas.h"
 #include "app/core/config.h"
 #include "app/core/datafile.h"
@@ -20,10 +21,11 @@ TestDataFile::TestDataFile() {
   check.open(path(), config::databasePassword());
   check.close();
   ModfuncBasicas::conectarbd(ModfuncBasicas::kDataFileName, config::databasePassword());
-  if (!conexao || !conexao->isOpen()) throw std::runtime_error("test data file not opened");
+  const std::shared_ptr<ado::Connection> opened = ModfuncBasicas::conexao();
+  if (!opened || !opened->isOpen()) throw std::runtime_error("test data file not opened");
 }
 
-TestDataFile::~TestDataFile() { conexao.reset(); }
+TestDataFile::~TestDataFile() { database::close(); }
 
 QString TestDataFile::path() const { return datafile::localPath(); }
 
@@ -38,7 +40,7 @@ QStringList TestDataFile::pathsLeadingHere(const QString& linkFolder) const {
 }
 
 int TestDataFile::exec(const QString& sql, const QVariantList& params) const {
-  return conexao->execute(sql, params);
+  return database::connection().execute(sql, params);
 }
 
 int TestDataFile::execElsewhere(const QStringList& statements) const {
@@ -52,5 +54,5 @@ int TestDataFile::execElsewhere(const QStringList& statements) const {
 }
 
 ado::Recordset TestDataFile::rows(const QString& sql, const QVariantList& params) const {
-  return conexao->query(sql, params);
+  return database::connection().query(sql, params);
 }
