@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <functional>
 #include <grp.h>
 #include <sys/wait.h>
@@ -156,6 +157,11 @@ TEST_F(AtomicFileTest, ALinkIsFollowedAndTheFileItLeadsToIsReplaced) {
 // The new content has no name until it is complete: a save killed in the middle of its
 // writing leaves the older file and nothing beside it.
 TEST_F(AtomicFileTest, ASaveKilledBeforeItsRenameLeavesNothingBehind) {
+  // Only a file system that keeps unnamed files can promise this; on others the save falls
+  // back to a named temporary file.
+  const int unnamed = ::open(QFile::encodeName(dir.path()).constData(), O_TMPFILE | O_WRONLY, 0600);
+  if (unnamed < 0) GTEST_SKIP() << "the test folder's file system keeps no unnamed files";
+  ::close(unnamed);
   const QString target = path("relatorio.html");
   writeFile(target, "o relatório de ontem");
   const ChildRun run = inChild([&] {
