@@ -360,6 +360,4 @@ void maskPassword(QLineEdit* box, QChar glyph) {
   box->setEchoMode(QLineEdit::Password);
 }
 
-QColor focusYellow() { return QColor(0xFF, 0xFF, 0xC0); }
-
 }  // namespace forms

@@ -117,7 +117,4 @@ void maskPassword(QLineEdit* box, QChar glyph);
 // Sets the background colour of a field (line edit, combo box, text area, plain widget).
 void setFieldBackground(QWidget* field, const QColor& colour);
 
-// The program's focus colour: light yellow &H00C0FFFF.
-QColor focusYellow();
-
 }  // namespace forms

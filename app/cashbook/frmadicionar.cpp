@@ -32,7 +32,7 @@ frmadicionar::frmadicionar() : ui(std::make_unique<Ui::frmadicionar>()) {
   // a name that the list does not hold (an entry whose account was removed).
   ui->cboorigem->lineEdit()->setReadOnly(true);
   forms::enterMovesFocus(ui->cboorigem, true);
-  forms::focusColours(ui->cboorigem, forms::focusYellow(), appearance::windowColour());
+  forms::focusColours(ui->cboorigem, appearance::fieldFocusColour(), appearance::windowColour());
 
   // The description completes from its own list (autocompletar), not from Qt's completer.
   ui->txtdescricao->setCompleter(nullptr);
@@ -44,7 +44,7 @@ frmadicionar::frmadicionar() : ui(std::make_unique<Ui::frmadicionar>()) {
 
   // While the date is being picked the window is not kept on top, so that the calendar shows.
   connect(ui->txtdata, &controls::DateField::focusGained, this, [this] {
-    ui->txtdata->setBackColor(forms::focusYellow());
+    ui->txtdata->setBackColor(appearance::fieldFocusColour());
     janelanotopo(this, QStringLiteral("desativo"));
   });
   connect(ui->txtdata, &controls::DateField::focusLost, this, [this] {

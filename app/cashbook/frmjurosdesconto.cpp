@@ -30,7 +30,7 @@ frmjurosdesconto::frmjurosdesconto() : ui(std::make_unique<Ui::frmjurosdesconto>
         static_cast<QWidget*>(ui->txtporcentagem), static_cast<QWidget*>(ui->txtresultado),
         static_cast<QWidget*>(ui->txtnovovalor)}) {
     box->setFont(appearance::calculatorFont(false));
-    forms::setFieldBackground(box, Qt::white);
+    forms::setFieldBackground(box, appearance::fieldColour());
   }
   for (QWidget* input : {static_cast<QWidget*>(ui->cboorigem),
                          static_cast<QWidget*>(ui->txttotal),
@@ -80,7 +80,7 @@ void frmjurosdesconto::paintInputs(QWidget* focused) {
                          static_cast<QWidget*>(ui->txttotal),
                          static_cast<QWidget*>(ui->txtporcentagem)})
     forms::setFieldBackground(
-        input, input == focused ? forms::focusYellow() : appearance::windowColour());
+        input, input == focused ? appearance::fieldFocusColour() : appearance::windowColour());
 }
 
 void frmjurosdesconto::cboorigem_Click() {

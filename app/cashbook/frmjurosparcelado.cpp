@@ -50,7 +50,7 @@ frmjurosparcelado::frmjurosparcelado() : ui(std::make_unique<Ui::frmjurosparcela
           [this] { paintInputs(ui->txtdata); });
   connect(ui->txtdata, &controls::DateField::focusLost, this, [this] { paintInputs(nullptr); });
   for (QLineEdit* total : {ui->txttotaljuros, ui->txtvalorjuros})
-    forms::setFieldBackground(total, Qt::white);
+    forms::setFieldBackground(total, appearance::fieldColour());
   paintInputs(nullptr);
 
   connect(ui->cmdcalcular, &QPushButton::clicked, this, &frmjurosparcelado::cmdcalcular_Click);
@@ -76,7 +76,7 @@ bool frmjurosparcelado::eventFilter(QObject* watched, QEvent* event) {
 
 void frmjurosparcelado::paintInputs(QWidget* focused) {
   auto colour = [focused](QWidget* input) {
-    return input == focused ? forms::focusYellow() : QColor(Qt::white);
+    return input == focused ? appearance::fieldFocusColour() : appearance::fieldColour();
   };
   for (QLineEdit* box : {ui->txtvalor, ui->txtparcelas, ui->txtdias, ui->txtjurosmes})
     forms::setFieldBackground(box, colour(box));

@@ -41,13 +41,13 @@ bool typesControlCharacter(const QKeyEvent* event) {
 MoneyLineEdit::MoneyLineEdit(QWidget* parent) : QLineEdit(parent) {
   setToolTip(QStringLiteral("Digite o valor"));
   setFont(appearance::formFont(true));
-  forms::setFieldBackground(this, Qt::white);
+  forms::setFieldBackground(this, appearance::fieldColour());
 }
 
 void MoneyLineEdit::focusInEvent(QFocusEvent* event) {
   if (!focused_) {
     focused_ = true;
-    forms::setFieldBackground(this, forms::focusYellow());
+    forms::setFieldBackground(this, appearance::fieldFocusColour());
     setText(format::formatAmountText(text(), format::kAmount));
   }
   QLineEdit::focusInEvent(event);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QWidget>
 
 #include "app/core/ModfuncBasicas.h"
@@ -15,6 +16,17 @@ namespace appearance {
 
 namespace {
 
+QFont font(const QString& family, double points, bool bold) {
+  QFont font(family);
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+QFont msSansSerif(double points, bool bold) {
+  return font(QStringLiteral("MS Sans Serif"), points, bold);
+}
+
 void setPointSize(QLabel* label, double points) {
   QFont font = label->font();
   font.setPointSizeF(points);
@@ -25,28 +37,50 @@ void setPointSize(QLabel* label, double points) {
 
 QIcon programIcon() { return QIcon(QStringLiteral(":/icons/tesmarin.svg")); }
 
-QFont formFont(bool bold) {
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPointSizeF(9.75);
-  font.setBold(bold);
-  return font;
-}
+QFont formFont(bool bold) { return msSansSerif(9.75, bold); }
 
-QFont calculatorFont(bool bold) {
-  QFont font(QStringLiteral("Arial"));
-  font.setPointSizeF(9.75);
-  font.setBold(bold);
-  return font;
-}
+QFont calculatorFont(bool bold) { return font(QStringLiteral("Arial"), 9.75, bold); }
+
+QFont recordButtonFont() { return msSansSerif(8.25, true); }
+
+QFont reportKindFont() { return msSansSerif(13.5, true); }
+
+QFont reportSummaryFont() { return msSansSerif(8.25, true); }
+
+QFont reportChoiceTitleFont() { return msSansSerif(12, true); }
+
+QFont agendaMenuFont() { return font(QStringLiteral("Tahoma"), 8.25, false); }
+
+QFont appointmentCaptionFont() { return font(QStringLiteral("Arial"), 9, true); }
+
+QFont networkCaptionFont() { return font(QStringLiteral("Arial"), 10, true); }
 
 void loginTitle(QLabel* title) { setPointSize(title, 14.25); }
 
 void progressTitle(QLabel* title) { setPointSize(title, 13.5); }
 
+void analysisTitle(QLabel* title) { setPointSize(title, 13.5); }
+
 QColor windowColour() { return colors::colorFromNumber(0x80000005LL); }
 
+QColor fieldFocusColour() { return colors::colorFromNumber(0x00C0FFFFLL); }
+
+QColor fieldColour() { return Qt::white; }
+
+QColor paintedCaptionColour() { return Qt::white; }
+
+QColor appointmentCaptionEdgeColour() { return QColor(0x1c, 0x3a, 0x66); }
+
+void colourSwatch(QToolButton* swatch, const QColor& colour) {
+  swatch->setStyleSheet(
+      QStringLiteral("QToolButton { background-color: %1; border: 2px outset #a0a0a0; }"
+                     "QToolButton:checked { border: 4px inset #303030; }"
+                     "QToolButton:focus { border-color: #1c5fd0; }")
+          .arg(colour.name()));
+}
+
 void dataField(QWidget* field) {
-  forms::focusColours(field, forms::focusYellow(), windowColour());
+  forms::focusColours(field, fieldFocusColour(), windowColour());
   forms::enterMovesFocus(field, false);
 }
 
@@ -57,7 +91,7 @@ void accountFields(QLineEdit* name, QLineEdit* notes, const QList<QLineEdit*>& o
   for (QWidget* button : buttons) button->setFont(formFont(true));
   dataField(name);
   dataField(notes);
-  for (QLineEdit* box : boxes) forms::setFieldBackground(box, Qt::white);
+  for (QLineEdit* box : boxes) forms::setFieldBackground(box, fieldColour());
 }
 
 void paintBackground(QWidget* window) {
@@ -74,6 +108,10 @@ void paintPanelBackground(QWidget* window) {
 
 void paintCalculatorBackground(QWidget* window) {
   forms::paintGradient(window, QColor(0xf4, 0xf8, 0xfd), QColor(0xc9, 0xdc, 0xf2));
+}
+
+void paintAppointmentFormBackground(QWidget* window) {
+  forms::paintGradient(window, Qt::white, QColor(0x1c, 0x4f, 0x9c));
 }
 
 void paintLoginBackground(QWidget* window) {

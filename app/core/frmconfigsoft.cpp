@@ -37,12 +37,7 @@ QButtonGroup* makeGroup(QWidget* window, const QString& prefix) {
   for (int i = 0; i < 12; ++i) {
     auto* swatch = window->findChild<QToolButton*>(prefix + QLatin1Char('_') + QString::number(i));
     if (!swatch) continue;
-    const QString colour = colors::colorFromNumber(kSwatches[i].number).name();
-    swatch->setStyleSheet(
-        QStringLiteral("QToolButton { background-color: %1; border: 2px outset #a0a0a0; }"
-                       "QToolButton:checked { border: 4px inset #303030; }"
-                       "QToolButton:focus { border-color: #1c5fd0; }")
-            .arg(colour));
+    appearance::colourSwatch(swatch, colors::colorFromNumber(kSwatches[i].number));
     swatch->setAccessibleName(QString::fromUtf8(kSwatches[i].name));
     group->addButton(swatch, i);
   }

@@ -35,11 +35,8 @@ void frmrede::paintEvent(QPaintEvent*) {
   appearance::paintNetworkBackground(this);
 
   QPainter painter(this);
-  QFont letra(QStringLiteral("Arial"));
-  letra.setPointSize(10);
-  letra.setBold(true);
-  painter.setFont(letra);
-  painter.setPen(Qt::white);
+  painter.setFont(appearance::networkCaptionFont());
+  painter.setPen(appearance::paintedCaptionColour());
   const QRect caixa = ui->chkrede->geometry();
   painter.drawText(
       QRect(caixa.right() + 8, caixa.top(), width() - caixa.right() - 28, caixa.height()),

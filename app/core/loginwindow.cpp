@@ -11,7 +11,7 @@ namespace loginwindow {
 void setUpNameAndPassword(QLineEdit* name, QLineEdit* password) {
   forms::maskPassword(password, QLatin1Char('#'));
   for (QLineEdit* box : {name, password}) {
-    forms::focusColours(box, forms::focusYellow(), Qt::white);
+    forms::focusColours(box, appearance::fieldFocusColour(), appearance::fieldColour());
     forms::enterMovesFocus(box);
   }
 }

@@ -18,7 +18,9 @@ class frmcadcli : public RecordForm {
   frmcadcli();
   ~frmcadcli() override;
 
-  // The add save and the edit save that the confirm button runs by its caption.
+  // The add save and the edit save (RecordForm::addSave, editSave) under the form's own names.
+  // The confirm button runs those two saves itself, by its caption, after its birth-date test;
+  // nothing calls these.
   void adicionarcli();
   void editarcli();
 

@@ -35,7 +35,7 @@ frmcadcompromisso::frmcadcompromisso() : ui(std::make_unique<Ui::frmcadcompromis
   forms::setFixedBorder(this, false);
   ui->cmdok->setFont(appearance::formFont(true));
   ui->cmdsair->setFont(appearance::formFont(true));
-  ui->cbodata->setBackColor(Qt::white);
+  ui->cbodata->setBackColor(appearance::fieldColour());
 
   // While the date is being picked the form is not kept on top, so that the calendar shows.
   connect(ui->cbodata, &controls::DateField::focusGained, this,
@@ -50,12 +50,9 @@ frmcadcompromisso::frmcadcompromisso() : ui(std::make_unique<Ui::frmcadcompromis
 frmcadcompromisso::~frmcadcompromisso() = default;
 
 void frmcadcompromisso::paintEvent(QPaintEvent*) {
-  forms::paintGradient(this, Qt::white, QColor(0x1c, 0x4f, 0x9c));
+  appearance::paintAppointmentFormBackground(this);
   QPainter painter(this);
-  QFont letter(QStringLiteral("Arial"));
-  letter.setPointSize(9);
-  letter.setBold(true);
-  painter.setFont(letter);
+  painter.setFont(appearance::appointmentCaptionFont());
   const struct {
     QWidget* field;
     QString caption;
@@ -69,10 +66,10 @@ void frmcadcompromisso::paintEvent(QPaintEvent*) {
   for (const auto& entry : captions) {
     const QRect field = entry.field->geometry();
     const QRect box(field.left(), field.top() - 20, field.width(), 18);
-    // A dark edge keeps the white letters readable on the light top of the gradient.
-    painter.setPen(QColor(0x1c, 0x3a, 0x66));
+    // The edge first, one pixel down and right, then the letters over it.
+    painter.setPen(appearance::appointmentCaptionEdgeColour());
     painter.drawText(box.translated(1, 1), Qt::AlignLeft | Qt::AlignBottom, entry.caption);
-    painter.setPen(Qt::white);
+    painter.setPen(appearance::paintedCaptionColour());
     painter.drawText(box, Qt::AlignLeft | Qt::AlignBottom, entry.caption);
   }
 }

@@ -18,7 +18,8 @@ class frmcadforn : public RecordForm {
   frmcadforn();
   ~frmcadforn() override;
 
-  // The add save and the edit save that the confirm button runs by its caption.
+  // The add save and the edit save (RecordForm::addSave, editSave) under the form's own names.
+  // The confirm button runs those two saves itself, by its caption; nothing calls these.
   void adicionarforn();
   void editarforn();
 

@@ -36,9 +36,7 @@ frmcompromisso::frmcompromisso() : ui(std::make_unique<Ui::frmcompromisso>()), d
   forms::setFixedBorder(this, true);
   ui->cmdfiltrar->setFont(appearance::formFont(true));
   ui->cmdtudo->setFont(appearance::formFont(true));
-  QFont menuFont(QStringLiteral("Tahoma"));
-  menuFont.setPointSizeF(8.25);
-  ui->mnupopup->setFont(menuFont);
+  ui->mnupopup->setFont(appearance::agendaMenuFont());
 
   setAppointmentToolTips(*ui->tbrbarra);
 

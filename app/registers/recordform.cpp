@@ -49,9 +49,8 @@ void RecordForm::setUpFields(const QList<QWidget*>& fields, controls::Button* co
   forms::setFixedBorder(this, false);
   forms::centerOnScreen(this);
 
-  QFont buttonFont = appearance::formFont(true);
-  buttonFont.setPointSizeF(8.25);
-  for (controls::Button* button : {confirm, cancel}) button->setFont(buttonFont);
+  for (controls::Button* button : {confirm, cancel})
+    button->setFont(appearance::recordButtonFont());
   // The captions beside the fields.
   for (QLabel* caption : findChildren<QLabel*>()) caption->setFont(appearance::formFont(true));
 
@@ -59,7 +58,7 @@ void RecordForm::setUpFields(const QList<QWidget*>& fields, controls::Button* co
     field->setFont(appearance::formFont(false));
     if (auto* date = qobject_cast<controls::DateField*>(field)) {
       connect(date, &controls::DateField::focusGained, this,
-              [date] { date->setBackColor(forms::focusYellow()); });
+              [date] { date->setBackColor(appearance::fieldFocusColour()); });
       connect(date, &controls::DateField::focusLost, this,
               [date] { date->setBackColor(appearance::windowColour()); });
       // Enter moves on to the next field and still reaches the date field.
@@ -76,7 +75,7 @@ void RecordForm::setUpFields(const QList<QWidget*>& fields, controls::Button* co
       combo->setCompleter(nullptr);
     }
     appearance::dataField(field);
-    forms::setFieldBackground(field, Qt::white);
+    forms::setFieldBackground(field, appearance::fieldColour());
   }
 
   connect(confirm, &QPushButton::clicked, this, &RecordForm::confirm);

@@ -58,7 +58,10 @@ class RecordForm : public QWidget, public forms::Form {
   void setUpFields(const QList<QWidget*>& fields, controls::Button* confirm,
                    controls::Button* cancel);
 
-  // The add save and the edit save: the empty-name test, then the row written.
+  // The add save and the edit save: the empty-name test, then the row written. The confirm
+  // button runs one of them by its caption, after its date test; the forms give them the
+  // program's names too (frmcadcli::adicionarcli, editarcli; frmcadforn::adicionarforn,
+  // editarforn).
   void addSave();
   void editSave();
 

@@ -33,9 +33,7 @@ frmconfrelatorio::frmconfrelatorio() : ui(std::make_unique<Ui::frmconfrelatorio>
   ui->setupUi(this);
   forms::setFixedBorder(this, true);
   ui->picpagar->installEventFilter(new PanelBackground(ui->picpagar));
-  QFont title = appearance::formFont(true);
-  title.setPointSizeF(12);
-  ui->Label1->setFont(title);
+  ui->Label1->setFont(appearance::reportChoiceTitleFont());
   for (QLabel* label : {ui->Label2, ui->Label3, ui->Label4})
     label->setFont(appearance::formFont(true));
   connect(ui->cmdnatelap, &QPushButton::clicked, this, &frmconfrelatorio::cmdnatelap_Click);

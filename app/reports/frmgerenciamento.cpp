@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/cashbook/cashbookdata.h"
+#include "app/core/appearance.h"
 #include "app/core/choicebox.h"
 #include "app/core/database.h"
 #include "app/reports/analysisdata.h"
@@ -69,11 +70,7 @@ frmgerenciamento::frmgerenciamento() : ui(std::make_unique<Ui::frmgerenciamento>
   for (QWidget* panel :
        {static_cast<QWidget*>(ui->picdespesas), static_cast<QWidget*>(ui->piclucros)})
     panel->installEventFilter(background);
-  for (QLabel* title : {ui->Label1, ui->Label10}) {
-    QFont font = title->font();
-    font.setPointSizeF(13.5);
-    title->setFont(font);
-  }
+  for (QLabel* title : {ui->Label1, ui->Label10}) appearance::analysisTitle(title);
   for (QComboBox* box :
        {ui->cbofornecedordesp, ui->cboorigemdesp, ui->cboclienteslucros, ui->cboorigemlucros})
     choicebox::refuseTyping(box);

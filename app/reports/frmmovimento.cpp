@@ -13,10 +13,7 @@ frmmovimento::frmmovimento()
     : ui(std::make_unique<Ui::frmmovimento>()), dialogo(new controls::CommonDialog(this)) {
   ui->setupUi(this);
   forms::setFixedBorder(this, true);
-  QFont statistics(QStringLiteral("MS Sans Serif"));
-  statistics.setPointSizeF(8.25);
-  statistics.setBold(true);
-  ui->lblpagarest->setFont(statistics);
+  ui->lblpagarest->setFont(appearance::reportSummaryFont());
   ui->barraprogresso->hide();
 
   connect(ui->cmdimprimir, &QPushButton::clicked, this, [this] {

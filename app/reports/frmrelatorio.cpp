@@ -27,20 +27,13 @@ void setTopTw(QWidget* control, int twips) {
   control->move(control->x(), units::twipsToPixels(twips));
 }
 
-QFont msSansSerif(double points) {
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPointSizeF(points);
-  font.setBold(true);
-  return font;
-}
-
 }  // namespace
 
 frmrelatorio::frmrelatorio()
     : ui(std::make_unique<Ui::frmrelatorio>()), dialogo(new controls::CommonDialog(this)) {
   ui->setupUi(this);
-  ui->lbltipo->setFont(msSansSerif(13.5));
-  ui->lblgeral->setFont(msSansSerif(8.25));
+  ui->lbltipo->setFont(appearance::reportKindFont());
+  ui->lblgeral->setFont(appearance::reportSummaryFont());
   const QList<QWidget*> hidden{ui->lblsubtitulo, ui->lstpagar, ui->lstclientes, ui->lstfornecedores,
                                ui->barraprogresso};
   for (QWidget* control : hidden) control->hide();

@@ -397,7 +397,7 @@ TEST_F(EntryWindowTest, TheWindowIsNotOnTopWhileTheDateHasTheFocus) {
   const EntryWindow entry = openToAdd();
   entry.txtdata->setFocus(Qt::TabFocusReason);
   EXPECT_FALSE(isOnTop(entry.window));
-  EXPECT_EQ(entry.txtdata->backColor(), forms::focusYellow());
+  EXPECT_EQ(entry.txtdata->backColor(), QColor(0xFF, 0xFF, 0xC0));
   entry.txtdebito->setFocus(Qt::TabFocusReason);
   EXPECT_TRUE(isOnTop(entry.window));
 }

@@ -368,7 +368,7 @@ TEST_F(UserManagerTest, EnterMovesOnAndTheFocusedBoxIsYellow) {
   openWindow();
   QApplication::setActiveWindow(&managerWindow());
   field("txtusuario")->setFocus();
-  EXPECT_EQ(field("txtusuario")->palette().color(QPalette::Base), forms::focusYellow());
+  EXPECT_EQ(field("txtusuario")->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xC0));
   QTest::keyClick(field("txtusuario"), Qt::Key_Return);
   EXPECT_TRUE(field("txtsenha")->hasFocus());
   EXPECT_EQ(field("txtusuario")->palette().color(QPalette::Base), QColor(Qt::white));

@@ -14,6 +14,7 @@
 #include "platform/controls/button.h"
 #include "platform/settings.h"
 #include "tests/support/datafixture.h"
+#include "tests/support/pixels.h"
 #include "tests/support/scripted.h"
 
 namespace {
@@ -55,6 +56,20 @@ TEST_F(FrmRedeTest, ShowsTheFixedWindowWithItsControls) {
   EXPECT_TRUE(txtbd(w)->isReadOnly());
   EXPECT_EQ(button(w, "cmdlocal")->caption(), QStringLiteral(". . ."));
   EXPECT_EQ(button(w, "cmdtestabd")->caption(), QStringLiteral("Testar local"));
+}
+
+// The two captions are painted in white on the deep blue background, beside the box and above
+// the path.
+TEST_F(FrmRedeTest, PaintsItsCaptionsInWhite) {
+  frmrede& w = open();
+  const QImage picture = w.grab().toImage();
+  const QRect box = chkrede(w)->geometry();
+  const QRect path = txtbd(w)->geometry();
+  for (const QRect& caption : {QRect(box.right() + 8, box.top(), 120, box.height()),
+                               QRect(path.left(), path.top() - 24, 120, 20)}) {
+    EXPECT_FALSE(nearColour(picture.pixelColor(caption.topLeft()), Qt::white, 64));
+    EXPECT_TRUE(showsColour(picture, caption, Qt::white, 8));
+  }
 }
 
 TEST_F(FrmRedeTest, LoadShowsTheStoredModeAndSavesNothing) {

@@ -147,18 +147,19 @@ TEST_F(FormsTest, EnterMovesTheFocusAndFieldsPaintTheirFocusColour) {
   QWidget window;
   auto* first = new QLineEdit(&window);
   auto* second = new QLineEdit(&window);
+  const QColor focused(0xFF, 0xFF, 0xC0);
   forms::enterMovesFocus(first);
-  forms::focusColours(first, forms::focusYellow(), Qt::white);
-  forms::focusColours(second, forms::focusYellow(), Qt::white);
+  forms::focusColours(first, focused, Qt::white);
+  forms::focusColours(second, focused, Qt::white);
   window.show();
   QApplication::setActiveWindow(&window);
   first->setFocus();
-  EXPECT_EQ(first->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xC0));
+  EXPECT_EQ(first->palette().color(QPalette::Base), focused);
 
   QTest::keyClick(first, Qt::Key_Return);
   EXPECT_TRUE(second->hasFocus());
   EXPECT_EQ(first->palette().color(QPalette::Base), QColor(Qt::white));
-  EXPECT_EQ(second->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xC0));
+  EXPECT_EQ(second->palette().color(QPalette::Base), focused);
 }
 
 // A dropped-down list or calendar takes the focus with the popup reason, as the desktop tells it.
@@ -166,13 +167,14 @@ TEST_F(FormsTest, AFieldKeepsItsFocusColourWhileItsListIsDown) {
   QWidget window;
   auto* combo = new QComboBox(&window);
   combo->setEditable(true);
-  forms::focusColours(combo, forms::focusYellow(), Qt::white);
+  const QColor focused(0xFF, 0xFF, 0xC0);
+  forms::focusColours(combo, focused, Qt::white);
   window.show();
   QApplication::setActiveWindow(&window);
   combo->setFocus();
   QFocusEvent toPopup(QEvent::FocusOut, Qt::PopupFocusReason);
   QApplication::sendEvent(combo, &toPopup);
-  EXPECT_EQ(combo->palette().color(QPalette::Base), forms::focusYellow());
+  EXPECT_EQ(combo->palette().color(QPalette::Base), focused);
   QFocusEvent away(QEvent::FocusOut, Qt::TabFocusReason);
   QApplication::sendEvent(combo, &away);
   EXPECT_EQ(combo->palette().color(QPalette::Base), QColor(Qt::white));

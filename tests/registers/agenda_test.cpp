@@ -14,6 +14,7 @@
 #include "platform/controls/datefield.h"
 #include "tests/registers/agendafixture.h"
 #include "tests/support/files.h"
+#include "tests/support/pixels.h"
 
 namespace {
 
@@ -391,6 +392,29 @@ TEST_F(AgendaWindowTest, TheFormStepsDownFromOnTopOnlyWhileItsDateHasTheFocus) {
   QTest::mouseClick(control<QPushButton>(*form, "cmdsair"), Qt::LeftButton);
   EXPECT_EQ(forms::loadedInstance<frmcadcompromisso>(), nullptr);
   EXPECT_TRUE(armazenados().isEmpty());
+}
+
+// The form paints its captions, white letters over a dark edge, on a background that goes from
+// white at the top to deep blue at the bottom. The agenda's popup menu is in small Tahoma.
+TEST_F(AgendaWindowTest, TheFormPaintsItsCaptionsOnItsGradientAndTheMenuIsSmallTahoma) {
+  frmcompromisso& w = agenda();
+  const QFont menu = control<QMenu>(w, "mnupopup")->font();
+  EXPECT_EQ(menu.family(), "Tahoma");
+  EXPECT_DOUBLE_EQ(menu.pointSizeF(), 8.25);
+
+  clicarBotao(w, "novo");
+  frmcadcompromisso* form = formulario();
+  ASSERT_NE(form, nullptr);
+  const QImage picture = form->grab().toImage();
+  EXPECT_TRUE(nearColour(picture.pixelColor(1, 0), Qt::white, 2));
+  EXPECT_TRUE(nearColour(picture.pixelColor(1, picture.height() - 1), QColor(0x1c, 0x4f, 0x9c), 4));
+  // Near the top the edge stands out, near the bottom the letters do.
+  for (const char* field : {"cbodata", "txtdescricao"}) {
+    const QRect below = control<QWidget>(*form, field)->geometry();
+    const QRect caption(below.left(), below.top() - 20, below.width(), 20);
+    EXPECT_TRUE(showsColour(picture, caption, Qt::white, 8)) << field;
+    EXPECT_TRUE(showsColour(picture, caption, QColor(0x1c, 0x3a, 0x66), 8)) << field;
+  }
 }
 
 TEST_F(AgendaWindowTest, TheListsPopupOpensAsTheRightButtonGoesDownAndRunsItsCommands) {

@@ -374,7 +374,7 @@ TEST_F(RecordFormTest, EnterMovesThroughTheFieldsInTabOrder) {
       };
       EXPECT_EQ(background(previous), appearance::windowColour()) << visited.last().toStdString();
       if (now && !qobject_cast<controls::Button*>(now)) {
-        EXPECT_EQ(background(now), forms::focusYellow());
+        EXPECT_EQ(background(now), QColor(0xFF, 0xFF, 0xC0));
       }
       previous = now;
     }
@@ -383,6 +383,20 @@ TEST_F(RecordFormTest, EnterMovesThroughTheFieldsInTabOrder) {
     EXPECT_EQ(text(*cad, "txtestado"), "MG");
     EXPECT_EQ(boxes.count(), 0);
     closeAllWindows();
+  }
+}
+
+// The buttons are smaller than the captions and fields beside them.
+TEST_F(RecordFormTest, TheButtonsTakeTheSmallBoldFormFont) {
+  for (QWidget* cad : {static_cast<QWidget*>(&forms::shared<frmcadcli>()),
+                       static_cast<QWidget*>(&forms::shared<frmcadforn>())}) {
+    for (const char* name : {"cmdadicionar", "cmdcancelar"}) {
+      const QFont font = control(*cad, name)->font();
+      EXPECT_EQ(font.family(), "MS Sans Serif") << name;
+      EXPECT_DOUBLE_EQ(font.pointSizeF(), 8.25) << name;
+      EXPECT_TRUE(font.bold()) << name;
+    }
+    EXPECT_DOUBLE_EQ(control(*cad, "txtnome")->font().pointSizeF(), 9.75);
   }
 }
 
