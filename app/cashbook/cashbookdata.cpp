@@ -226,6 +226,19 @@ const EntryRows::Texts* EntryRows::textsOf(const Row& row) const {
   return row.texts ? &texts_[row.texts - 1] : nullptr;
 }
 
+void EntryRows::reserve(int rows) {
+  // Most descriptions are a few words long.
+  constexpr qsizetype kUsualDescription = 32;
+  rows = std::max(0, rows);
+  rows_.reserve(static_cast<size_t>(rows));
+  descriptions_.reserve(rows * kUsualDescription);
+}
+
+void EntryRows::squeeze() {
+  rows_.shrink_to_fit();
+  descriptions_.squeeze();
+}
+
 void EntryRows::add(const StoredEntry& entry) {
   Row row;
   const ado::Row::Raw code = entry.raw(kEntryCode);
@@ -348,8 +361,12 @@ EntryRows EntryRows::withDateContaining(const QString& part) const {
 }
 
 EntryRows readEntryRows(const EntryQuery& query) {
+  // The rows are made in place: room for every entry of the table (which the engine counts
+  // quickly) is set aside before the read, and what the read leaves unused is given back.
   EntryRows rows;
+  rows.reserve(countEntries(EntryQuery()));
   readEntries(query, [&rows](const StoredEntry& entry) { rows.add(entry); });
+  rows.squeeze();
   return rows;
 }
 

@@ -119,7 +119,10 @@ int countEntries(const EntryQuery& query);
 // when they are read.
 class EntryRows {
  public:
-  void reserve(size_t rows) { rows_.reserve(rows); }
+  // Sets aside room for `rows` rows and their descriptions at a usual length, so that a long
+  // read makes its rows in place; squeeze() gives back what the read left unused.
+  void reserve(int rows);
+  void squeeze();
   void add(const StoredEntry& entry);
   int size() const { return static_cast<int>(rows_.size()); }
 

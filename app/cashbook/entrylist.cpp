@@ -73,16 +73,17 @@ std::shared_ptr<EntryList> EntryList::read(const cashbookdata::EntrySelection& s
   const cashbookdata::EntryQuery query = cashbookdata::entryQuery(selection);
   // Every entry, the longest list, is counted first (the engine counts a whole table quickly,
   // and brings its pages in on the way), so that the ids are kept in place.
-  size_t expected = 0;
+  int expected = 0;
   if (selection.period == cashbookdata::Period::AllData && selection.allAccounts)
-    expected = static_cast<size_t>(std::max(0, cashbookdata::countEntries(query)));
+    expected = cashbookdata::countEntries(query);
   rows.reserve(expected);
-  Ids ids(expected);
+  Ids ids(static_cast<size_t>(std::max(0, expected)));
   cashbookdata::readEntries(query, [&](const cashbookdata::StoredEntry& entry) {
     rows.add(entry);
     ids.add(entry);
     if (totals) totals->add(entry);
   });
+  rows.squeeze();
 
   // By date, then id, as the engine orders them; rows alike in both keep table order.
   const std::vector<quint32> rankOfDate = rows.dateRanks();
