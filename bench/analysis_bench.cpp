@@ -1,7 +1,8 @@
 // The analysis windows on a large cash book: 100,000 movements over 1,000 accounts, dates over
-// ten years, amounts of every size (some empty, some unreadable), account names in mixed case
-// with accents. Each figure is the median wall time of several runs, beside the bare read of
-// the rows that the window covers.
+// ten years (10,006 of them in the benchmark's year), amounts of every size (some empty, some
+// unreadable), account names in mixed case with accents. Each figure is the median wall time of
+// several runs, beside the streamed read of the rows that the window covers (the statement
+// stepped, each row's amounts parsed, nothing kept).
 //
 //   build/bin/analysis_bench
 #include <benchmark/benchmark.h>
@@ -14,7 +15,7 @@
 #include <QTest>
 
 #include "app/core/database.h"
-#include "app/core/ModfuncBasicas.h"
+#include "app/reports/analysisdata.h"
 #include "app/reports/frmrelacaodesluc.h"
 #include "app/reports/frmvenpormes.h"
 #include "bench/largecashbookmain.h"
@@ -41,19 +42,11 @@ void BM_DebitVersusCreditAllDates(benchmark::State& state) {
   state.counters["rows"] = find<controls::ListView>(&window, "lstgeral")->count();
 }
 
-// The rows that comparison covers: every movement's account and amounts, the amounts parsed.
-void BM_BareReadOfAllMovements(benchmark::State& state) {
-  for (auto _ : state) {
-    const ado::Recordset rows =
-        database::connection().query(QStringLiteral("SELECT origem, debito, credito FROM pagar"));
-    currency::Currency sum;
-    for (int i = 0; i < rows.recordCount(); ++i) {
-      sum += currency::Currency::parseBrazilian(rows.textAt(i, 1)).value_or(currency::Currency());
-      sum += currency::Currency::parseBrazilian(rows.textAt(i, 2)).value_or(currency::Currency());
-    }
-    benchmark::DoNotOptimize(sum);
-    state.counters["rows"] = rows.recordCount();
-  }
+// The floor that comparison stands on: every movement's account and amounts, streamed.
+void BM_StreamedReadOfAllMovements(benchmark::State& state) {
+  cashbookdata::EntryQuery query = analysisdata::Period::all().query();
+  query.amountsOnly = true;
+  for (auto _ : state) state.counters["rows"] = benchdata::streamedRead(query);
 }
 
 // The twelve months of this year in the shown month view: its menu item (January), then every
@@ -78,28 +71,17 @@ void BM_MonthViewFullYear(benchmark::State& state) {
   state.counters["rows"] = rows;
 }
 
-// The rows the month view covers: the year's movements with every field it shows, the amounts
-// parsed.
-void BM_BareReadOfAYear(benchmark::State& state) {
-  for (auto _ : state) {
-    const ado::Recordset rows = database::connection().query(
-        QStringLiteral("SELECT \"código\", data, descricao, debito, credito FROM pagar "
-                       "WHERE data LIKE ?"),
-        {QString::number(kToday.year()) + QStringLiteral("/%")});
-    currency::Currency sum;
-    for (int i = 0; i < rows.recordCount(); ++i) {
-      sum += currency::Currency::parseBrazilian(rows.textAt(i, 3)).value_or(currency::Currency());
-      sum += currency::Currency::parseBrazilian(rows.textAt(i, 4)).value_or(currency::Currency());
-    }
-    benchmark::DoNotOptimize(sum);
-    state.counters["rows"] = rows.recordCount();
-  }
+// The floor the month view stands on: the year's movements with every field it shows, streamed.
+void BM_StreamedReadOfAYear(benchmark::State& state) {
+  const cashbookdata::EntryQuery query =
+      analysisdata::Period::year(QString::number(kToday.year())).query();
+  for (auto _ : state) state.counters["rows"] = benchdata::streamedRead(query);
 }
 
 BENCHMARK(BM_DebitVersusCreditAllDates)->Apply(medianOf);
-BENCHMARK(BM_BareReadOfAllMovements)->Apply(medianOf);
+BENCHMARK(BM_StreamedReadOfAllMovements)->Apply(medianOf);
 BENCHMARK(BM_MonthViewFullYear)->Apply(medianOf);
-BENCHMARK(BM_BareReadOfAYear)->Apply(medianOf);
+BENCHMARK(BM_StreamedReadOfAYear)->Apply(medianOf);
 
 }  // namespace
 

@@ -9,8 +9,10 @@
 #include <QString>
 #include <random>
 
+#include <benchmark/benchmark.h>
+
+#include "app/cashbook/cashbookdata.h"
 #include "app/core/database.h"
-#include "app/core/ModfuncBasicas.h"
 #include "platform/currency.h"
 #include "platform/format.h"
 
@@ -61,6 +63,20 @@ inline void fillDataFile(ado::Connection& connection, int entries) {
          QStringLiteral("Lançamento número %1").arg(i), amountText(random), amountText(random)});
   }
   transaction.commit();
+}
+
+// The floor a list or a report of the cash book stands on: the rows of `query` read through the
+// cash book's one reader, the statement stepped and each row's amounts parsed, nothing kept.
+// Returns the number of rows.
+inline int streamedRead(const cashbookdata::EntryQuery& query) {
+  int rows = 0;
+  int amounts = 0;
+  cashbookdata::readEntries(query, [&](const cashbookdata::StoredEntry& movement) {
+    amounts += movement.debit().amount.has_value() + movement.credit().amount.has_value();
+    ++rows;
+  });
+  benchmark::DoNotOptimize(amounts);
+  return rows;
 }
 
 // The large cash book of 100,000 movements, on the open connection.

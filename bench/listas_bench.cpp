@@ -7,7 +7,6 @@
 
 #include "app/cashbook/modgeral.h"
 #include "app/core/database.h"
-#include "app/core/ModfuncBasicas.h"
 #include "app/mainwindow/frmprincipal.h"
 #include "bench/largecashbookmain.h"
 #include "platform/controls/listview.h"
@@ -71,22 +70,10 @@ void BM_BareReadWithAmountsParsed(benchmark::State& state) {
   }
 }
 
-// The same floor through the data layer's fastest way: each row handed over as the engine
-// steps to it, the amounts read from the file's own text.
+// The same floor streamed through the cash book's reader, as the lists read it: each row handed
+// over as the engine steps to it, the amounts read from the file's own text.
 void BM_BareStreamedReadWithAmountsParsed(benchmark::State& state) {
-  for (auto _ : state) {
-    currency::Currency sum;
-    int rows = 0;
-    database::connection().read(
-        QStringLiteral("SELECT \"código\", data, descricao, debito, credito FROM pagar"), {},
-        [&](const ado::Row& row) {
-          sum += currency::Currency::parseBrazilian(row.bytes(3)).value_or(currency::Currency());
-          sum += currency::Currency::parseBrazilian(row.bytes(4)).value_or(currency::Currency());
-          ++rows;
-        });
-    benchmark::DoNotOptimize(sum);
-    state.counters["rows"] = rows;
-  }
+  for (auto _ : state) state.counters["rows"] = benchdata::streamedRead(cashbookdata::EntryQuery());
 }
 
 BENCHMARK(BM_EntriesAllData)->Apply(medianOf);

@@ -1,7 +1,9 @@
 // The cash-book reports on a large cash book (the list loads' 100,000 movements over ten
-// years): the month and year movement reports, and the report between two dates over a month,
-// a year and every date, each against a bare read of the same rows. Each figure is the median
-// wall time of several runs, the window painted once after each.
+// years; 874 of them in the benchmark's month, 10,006 in its year): the month and year movement
+// reports, and the report between two dates over a month, a year and every date, each against
+// the streamed read of the same rows (the statement stepped, each row's amounts parsed, nothing
+// kept), the floor the report stands on. Each figure is the median wall time of several runs,
+// the window painted once after each.
 //
 //   build/bin/relatorios_bench
 #include "app/reports/movementreports.h"
@@ -23,16 +25,6 @@ constexpr Period kMonth{"2020/06/01", "2020/06/30"};
 constexpr Period kYear{"2020/01/01", "2020/12/31"};
 constexpr Period kEveryDate{"2015/01/01", "2024/12/31"};
 
-// The rows read and every field of each touched, as the reports read them.
-int bareRead(const ado::Recordset& rows) {
-  qsizetype characters = 0;
-  for (int i = 0; i < rows.recordCount(); ++i)
-    for (int field = 0; field < rows.fields().size(); ++field)
-      characters += rows.textAt(i, field).size();
-  benchmark::DoNotOptimize(characters);
-  return rows.recordCount();
-}
-
 void BM_MovementReport(benchmark::State& state, MovementPeriod period) {
   for (auto _ : state) {
     reports::showMovementReport(period);
@@ -40,8 +32,9 @@ void BM_MovementReport(benchmark::State& state, MovementPeriod period) {
   }
 }
 
-void BM_MovementBareRead(benchmark::State& state, MovementPeriod period) {
-  for (auto _ : state) state.counters["rows"] = bareRead(reportsource::movementsOf(period, kToday));
+void BM_MovementStreamedRead(benchmark::State& state, MovementPeriod period) {
+  for (auto _ : state)
+    state.counters["rows"] = benchdata::streamedRead(reportsource::movementsOf(period, kToday));
 }
 
 void BM_PeriodReport(benchmark::State& state, Period period) {
@@ -51,22 +44,22 @@ void BM_PeriodReport(benchmark::State& state, Period period) {
   }
 }
 
-void BM_PeriodBareRead(benchmark::State& state, Period period) {
+void BM_PeriodStreamedRead(benchmark::State& state, Period period) {
   for (auto _ : state)
-    state.counters["rows"] =
-        bareRead(reportsource::movementsBetween(period.start, period.end, QStringLiteral("Todos")));
+    state.counters["rows"] = benchdata::streamedRead(
+        reportsource::movementsBetween(period.start, period.end, QStringLiteral("Todos")));
 }
 
 BENCHMARK_CAPTURE(BM_MovementReport, month, MovementPeriod::Month)->Apply(medianOf);
-BENCHMARK_CAPTURE(BM_MovementBareRead, month, MovementPeriod::Month)->Apply(medianOf);
+BENCHMARK_CAPTURE(BM_MovementStreamedRead, month, MovementPeriod::Month)->Apply(medianOf);
 BENCHMARK_CAPTURE(BM_MovementReport, year, MovementPeriod::Year)->Apply(medianOf);
-BENCHMARK_CAPTURE(BM_MovementBareRead, year, MovementPeriod::Year)->Apply(medianOf);
+BENCHMARK_CAPTURE(BM_MovementStreamedRead, year, MovementPeriod::Year)->Apply(medianOf);
 BENCHMARK_CAPTURE(BM_PeriodReport, month, kMonth)->Apply(medianOf);
-BENCHMARK_CAPTURE(BM_PeriodBareRead, month, kMonth)->Apply(medianOf);
+BENCHMARK_CAPTURE(BM_PeriodStreamedRead, month, kMonth)->Apply(medianOf);
 BENCHMARK_CAPTURE(BM_PeriodReport, year, kYear)->Apply(medianOf);
-BENCHMARK_CAPTURE(BM_PeriodBareRead, year, kYear)->Apply(medianOf);
+BENCHMARK_CAPTURE(BM_PeriodStreamedRead, year, kYear)->Apply(medianOf);
 BENCHMARK_CAPTURE(BM_PeriodReport, every_date, kEveryDate)->Apply(medianOf);
-BENCHMARK_CAPTURE(BM_PeriodBareRead, every_date, kEveryDate)->Apply(medianOf);
+BENCHMARK_CAPTURE(BM_PeriodStreamedRead, every_date, kEveryDate)->Apply(medianOf);
 
 }  // namespace
 

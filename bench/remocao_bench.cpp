@@ -9,7 +9,6 @@
 #include "app/cashbook/listcommands.h"
 #include "app/cashbook/modgeral.h"
 #include "app/core/database.h"
-#include "app/core/ModfuncBasicas.h"
 #include "app/core/controlregistration.h"
 #include "app/core/startup.h"
 #include "app/mainwindow/frmprincipal.h"

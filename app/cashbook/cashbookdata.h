@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -9,9 +11,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/ado/connection.h"
 #include "platform/ado/recordset.h"
+#include "platform/currency.h"
 
 // The cash book's data: every query and write of the tables `pagar` (one row per movement:
 // `origem` names its account, `data` is "yyyy/mm/dd", `debito` and `credito` are amounts written
@@ -38,23 +42,155 @@ struct EntrySelection {
   friend bool operator==(const EntrySelection&, const EntrySelection&) = default;
 };
 
-// The columns of the rows that readEntries hands over, by index.
+// ---- Reading entries ----
+
+// Which entries a read selects, and in what order. Dates are compared as the stored texts, so
+// an entry whose date is written otherwise is never refused, only left out of a period.
+struct EntryQuery {
+  enum class Dates {
+    All,         // every entry
+    On,          // `data` equals values[0]
+    Between,     // `data` from values[0] to values[1], both included
+    Containing,  // `data` contains each of `values` anywhere; every character stands for itself
+  };
+  enum class Order {
+    Table,           // table order
+    DateAscending,   // by `data`, entries of one date in table order
+    DateDescending,  // by `data` turned round, entries of one date in table order
+  };
+
+  Dates dates = Dates::All;
+  QStringList values;
+  // Only the entries of this account name, matched ignoring letter case (an entry stored
+  // without one counts as one with an empty name); every account when none.
+  std::optional<QString> account;
+  Order order = Order::Table;
+  // A read that sums amounts by account takes only `origem`, `debito` and `credito`; the other
+  // columns then read as NULL, which spares a long read the work of reading them.
+  bool amountsOnly = false;
+};
+
+// The query of an entries list's selection, in table order.
+EntryQuery entryQuery(const EntrySelection& selection);
+
+// The columns of an entry as a read hands it over, by index.
 enum EntryColumn { kEntryCode, kEntryDate, kEntryId, kEntryDescription, kEntryDebit,
                    kEntryCredit, kEntryAccount };
 
-// The selected entries in table order, each handed to `eachEntry` as it is read, with the
-// columns of EntryColumn ("código", data, id, descricao, debito, credito, origem). The entries
-// list puts them in its own order (by `data`, then `id`).
-void readEntries(const EntrySelection& selection,
-                 const std::function<void(const ado::Row&)>& eachEntry);
+// A stored debit or credit as it was read: the amount when its text reads as one; otherwise
+// none, and the text itself, which a list cell shows unchanged (empty for an empty text or
+// NULL).
+struct EntryAmount {
+  std::optional<currency::Currency> amount;
+  QString unreadText;
+};
 
-// The number of entries that `selection` selects.
-int countEntries(const EntrySelection& selection);
+// One entry as a read steps to it: its columns (EntryColumn: "código", data, id, descricao,
+// debito, credito, origem) as the engine holds them, good only during the call that hands it
+// over, and its debit and credit read once.
+class StoredEntry {
+ public:
+  explicit StoredEntry(const ado::Row& row);
 
-// `origem`, `debito` and `credito` (columns 0 to 2) of every entry, or of the entries of one
-// account name, in table order, each handed to `eachEntry` as it is read.
-void readEntryAmounts(const std::optional<QString>& account,
-                      const std::function<void(const ado::Row&)>& eachEntry);
+  ado::Row::Raw raw(EntryColumn column) const { return row_.raw(column); }
+  QString text(EntryColumn column) const { return row_.text(column); }
+  // The account name's text in UTF-8 (NULL as empty); when it is stored as text, it is read
+  // where the engine holds it, and is good only during the call as well.
+  QByteArray accountName() const;
+  const EntryAmount& debit() const { return debit_; }
+  const EntryAmount& credit() const { return credit_; }
+
+ private:
+  const ado::Row& row_;
+  EntryAmount debit_;
+  EntryAmount credit_;
+};
+
+// The entries that `query` selects, each handed to `eachEntry` as the engine steps to it;
+// nothing stays open once the call returns, also when `eachEntry` throws.
+void readEntries(const EntryQuery& query, const std::function<void(const StoredEntry&)>& eachEntry);
+
+// The number of entries that `query` selects.
+int countEntries(const EntryQuery& query);
+
+// Entries as a read handed them over, kept compactly for lists of many rows: each one's key,
+// its date (every date the rows hold kept once), its description and its debit and credit as
+// read, in the order they were added. The cells that every list of entries shows are written
+// when they are read.
+class EntryRows {
+ public:
+  // Sets aside room for `rows` rows and their descriptions at a usual length, so that a long
+  // read makes its rows in place; squeeze() gives back what the read left unused.
+  void reserve(int rows);
+  void squeeze();
+  void add(const StoredEntry& entry);
+  int size() const { return static_cast<int>(rows_.size()); }
+
+  // A cell of the row (from 0): "código" (column 0); the date shown "dd/mm/yyyy", or as stored
+  // when it is no stored date (1); the description (2); the debit and the credit (3 and 4),
+  // "##,##0.00" when they read as amounts and as stored otherwise. Empty for other columns.
+  QString cell(int row, int column) const;
+
+  // The debit and credit of the row, as they were read.
+  EntryAmount debit(int row) const;
+  EntryAmount credit(int row) const;
+
+  // The row's date as an index among the dates the rows hold (equal dates share it), and each
+  // such date's rank in the engine's order of a column (NULL first, then numbers, texts and
+  // blobs), by index; equal dates share their rank.
+  quint32 dateIndex(int row) const { return rows_[static_cast<size_t>(row)].date; }
+  std::vector<quint32> dateRanks() const;
+
+  // Moves every row to its place: the row at order[k] goes to k.
+  void reorder(const std::vector<quint32>& order);
+
+  // The rows whose date, as text, contains `part`, in their order.
+  EntryRows withDateContaining(const QString& part) const;
+
+ private:
+  enum Flag : quint8 {
+    DebitRead = 1,   // the stored debit reads as an amount
+    CreditRead = 2,  // the stored credit reads as an amount
+    CodeAsText = 4,  // "código" is not a whole number: its text is kept
+  };
+  struct Row {
+    qint64 code = 0;
+    currency::Currency debit, credit;  // zero when unread
+    qint64 description = 0;            // where its text begins in descriptions_
+    quint32 descriptionSize = 0;       // its size there
+    quint32 date = 0;                  // index into the dates
+    quint32 texts = 0;                 // 1 + index into texts_ when a cell keeps a stored text
+    quint8 flags = 0;
+  };
+  // The cells kept as stored texts, for the few rows that need them.
+  struct Texts {
+    QString code, debit, credit;
+  };
+  // Each date once: its text as stored and as shown, and its value as the engine orders it. A
+  // date in the stored form "yyyy/mm/dd" is found by its number, any other text by its bytes,
+  // and a value that is no text by its type and bytes.
+  struct Dates {
+    quint32 indexOf(const StoredEntry& entry);
+    quint32 add(const ado::Row::Raw& raw, const QString& stored);
+
+    QStringList stored, shown;
+    std::vector<ado::OrderedValue> values;
+    QHash<int, quint32> byNumber;
+    QHash<QByteArray, quint32> byText;
+    QHash<QByteArray, quint32> byOther;
+  };
+
+  Texts& textsOf(Row& row);
+  const Texts* textsOf(const Row& row) const;
+
+  std::vector<Row> rows_;
+  QByteArray descriptions_;  // every row's description as stored (UTF-8), one after the other
+  std::vector<Texts> texts_;
+  Dates dates_;
+};
+
+// The entries that `query` selects, kept as rows.
+EntryRows readEntryRows(const EntryQuery& query);
 
 // The descriptions already used, each letter-case variant once.
 QStringList entryDescriptions();

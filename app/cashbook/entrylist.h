@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QByteArray>
 #include <QColor>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -47,30 +45,10 @@ class EntryList : public controls::RowSource {
   QColor background(int row) const override;
 
  private:
-  enum Flag : quint8 {
-    DebitRead = 1,      // the stored debit reads as an amount
-    CreditRead = 2,     // the stored credit reads as an amount
-    CodeAsText = 4,     // "código" is not a whole number: its text is kept
-    BelowZero = 8,      // the running balance after this row is below zero
-  };
-  struct Row {
-    qint64 code = 0;
-    currency::Currency debit, credit, balance;
-    qint64 description = 0;        // where its text begins in descriptions_
-    quint32 descriptionSize = 0;   // its size there
-    quint32 date = 0;              // index into dates_
-    quint32 texts = 0;             // 1 + index into texts_ when a cell keeps a stored text
-    quint8 flags = 0;
-  };
-  // The cells kept as stored texts, for the few rows that need them.
-  struct Texts {
-    QString code, debit, credit;
-  };
+  currency::Currency balance(int row) const;
 
-  std::vector<Row> rows_;
-  QByteArray descriptions_;  // every row's description as stored (UTF-8), one after the other
-  QStringList dates_;        // each date the rows hold, as it is shown
-  std::vector<Texts> texts_;
+  cashbookdata::EntryRows rows_;
+  std::vector<currency::Currency> balances_;  // each row's running balance, once added up
   currency::Currency debits_, credits_;
   QColor zeroOrAbove_, belowZero_;
 };

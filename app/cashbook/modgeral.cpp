@@ -1,7 +1,5 @@
 #include "app/cashbook/modgeral.h"
 
-#include <sqlcipher/sqlite3.h>
-
 #include <algorithm>
 #include <vector>
 
@@ -129,46 +127,23 @@ void addTo(EntryTotals& totals, currency::Currency debit, currency::Currency cre
 
 }  // namespace
 
-ColumnAmount columnAmount(const ado::Row& row, int column) {
-  ColumnAmount read;
-  const ado::Row::Raw raw = row.raw(column);
-  switch (raw.type) {
-    case SQLITE_TEXT:
-      read.amount = currency::Currency::parseBrazilian(raw.bytes);
-      if (!read.amount) read.unreadText = QString::fromUtf8(raw.bytes);
-      break;
-    case SQLITE_NULL:
-      break;
-    default:
-      read.unreadText = row.text(column);
-      read.amount = currency::Currency::parseBrazilian(read.unreadText);
-      if (read.amount) read.unreadText.clear();
-      break;
-  }
-  return read;
-}
-
 TotalsByAccount TotalsByAccount::read(const std::optional<QString>& account) {
   TotalsByAccount totals;
-  cashbookdata::readEntryAmounts(account, [&totals](const ado::Row& row) {
-    totals.add(row, 0, columnAmount(row, 1).amount, columnAmount(row, 2).amount);
-  });
+  cashbookdata::EntryQuery query;
+  query.account = account;
+  query.amountsOnly = true;
+  cashbookdata::readEntries(
+      query, [&totals](const cashbookdata::StoredEntry& entry) { totals.add(entry); });
   return totals;
 }
 
-void TotalsByAccount::add(const ado::Row& row, int origem,
-                          const std::optional<currency::Currency>& debit,
-                          const std::optional<currency::Currency>& credit) {
+void TotalsByAccount::add(const cashbookdata::StoredEntry& entry) {
   // The name's bytes are looked up where the engine holds them; only a new name is copied.
-  const ado::Row::Raw raw = row.raw(origem);
-  QByteArray name;
-  if (raw.type == SQLITE_TEXT)
-    name = QByteArray::fromRawData(raw.bytes.data(), raw.bytes.size());
-  else if (raw.type != SQLITE_NULL)
-    name = row.text(origem).toUtf8();
+  const QByteArray name = entry.accountName();
   auto it = byExactName_.find(name);
   if (it == byExactName_.end()) it = byExactName_.insert(QByteArray(name.data(), name.size()), {});
-  addTo(*it, debit.value_or(currency::Currency()), credit.value_or(currency::Currency()));
+  addTo(*it, entry.debit().amount.value_or(currency::Currency()),
+        entry.credit().amount.value_or(currency::Currency()));
   folded_ = false;
 }
 

@@ -78,15 +78,6 @@ cashbookdata::EntrySelection selectionFor(cashbookdata::Period period, const QSt
 
 // ---- Current balances ----
 
-// A stored amount as a column of the data file holds it: the amount when its text reads as one;
-// otherwise none, and the text itself, which a list cell shows unchanged (empty for an empty
-// text or NULL).
-struct ColumnAmount {
-  std::optional<currency::Currency> amount;
-  QString unreadText;
-};
-ColumnAmount columnAmount(const ado::Row& row, int column);
-
 // The debit and credit totals of the entries of one account name.
 struct EntryTotals {
   currency::Currency debits;
@@ -101,11 +92,9 @@ class TotalsByAccount {
   // Reads every entry of `pagar`, or only the entries of the account name `account`.
   static TotalsByAccount read(const std::optional<QString>& account = std::nullopt);
 
-  // One entry, as read: its account name in column `origem` of `row`, its amounts (none when
-  // the stored text does not read as an amount, which counts as zero). Entries are added in
-  // table order.
-  void add(const ado::Row& row, int origem, const std::optional<currency::Currency>& debit,
-           const std::optional<currency::Currency>& credit);
+  // One entry, as read: its account name and its amounts (one that does not read as an amount
+  // counts as zero). Entries are added in table order.
+  void add(const cashbookdata::StoredEntry& entry);
   // The totals of the entries whose `origem` equals `name` ignoring letter case (zero when it
   // has none).
   EntryTotals of(const QString& name) const;

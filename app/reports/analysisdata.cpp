@@ -54,69 +54,51 @@ Period Period::all() { return Period(); }
 
 Period Period::between(const QDate& first, const QDate& last) {
   Period period;
-  period.kind_ = Kind::Between;
-  period.first_ = format::storedDate(qMin(first, last));
-  period.last_ = format::storedDate(qMax(first, last));
+  period.query_.dates = cashbookdata::EntryQuery::Dates::Between;
+  period.query_.values << format::storedDate(qMin(first, last))
+                       << format::storedDate(qMax(first, last));
   return period;
 }
 
 Period Period::day(const QDate& date) {
   Period period;
-  period.kind_ = Kind::Day;
-  period.first_ = format::storedDate(date);
+  period.query_.dates = cashbookdata::EntryQuery::Dates::On;
+  period.query_.values << format::storedDate(date);
   return period;
 }
 
 Period Period::month(const QString& year, int month) {
   Period period;
-  period.kind_ = Kind::Contains;
-  period.first_ =
-      year + QLatin1Char('/') + QString::number(month).rightJustified(2, u'0') + QLatin1Char('/');
+  period.query_.dates = cashbookdata::EntryQuery::Dates::Containing;
+  period.query_.values << year + QLatin1Char('/') + QString::number(month).rightJustified(2, u'0') +
+                              QLatin1Char('/');
   return period;
 }
 
 Period Period::year(const QString& year) {
   Period period;
-  period.kind_ = Kind::Contains;
-  period.first_ = year + QLatin1Char('/');
+  period.query_.dates = cashbookdata::EntryQuery::Dates::Containing;
+  period.query_.values << year + QLatin1Char('/');
   return period;
-}
-
-QString Period::whereClause() const {
-  switch (kind_) {
-    case Kind::All: return QString();
-    case Kind::Between: return QStringLiteral(" WHERE data BETWEEN ? AND ?");
-    case Kind::Day: return QStringLiteral(" WHERE data = ?");
-    case Kind::Contains: return QStringLiteral(" WHERE instr(data, ?) > 0");
-  }
-  return QString();
-}
-
-QVariantList Period::parameters() const {
-  switch (kind_) {
-    case Kind::All: return {};
-    case Kind::Between: return {first_, last_};
-    case Kind::Day:
-    case Kind::Contains: return {first_};
-  }
-  return {};
 }
 
 Comparison compareAccounts(const QStringList& accounts, const Period& period,
                            const std::function<void(int)>& accountDone) {
-  const ado::Recordset movements = database::connection().query(
-      QStringLiteral("SELECT origem, debito, credito FROM pagar") + period.whereClause(),
-      period.parameters());
-
   // The movements are summed by their exact account name first, and the far fewer names are
   // then folded to their letter-case-free form, as the accounts match them.
-  QHash<QString, Sums> byName;
-  for (int i = 0; i < movements.recordCount(); ++i)
-    byName[movements.textAt(i, 0)].add(currency::Currency::parseBrazilian(movements.textAt(i, 1)),
-                                       currency::Currency::parseBrazilian(movements.textAt(i, 2)));
+  QHash<QByteArray, Sums> byName;
+  cashbookdata::EntryQuery query = period.query();
+  query.amountsOnly = true;
+  cashbookdata::readEntries(query, [&byName](const cashbookdata::StoredEntry& movement) {
+    // The name's bytes are looked up where the engine holds them; only a new name is copied.
+    const QByteArray name = movement.accountName();
+    auto it = byName.find(name);
+    if (it == byName.end()) it = byName.insert(QByteArray(name.data(), name.size()), {});
+    it->add(movement.debit().amount, movement.credit().amount);
+  });
   QHash<QString, Sums> byFoldedName;
   for (auto it = byName.cbegin(); it != byName.cend(); ++it)
-    byFoldedName[it.key().toCaseFolded()].add(it.value());
+    byFoldedName[QString::fromUtf8(it.key()).toCaseFolded()].add(it.value());
 
   Comparison result;
   result.accounts.reserve(static_cast<size_t>(accounts.size()));
@@ -137,7 +119,7 @@ Comparison compareAccounts(const QStringList& accounts, const Period& period,
 
 // ---- The cash book by month ----
 
-ado::Recordset MonthMovements::of(const QString& year, int month) {
+cashbookdata::EntryRows MonthMovements::of(const QString& year, int month) {
   ado::Connection* connection = nullptr;
   try {
     connection = &database::connection();
@@ -148,21 +130,11 @@ ado::Recordset MonthMovements::of(const QString& year, int month) {
   const ado::ChangeStamp now = connection->changeStamp();
   if (year != year_ || readAt_ != now) {
     readAt_.reset();
-    rows_ = connection->query(
-        QStringLiteral("SELECT \"código\", data, descricao, debito, credito FROM pagar "
-                       "WHERE instr(data, ?) > 0 ORDER BY rowid"),
-        Period::year(year).parameters());
+    rows_ = cashbookdata::readEntryRows(Period::year(year).query());
     year_ = year;
     readAt_ = now;
   }
-  const QString part = Period::month(year, month).parameters().constFirst().toString();
-  const int fields = static_cast<int>(rows_.fields().size());
-  QVariantList cells;
-  for (int i = 0; i < rows_.recordCount(); ++i) {
-    if (!rows_.textAt(i, 1).contains(part)) continue;
-    for (int k = 0; k < fields; ++k) cells << rows_.valueAt(i, k);
-  }
-  return ado::Recordset(rows_.fields(), cells);
+  return rows_.withDateContaining(Period::month(year, month).query().values.constFirst());
 }
 
 // ---- Expenses and income ----
@@ -175,7 +147,8 @@ QStringList customerNames() {
   return firstColumn(QStringLiteral("SELECT cliente FROM cliente ORDER BY rowid"));
 }
 
-ado::Recordset consult(const Consultation& consultation) {
+void consult(const Consultation& consultation,
+             const std::function<void(const ConsultedRow&)>& eachRow) {
   using Filter = Consultation::Filter;
   const bool income = consultation.ledger == Consultation::Ledger::Income;
   QString sql = income ? QStringLiteral("SELECT data, descricao, Valor FROM receber")
@@ -200,7 +173,9 @@ ado::Recordset consult(const Consultation& consultation) {
   else
     sql += consultation.descending ? QStringLiteral(" ORDER BY data DESC, rowid")
                                    : QStringLiteral(" ORDER BY data ASC, rowid");
-  return database::connection().query(sql, parameters);
+  database::connection().read(sql, parameters, [&eachRow](const ado::Row& row) {
+    eachRow(ConsultedRow{row.text(0), row.text(1), row.text(2)});
+  });
 }
 
 }  // namespace analysisdata

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/cashbook/cashbookdata.h"
 #include "platform/ado/connection.h"
 #include "platform/currency.h"
 
@@ -34,14 +35,11 @@ class Period {
   // The movements whose date text contains `year` followed by "/".
   static Period year(const QString& year);
 
-  // " WHERE ..." with ? placeholders, or "" for every movement, and its parameters.
-  QString whereClause() const;
-  QVariantList parameters() const;
+  // The movements of the period, every account's, in table order.
+  const cashbookdata::EntryQuery& query() const { return query_; }
 
  private:
-  enum class Kind { All, Between, Day, Contains };
-  Kind kind_ = Kind::All;
-  QString first_, last_;
+  cashbookdata::EntryQuery query_;
 };
 
 // One account's sums: every counted movement's debit and credit rounded to cents, added up.
@@ -75,14 +73,14 @@ Comparison compareAccounts(const QStringList& accounts, const Period& period,
 class MonthMovements {
  public:
   // The movements whose date text contains `year`, "/", the month in two digits and "/", in
-  // table order, with the fields "código", data, descricao, debito and credito. Reads on the
-  // open connection, opening the data file afresh only when no connection is open.
-  ado::Recordset of(const QString& year, int month);
+  // table order. Reads on the open connection, opening the data file afresh only when no
+  // connection is open.
+  cashbookdata::EntryRows of(const QString& year, int month);
 
  private:
   QString year_;
   std::optional<ado::ChangeStamp> readAt_;
-  ado::Recordset rows_;  // the movements whose date text contains year_ and "/"
+  cashbookdata::EntryRows rows_;  // the movements whose date text contains year_ and "/"
 };
 
 // ---- Expenses and income ----
@@ -108,7 +106,16 @@ struct Consultation {
   bool descending = false;
 };
 
-// The rows of the consultation, with the fields data, descricao and Valor.
-ado::Recordset consult(const Consultation& consultation);
+// One row that a consultation found: its date as stored, its description and its amount
+// (`Valor`) as stored, each "" for NULL.
+struct ConsultedRow {
+  QString data;
+  QString descricao;
+  QString valor;
+};
+
+// The rows of the consultation, each handed to `eachRow` as it is read.
+void consult(const Consultation& consultation,
+             const std::function<void(const ConsultedRow&)>& eachRow);
 
 }  // namespace analysisdata

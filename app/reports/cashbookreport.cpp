@@ -1,88 +1,65 @@
 #include "app/reports/cashbookreport.h"
 
-#include <QHash>
-
 #include "platform/format.h"
 
 namespace reports {
 
-std::optional<currency::Currency> storedAmount(const QString& stored) {
-  if (stored.trimmed().isEmpty()) return currency::Currency();
-  return currency::Currency::parseBrazilian(stored);
-}
-
-QString amountCell(const QString& stored, const std::optional<currency::Currency>& amount) {
-  if (!amount || stored.trimmed().isEmpty() || format::isFormattedAmount(stored)) return stored;
-  return format::formatAmount(*amount, format::kListAmount);
-}
-
 namespace {
 
-QString balanceCell(const std::optional<currency::Currency>& debit,
-                    const std::optional<currency::Currency>& credit) {
-  if (!debit || !credit) return QString();
-  try {
-    const currency::Currency balance = *credit - *debit;
-    return format::formatAmount(balance, format::kListAmount) +
-           (balance.isNegative() ? QStringLiteral(" D") : QStringLiteral(" C"));
-  } catch (const currency::CurrencyRangeError&) {
-    return QString();
-  }
-}
-
-// Adds an amount as its cell shows it; a sum that would leave the range keeps its value.
-void addShown(currency::Currency& sum, const std::optional<currency::Currency>& amount) {
-  if (!amount) return;
+// Adds an amount as its cell shows it; a sum that would leave the range keeps its value, and
+// says so.
+bool addShown(currency::Currency& sum, const std::optional<currency::Currency>& amount) {
+  if (!amount) return true;
   try {
     sum += amount->roundedToCents();
+    return true;
   } catch (const currency::CurrencyRangeError&) {
+    return false;
   }
 }
 
-controls::ListRow row(const QString& codigo, const QString& shownDate, const QString& descricao,
-                      const QString& debito, const std::optional<currency::Currency>& debit,
-                      const QString& credito, const std::optional<currency::Currency>& credit) {
-  return controls::ListRow{QStringList{codigo, shownDate, descricao, amountCell(debito, debit),
-                                       amountCell(credito, credit), balanceCell(debit, credit)},
-                           QColor()};
+// A row's own balance, credit minus debit; none when it leaves the range.
+std::optional<currency::Currency> balanceOf(currency::Currency debit, currency::Currency credit) {
+  try {
+    return credit - debit;
+  } catch (const currency::CurrencyRangeError&) {
+    return std::nullopt;
+  }
 }
 
 }  // namespace
 
-controls::ListRow cashBookRow(const QString& codigo, const QString& data, const QString& descricao,
-                              const QString& debito, const QString& credito) {
-  return row(codigo, format::showStoredDate(data), descricao, debito, storedAmount(debito),
-             credito, storedAmount(credito));
+CashBookReport::CashBookReport(cashbookdata::EntryRows movements)
+    : movements_(std::move(movements)) {}
+
+std::optional<currency::Currency> CashBookReport::counted(const cashbookdata::EntryAmount& stored) {
+  if (stored.amount) return stored.amount;
+  if (stored.unreadText.trimmed().isEmpty()) return currency::Currency();
+  return std::nullopt;
 }
 
-CashBookReport cashBookReport(const ado::Recordset& movements,
-                              const std::function<void(int)>& rowDone) {
-  const int codigo = movements.fieldIndex(QStringLiteral("código"));
-  const int data = movements.fieldIndex(QStringLiteral("data"));
-  const int descricao = movements.fieldIndex(QStringLiteral("descricao"));
-  const int debito = movements.fieldIndex(QStringLiteral("debito"));
-  const int credito = movements.fieldIndex(QStringLiteral("credito"));
-  const int count = movements.recordCount();
-  CashBookReport report;
-  report.rows.reserve(static_cast<size_t>(count));
-  // A cash book has far fewer dates than movements: each date is converted once.
-  QHash<QString, QString> shownDates;
-  for (int i = 0; i < count; ++i) {
-    if (rowDone) rowDone(i + 1);
-    const QString storedDate = movements.textAt(i, data);
-    auto shown = shownDates.constFind(storedDate);
-    if (shown == shownDates.cend())
-      shown = shownDates.insert(storedDate, format::showStoredDate(storedDate));
-    const QString debitText = movements.textAt(i, debito);
-    const QString creditText = movements.textAt(i, credito);
-    const std::optional<currency::Currency> debit = storedAmount(debitText);
-    const std::optional<currency::Currency> credit = storedAmount(creditText);
-    addShown(report.credits, credit);
-    addShown(report.debits, debit);
-    report.rows.push_back(row(movements.textAt(i, codigo), *shown, movements.textAt(i, descricao),
-                              debitText, debit, creditText, credit));
+void CashBookReport::addUp(const std::function<void(int)>& rowDone) {
+  debits_ = credits_ = currency::Currency();
+  leftTheRange_ = false;
+  for (int row = 0; row < movements_.size(); ++row) {
+    if (rowDone) rowDone(row + 1);
+    const std::optional<currency::Currency> debit = counted(movements_.debit(row));
+    const std::optional<currency::Currency> credit = counted(movements_.credit(row));
+    if (!addShown(credits_, credit)) leftTheRange_ = true;
+    if (!addShown(debits_, debit)) leftTheRange_ = true;
+    if (debit && credit && !balanceOf(*debit, *credit)) leftTheRange_ = true;
   }
-  return report;
+}
+
+QString CashBookReport::cell(int row, int column) const {
+  if (column != 5) return movements_.cell(row, column);
+  const std::optional<currency::Currency> debit = counted(movements_.debit(row));
+  const std::optional<currency::Currency> credit = counted(movements_.credit(row));
+  if (!debit || !credit) return QString();
+  const std::optional<currency::Currency> balance = balanceOf(*debit, *credit);
+  if (!balance) return QString();
+  return format::formatAmount(*balance, format::kListAmount) +
+         (balance->isNegative() ? QStringLiteral(" D") : QStringLiteral(" C"));
 }
 
 QString totalsText(currency::Currency debits, currency::Currency credits) {

@@ -192,20 +192,17 @@ void frmgerenciamento::consult(const Panel& panel) {
   }
 
   try {
-    const ado::Recordset found = analysisdata::consult(consultation);
     currency::Currency total;
     std::vector<controls::ListRow> rows;
-    rows.reserve(static_cast<size_t>(found.recordCount()));
-    for (int i = 0; i < found.recordCount(); ++i) {
-      const QString valor = found.textAt(i, 2);
+    analysisdata::consult(consultation, [&](const analysisdata::ConsultedRow& found) {
       if (const std::optional<currency::Currency> amount =
-              currency::Currency::parseBrazilian(valor))
+              currency::Currency::parseBrazilian(found.valor))
         total += amount->roundedToCents();
       rows.push_back(controls::ListRow{
-          {format::showStoredDate(found.textAt(i, 0)), found.textAt(i, 1),
-           QStringLiteral("R$ ") + format::formatAmountText(valor, format::kListAmount)},
+          {format::showStoredDate(found.data), found.descricao,
+           QStringLiteral("R$ ") + format::formatAmountText(found.valor, format::kListAmount)},
           QColor()});
-    }
+    });
     if (rows.empty())
       msgbox::MsgBox(emptyText, msgbox::vbExclamation, QStringLiteral("Gerenciamento"));
     panel.list->setRows(std::move(rows));

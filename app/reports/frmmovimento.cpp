@@ -39,7 +39,7 @@ void frmmovimento::beginReport(const QString& caption) {
   ui->lstpagar->show();
 }
 
-void frmmovimento::setRows(std::vector<controls::ListRow> rows) {
+void frmmovimento::setRows(std::shared_ptr<const controls::RowSource> rows) {
   ui->lstpagar->setRows(std::move(rows));
   ui->lstpagar->refresh();
 }

@@ -3,12 +3,11 @@
 #include <QWidget>
 
 #include <memory>
-#include <vector>
 
 #include "platform/forms.h"
 
 namespace controls {
-struct ListRow;
+class RowSource;
 class CommonDialog;
 }  // namespace controls
 class c_relatorios;
@@ -34,8 +33,8 @@ class frmmovimento : public QWidget, public forms::Form {
 
   // Starts showing a report: the window's caption becomes `caption` and its list is shown.
   void beginReport(const QString& caption);
-  // Replaces the listed movements.
-  void setRows(std::vector<controls::ListRow> rows);
+  // Replaces the listed movements (none when null).
+  void setRows(std::shared_ptr<const controls::RowSource> rows);
   // The statistics line (it may hold a line break, CR LF, and then shows two lines).
   void setStatistics(const QString& text);
 

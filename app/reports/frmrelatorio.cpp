@@ -89,6 +89,11 @@ void frmrelatorio::setRows(Report report, std::vector<controls::ListRow> rows) {
   list(report)->refresh();
 }
 
+void frmrelatorio::setRows(Report report, std::shared_ptr<const controls::RowSource> rows) {
+  list(report)->setRows(std::move(rows));
+  list(report)->refresh();
+}
+
 void frmrelatorio::setSubtitle(const QString& text) { ui->lblsubtitulo->setText(text); }
 
 void frmrelatorio::setSummary(const QString& text) { ui->lblgeral->setText(text); }

@@ -9,6 +9,7 @@
 
 namespace controls {
 struct ListRow;
+class RowSource;
 class CommonDialog;
 }  // namespace controls
 class c_relatorios;
@@ -47,6 +48,7 @@ class frmrelatorio : public QWidget, public forms::Form {
   void beginReport(Report report, const QString& caption, const QString& kind);
   // Replaces the rows of `report`'s list.
   void setRows(Report report, std::vector<controls::ListRow> rows);
+  void setRows(Report report, std::shared_ptr<const controls::RowSource> rows);
   // The subtitle that the outputs carry under the title; never shown on the window.
   void setSubtitle(const QString& text);
   // The count and totals line (it may hold a line break, CR LF).

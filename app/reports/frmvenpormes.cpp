@@ -1,9 +1,5 @@
 #include "app/reports/frmvenpormes.h"
 
-#include <QHash>
-
-#include <vector>
-
 #include "app/core/choicebox.h"
 #include "app/reports/analysisdata.h"
 #include "app/reports/analysisui.h"
@@ -24,41 +20,6 @@ QString totalsLine(int rows, currency::Currency debits, currency::Currency credi
          format::formatAmount(debits, format::kTotalAmount) + QStringLiteral(" - CRÉDITO: ") +
          format::formatAmount(credits, format::kTotalAmount) + QStringLiteral("  -  SALDO: ") +
          format::formatAmount(credits - debits, format::kTotalAmount);
-}
-
-struct MonthRows {
-  std::vector<controls::ListRow> rows;
-  currency::Currency debits;
-  currency::Currency credits;
-};
-
-MonthRows monthRows(const ado::Recordset& movements) {
-  MonthRows result;
-  result.rows.reserve(static_cast<size_t>(movements.recordCount()));
-  QHash<QString, QString> shownDates;  // a month has few dates and many rows
-  for (int i = 0; i < movements.recordCount(); ++i) {
-    const QString data = movements.textAt(i, 1);
-    auto shown = shownDates.constFind(data);
-    if (shown == shownDates.cend()) shown = shownDates.insert(data, format::showStoredDate(data));
-    const QString debito = movements.textAt(i, 3);
-    const QString credito = movements.textAt(i, 4);
-    const std::optional<currency::Currency> debit = reports::storedAmount(debito);
-    const std::optional<currency::Currency> credit = reports::storedAmount(credito);
-    QString balance;
-    if (debit && credit) {
-      const currency::Currency difference = *credit - *debit;
-      balance = format::formatAmount(difference, format::kListAmount) +
-                (difference.isNegative() ? QStringLiteral(" D") : QStringLiteral(" C"));
-    }
-    if (debit) result.debits += debit->roundedToCents();
-    if (credit) result.credits += credit->roundedToCents();
-    result.rows.push_back(
-        controls::ListRow{{movements.textAt(i, 0), *shown, movements.textAt(i, 2),
-                           reports::amountCell(debito, debit),
-                           reports::amountCell(credito, credit), balance},
-                          QColor()});
-  }
-  return result;
 }
 
 }  // namespace
@@ -107,15 +68,18 @@ void frmvenpormes::meses_Switch() { loadMonth(ui->meses->activeTab() + 1); }
 void frmvenpormes::loadMonth(int month) {
   ui->lstlista->clear();
   try {
-    const ado::Recordset movements = movements_.of(ano, month);
-    if (movements.recordCount() == 0) {
+    auto movements = std::make_shared<reports::CashBookReport>(movements_.of(ano, month));
+    if (movements->rowCount() == 0) {
       ui->lblest->setText(kNoMovementsLine);
       return;
     }
     forms::processPendingEvents();
-    MonthRows built = monthRows(movements);
-    const QString line = totalsLine(movements.recordCount(), built.debits, built.credits);
-    ui->lstlista->setRows(std::move(built.rows));
+    movements->addUp();
+    // A sum or a balance out of the currency range is a failure here, not a cell left empty.
+    if (movements->leftTheRange()) throw currency::CurrencyRangeError();
+    const QString line =
+        totalsLine(movements->rowCount(), movements->debits(), movements->credits());
+    ui->lstlista->setRows(std::shared_ptr<const controls::RowSource>(std::move(movements)));
     ui->lblest->setText(line);
   } catch (const std::exception& error) {
     // A month that could not be read is not shown as one without movements.

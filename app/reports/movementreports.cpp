@@ -53,24 +53,24 @@ void showMovementReport(MovementPeriod period) {
   forms::showModeless(&window);
   window.beginReport(texts.caption);
 
-  ado::Recordset movements;
+  cashbookdata::EntryRows movements;
   try {
-    movements = reportsource::movementsOf(period, today);
+    movements = cashbookdata::readEntryRows(reportsource::movementsOf(period, today));
   } catch (const std::exception& error) {
-    window.setRows({});
+    window.setRows(nullptr);
     window.setStatistics(emptyStatistics());
     msgbox::MsgBox(QStringLiteral("Ocorreu o seguinte erro: ") + errorDescription(error),
                    msgbox::vbCritical, QStringLiteral("Erro"));
     return;
   }
-  window.setRows({});
-  const int count = movements.recordCount();
+  window.setRows(nullptr);
+  const int count = movements.size();
   if (count == 0) {
     window.setStatistics(emptyStatistics());
     return;
   }
 
-  CashBookReport report;
+  auto report = std::make_shared<CashBookReport>(std::move(movements));
   {
     LoadProgress progress(
         count, 1,
@@ -79,14 +79,13 @@ void showMovementReport(MovementPeriod period) {
                                              "dados, este processo pode demorar dependendo do "
                                              "tamanho do banco de dados.")},
         true);
-    report = cashBookReport(movements, [&](int row) { progress.rowDone(row); });
-    movements = ado::Recordset();
-    window.setRows(std::move(report.rows));
+    report->addUp([&](int row) { progress.rowDone(row); });
+    window.setRows(report);
   }
   skipOnError("write the movement report's statistics", [&] {
     window.setStatistics(texts.statisticsLead + QStringLiteral(") ") + QString::number(count) +
                          QStringLiteral(" cadastros \r\n") +
-                         totalsText(report.debits, report.credits));
+                         totalsText(report->debits(), report->credits()));
   });
 }
 

@@ -23,15 +23,15 @@ bool showPeriodReport(const QString& start, const QString& end, const QString& a
     return false;
   }
 
-  ado::Recordset movements;
+  cashbookdata::EntryRows movements;
   try {
-    movements = reportsource::movementsBetween(start, end, account);
+    movements = cashbookdata::readEntryRows(reportsource::movementsBetween(start, end, account));
   } catch (const std::exception& error) {
     msgbox::MsgBox(QStringLiteral("Ocorreu o seguinte erro: ") + errorDescription(error),
                    msgbox::vbCritical, QStringLiteral("Erro"));
     return false;
   }
-  const int count = movements.recordCount();
+  const int count = movements.size();
   if (count == 0) {
     msgbox::MsgBox(
         QStringLiteral("A pesquisa não retornou resultados, verifique se existem realmente "
@@ -56,13 +56,13 @@ bool showPeriodReport(const QString& start, const QString& end, const QString& a
                          "relatório com os critérios definidos, este processo pode demorar "
                          "dependendo do tamanho do banco de dados.")},
       true);
-  CashBookReport report = cashBookReport(movements, [&](int row) { progress.rowDone(row); });
-  movements = ado::Recordset();
-  viewer.setRows(frmrelatorio::Report::CashBook, std::move(report.rows));
+  auto report = std::make_shared<CashBookReport>(std::move(movements));
+  report->addUp([&](int row) { progress.rowDone(row); });
+  viewer.setRows(frmrelatorio::Report::CashBook, report);
   skipOnError("write the period report's totals", [&] {
     viewer.setSummary(QStringLiteral("Total de cadastros no período: ") + QString::number(count) +
                       QStringLiteral(" (entre ") + start + QStringLiteral(" e ") + end +
-                      QStringLiteral(")\r\n") + totalsText(report.debits, report.credits));
+                      QStringLiteral(")\r\n") + totalsText(report->debits(), report->credits()));
   });
   progress.close();
   return true;

@@ -19,7 +19,7 @@ namespace {
 
 // What tells the two register reports apart.
 struct RegisterReport {
-  std::function<ado::Recordset()> read;
+  void (*read)(const QStringList& columns, const std::function<void(const QStringList&)>&);
   QString emptyMessage;
   QString caption;
   QString kind;
@@ -31,16 +31,16 @@ struct RegisterReport {
 };
 
 void run(const RegisterReport& report) {
-  ado::Recordset records;
+  std::vector<QStringList> records;
   try {
     skipOnError("reopen the data file for a register report", [] { database::reopen(); });
-    records = report.read();
+    report.read(report.columns, [&records](const QStringList& texts) { records.push_back(texts); });
   } catch (const std::exception& error) {
     msgbox::MsgBox(QStringLiteral("Ocorreu o seguinte erro: ") + errorDescription(error),
                    msgbox::vbCritical, QStringLiteral("Erro"));
     return;
   }
-  const int count = records.recordCount();
+  const int count = static_cast<int>(records.size());
   if (count == 0) {
     msgbox::MsgBox(report.emptyMessage, msgbox::vbExclamation, QStringLiteral("Relatório"));
     return;
@@ -51,20 +51,15 @@ void run(const RegisterReport& report) {
   viewer.beginReport(report.list, report.caption, report.kind);
 
   LoadProgress progress(count, 0, std::nullopt, false);
-  std::vector<int> fields;
-  for (const QString& column : report.columns) fields.push_back(records.fieldIndex(column));
-  const int birthDate = records.fieldIndex(QStringLiteral("nascimento"));
+  const qsizetype birthDate = report.columns.indexOf(QStringLiteral("nascimento"));
   std::vector<controls::ListRow> rows;
   rows.reserve(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) {
     progress.rowDone(i + 1);
-    QStringList cells{QString::number(i + 1)};
-    for (const int field : fields) {
-      // A column the table does not have leaves its cell empty, as a null value does.
-      const QString text = field < 0 ? QString() : records.textAt(i, field);
-      cells << (field >= 0 && field == birthDate ? format::showStoredDate(text) : text);
-    }
-    rows.push_back(controls::ListRow{cells, QColor()});
+    QStringList& cells = records[static_cast<size_t>(i)];
+    if (birthDate >= 0) cells[birthDate] = format::showStoredDate(cells[birthDate]);
+    cells.prepend(QString::number(i + 1));
+    rows.push_back(controls::ListRow{std::move(cells), QColor()});
   }
   viewer.setRows(report.list, std::move(rows));
   progress.close();
@@ -75,7 +70,7 @@ void run(const RegisterReport& report) {
 }  // namespace
 
 void retcliente() {
-  run({reportsource::customers,
+  run({reportsource::readCustomers,
        QStringLiteral("Não há nenhum cliente cadastrado! para cadastrar um novo cliente clique no "
                       "menu Principal e depois em cadastrar cliente."),
        QStringLiteral("Relatório de clientes"), QStringLiteral("CLIENTES"),
@@ -87,7 +82,7 @@ void retcliente() {
 }
 
 void retfornecedor() {
-  run({reportsource::suppliers,
+  run({reportsource::readSuppliers,
        QStringLiteral("Não há nenhum fornecedor cadastrado! para cadastrar um novo fornecedor "
                       "clique no menu Principal e depois em cadastrar fornecedor."),
        QStringLiteral("Relatório de fornecedores"), QStringLiteral("FORNECEDORES"),

@@ -1,63 +1,84 @@
 #include "app/reports/reportsource.h"
 
+#include <vector>
+
 #include "app/core/config.h"
 #include "app/core/database.h"
 #include "platform/format.h"
 
 namespace reportsource {
 
-QString direcaoordem;
-QString clausulaordem;
-
 namespace {
 
-const QString kMovementFields =
-    QStringLiteral("SELECT \"código\", data, descricao, debito, credito FROM pagar");
+// The order of the month and year reports: by date, in the direction that the setting `Ordem`
+// holds, read afresh at every run. Only one of the two fixed directions ever reaches the query,
+// never the setting's own text.
+cashbookdata::EntryQuery::Order clausulaordem() {
+  const QString direcaoordem = config::read(config::Ordem);
+  return direcaoordem.compare(QStringLiteral("DESC"), Qt::CaseInsensitive) == 0
+             ? cashbookdata::EntryQuery::Order::DateDescending
+             : cashbookdata::EntryQuery::Order::DateAscending;
+}
 
 bool allAccounts(const QString& account) {
   return account.compare(QStringLiteral("todos"), Qt::CaseInsensitive) == 0;
 }
 
+// Every row of `table` in table order, as the texts of `columns`.
+void readRegister(const QString& table, const QStringList& columns,
+                  const std::function<void(const QStringList&)>& eachRecord) {
+  std::vector<int> indexes;
+  database::connection().read(QStringLiteral("SELECT * FROM ") + ado::Connection::quoted(table) +
+                                  QStringLiteral(" ORDER BY rowid"),
+                              {}, [&](const ado::Row& row) {
+                                if (indexes.empty())
+                                  for (const QString& column : columns)
+                                    indexes.push_back(row.columnIndex(column));
+                                QStringList texts;
+                                texts.reserve(columns.size());
+                                for (const int index : indexes)
+                                  texts << (index < 0 ? QString() : row.text(index));
+                                eachRecord(texts);
+                              });
+}
+
 }  // namespace
 
-ado::Recordset movementsOf(MovementPeriod period, const QDate& today) {
+cashbookdata::EntryQuery movementsOf(MovementPeriod period, const QDate& today) {
+  using cashbookdata::EntryQuery;
   const QString day = format::storedDate(today);
-  if (period == MovementPeriod::Day)
-    return database::connection().query(kMovementFields + QStringLiteral(" WHERE data = ? "
-                                                                         "ORDER BY rowid"),
-                                        {day});
-
-  direcaoordem = config::read(config::Ordem);
-  if (clausulaordem.isEmpty()) clausulaordem = QStringLiteral(" ORDER BY data");
-  // Only one of the two fixed words ever reaches the query, never the setting's own text.
-  const QString direction = direcaoordem.compare(QStringLiteral("DESC"), Qt::CaseInsensitive) == 0
-                                ? QStringLiteral(" DESC")
-                                : QStringLiteral(" ASC");
-  // "yyyy/mm/" or "yyyy": digits and a slash, which LIKE takes literally.
-  const QString pattern = period == MovementPeriod::Month ? day.left(8) : day.left(4);
-  return database::connection().query(kMovementFields + QStringLiteral(" WHERE data LIKE ?") +
-                                          clausulaordem + direction + QStringLiteral(", rowid"),
-                                      {QStringLiteral("%") + pattern + QStringLiteral("%")});
-}
-
-ado::Recordset movementsBetween(const QString& start, const QString& end, const QString& account) {
-  QString sql = kMovementFields + QStringLiteral(" WHERE data BETWEEN ? AND ?");
-  QVariantList parameters{start, end};
-  if (!allAccounts(account)) {
-    // A movement stored without an account counts as one with an empty name, as in the main
-    // window's account filter.
-    sql += QStringLiteral(" AND COALESCE(origem, '') = ? COLLATE CASELESS");
-    parameters << account;
+  EntryQuery query;
+  if (period == MovementPeriod::Day) {
+    query.dates = EntryQuery::Dates::On;
+    query.values << day;
+    return query;
   }
-  return database::connection().query(sql + QStringLiteral(" ORDER BY rowid"), parameters);
+  // "yyyy/mm/" or "yyyy".
+  query.dates = EntryQuery::Dates::Containing;
+  query.values << (period == MovementPeriod::Month ? day.left(8) : day.left(4));
+  query.order = clausulaordem();
+  return query;
 }
 
-ado::Recordset customers() {
-  return database::connection().query(QStringLiteral("SELECT * FROM cliente ORDER BY rowid"));
+cashbookdata::EntryQuery movementsBetween(const QString& start, const QString& end,
+                                          const QString& account) {
+  cashbookdata::EntryQuery query;
+  query.dates = cashbookdata::EntryQuery::Dates::Between;
+  query.values << start << end;
+  // A movement stored without an account counts as one with an empty name, as in the main
+  // window's account filter.
+  if (!allAccounts(account)) query.account = account;
+  return query;
 }
 
-ado::Recordset suppliers() {
-  return database::connection().query(QStringLiteral("SELECT * FROM fornecedor ORDER BY rowid"));
+void readCustomers(const QStringList& columns,
+                   const std::function<void(const QStringList&)>& eachRecord) {
+  readRegister(QStringLiteral("cliente"), columns, eachRecord);
+}
+
+void readSuppliers(const QStringList& columns,
+                   const std::function<void(const QStringList&)>& eachRecord) {
+  readRegister(QStringLiteral("fornecedor"), columns, eachRecord);
 }
 
 }  // namespace reportsource

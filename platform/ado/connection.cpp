@@ -144,24 +144,23 @@ class Statement {
 }  // namespace
 
 Row::Raw Row::raw(int column) const {
-  Raw raw{sqlite3_column_type(statement_, column), QByteArrayView()};
+  // The column's value is fetched once and read through the value calls, which do not each
+  // look the column up again (a long read makes millions of these).
+  sqlite3_value* value = sqlite3_column_value(statement_, column);
+  Raw raw{sqlite3_value_type(value), QByteArrayView()};
   switch (raw.type) {
     case SQLITE_TEXT: {
-      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-      raw.bytes = QByteArrayView(text, sqlite3_column_bytes(statement_, column));
+      const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+      raw.bytes = QByteArrayView(text, sqlite3_value_bytes(value));
       break;
     }
     case SQLITE_BLOB: {
-      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_, column));
-      raw.bytes = QByteArrayView(bytes, sqlite3_column_bytes(statement_, column));
+      const auto* bytes = static_cast<const char*>(sqlite3_value_blob(value));
+      raw.bytes = QByteArrayView(bytes, sqlite3_value_bytes(value));
       break;
     }
-    case SQLITE_INTEGER:
-      raw.integer = sqlite3_column_int64(statement_, column);
-      break;
-    case SQLITE_FLOAT:
-      raw.real = sqlite3_column_double(statement_, column);
-      break;
+    case SQLITE_INTEGER: raw.integer = sqlite3_value_int64(value); break;
+    case SQLITE_FLOAT: raw.real = sqlite3_value_double(value); break;
     default:
       break;
   }
@@ -195,6 +194,14 @@ QString Row::text(int column) const {
     return QString::fromUtf8(text.data(), text.size());
   }
   return fieldText(value(column));
+}
+
+int Row::columnIndex(const QString& name) const {
+  for (int i = 0; i < sqlite3_column_count(statement_); ++i)
+    if (QString::fromUtf8(sqlite3_column_name(statement_, i)).compare(name, Qt::CaseInsensitive) ==
+        0)
+      return i;
+  return -1;
 }
 
 OrderedValue OrderedValue::of(const Row::Raw& raw) {

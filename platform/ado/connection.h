@@ -56,6 +56,10 @@ class Row {
   QVariant value(int column) const;
   QString text(int column) const;
 
+  // The index of the statement's column named `name` ignoring letter case (the first such), or
+  // -1 when it has none.
+  int columnIndex(const QString& name) const;
+
  private:
   friend class Connection;
   explicit Row(sqlite3_stmt* statement) : statement_(statement) {}

@@ -430,6 +430,21 @@ TEST_F(AdoTest, ReadHandsOverEachRowAsTheEngineHoldsItAndAsARecordsetWouldShowIt
   EXPECT_NO_THROW(db.execute(QStringLiteral("DROP TABLE v")));
 }
 
+// A streamed row finds its columns by name as a recordset finds its fields: ignoring letter
+// case, the first of two alike, -1 for a name the statement does not have.
+TEST_F(AdoTest, ARowFindsItsColumnsByNameIgnoringCase) {
+  db.executeScript(
+      QStringLiteral("CREATE TABLE r (\"Código\", nome, Nome2); "
+                     "INSERT INTO r VALUES (1, 'a', 'b');"));
+  QList<int> found;
+  db.read(QStringLiteral("SELECT nome2, \"Código\", nome, nome AS NOME FROM r"), {},
+          [&](const ado::Row& row) {
+            for (const char* name : {"NOME2", "código", "Código", "nome", "site", ""})
+              found << row.columnIndex(QString::fromUtf8(name));
+          });
+  EXPECT_EQ(found, (QList<int>{0, 1, 1, 2, -1, -1}));
+}
+
 // Values of every type in one column without affinity, sorted here, come out in the order the
 // engine's ORDER BY gives them.
 TEST_F(AdoTest, OrderedValuesSortAsTheEngineOrdersAColumn) {

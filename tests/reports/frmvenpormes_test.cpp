@@ -128,6 +128,32 @@ TEST_F(FrmVenPorMesTest, WhatIsWrittenMeanwhileShowsAtTheNextMonth) {
   EXPECT_EQ(rows(w, "lstlista", 1).first(), "20/01/2024|Aluguel pago|50,00|0,00|-50,00 D");
 }
 
+// Sums out of the currency's range are a failure of the month, not cells left empty.
+TEST_F(FrmVenPorMesTest, AMonthWhoseSumsLeaveTheRangeIsToldAsAFailure) {
+  const char* huge = "900.000.000.000.000,00";
+  const struct {
+    const char* debito;
+    const char* credito;
+  } cases[] = {
+      {"0,00", huge},                     // the credits' total
+      {"-900.000.000.000.000,00", huge},  // a row's own balance
+  };
+  showMonthViewForThisYear();
+  frmvenpormes* w = forms::loadedInstance<frmvenpormes>();
+  for (const auto& c : cases) {
+    data.exec("DELETE FROM pagar WHERE data LIKE '2024/03/%'");
+    insert("pagar", "origem, data, descricao, debito, credito",
+           {{"Caixa", "2024/03/01", "Grande", "0,00", huge},
+            {"Caixa", "2024/03/02", "Maior", c.debito, c.credito}});
+    boxes.clear();
+    clickTab(w, "meses", 2);
+    ASSERT_EQ(boxes.count(), 1) << c.debito;
+    EXPECT_EQ(boxes.last().prompt, "Ocorreu o seguinte erro: Estouro");
+    EXPECT_EQ(shown(w), QStringList{""});
+    clickTab(w, "meses", 0);
+  }
+}
+
 TEST_F(FrmVenPorMesTest, AFailingQueryIsToldAndTheWindowStaysUsable) {
   showMonthViewForThisYear();
   frmvenpormes* w = forms::loadedInstance<frmvenpormes>();

@@ -52,6 +52,20 @@ TEST_F(RegisterReportsTest, TheCustomerReportNumbersEveryCustomer) {
   EXPECT_TRUE(rows(window, "lstclientes")[0].startsWith("1|Zélia|"));
 }
 
+// A register table made without one of the shown columns still lists its rows, that cell empty.
+TEST_F(RegisterReportsTest, AColumnTheTableLacksLeavesItsCellEmpty) {
+  customer({"Zélia", "123 ", "1980/03/05", "555 ", "01000-000 ", "SP ", "São Paulo ", "Sé ",
+            "Rua A ", "z@x.br ", "z.br "});
+  data.exec("ALTER TABLE cliente RENAME TO antigo");
+  data.exec(
+      "CREATE TABLE cliente AS SELECT cliente, cpf, telefone, cep, estado, cidade, "
+      "bairro, endereco, email FROM antigo");
+  reports::retcliente();
+  EXPECT_EQ(rows(viewer(), "lstclientes"),
+            QStringList{"1|Zélia|123 ||555 |01000-000 |SP |São Paulo |Sé |Rua A |z@x.br |"});
+  EXPECT_EQ(boxes.count(), 0);
+}
+
 TEST_F(RegisterReportsTest, TheSupplierReportReplacesTheCustomerReport) {
   customer({"Ana", " ", "", " ", " ", " ", " ", " ", " ", " ", " "});
   supplier({"Acme", "11.222.333/0001-44 ", "02000-000 ", "777 ", "RJ ", "Rio ", "Centro ", "Av. B ",
