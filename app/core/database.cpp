@@ -26,4 +26,19 @@ void close() {
   });
 }
 
+QString unchangedRow(qint64 rowid, const QStringList& columns, const QVariantList& values,
+                     QVariantList& params) {
+  if (values.size() != columns.size())
+    throw ado::Error(0, QStringLiteral("a row was read with %1 values for %2 columns")
+                            .arg(values.size())
+                            .arg(columns.size()));
+  QString condition = QStringLiteral("rowid = ?");
+  params << rowid;
+  for (qsizetype i = 0; i < columns.size(); ++i) {
+    condition += QStringLiteral(" AND %1 IS ?").arg(ado::Connection::quoted(columns[i]));
+    params << values[i];
+  }
+  return condition;
+}
+
 }  // namespace database

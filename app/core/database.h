@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
 #include <memory>
 
 #include "platform/ado/connection.h"
@@ -24,5 +28,13 @@ void reopen();
 // Lets go of the data file: the open connection is closed, every statement finalized, so that
 // the file can be copied or replaced. A failure to close is logged and passed over.
 void close();
+
+// The condition "rowid = ? AND <column> IS ? ..." that selects row `rowid` only while each of
+// `columns` still holds its value in `values`, as it was read: NULL matches NULL, any other
+// value only itself, of the same type. The engine gives a freed rowid to the next new row, so
+// an edit or a removal of a listed row goes through it. Its parameters are appended to
+// `params`; a count of values other than the columns' throws ado::Error.
+QString unchangedRow(qint64 rowid, const QStringList& columns, const QVariantList& values,
+                     QVariantList& params);
 
 }  // namespace database

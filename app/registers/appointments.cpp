@@ -1,7 +1,5 @@
 #include "app/registers/appointments.h"
 
-#include <iterator>
-
 #include "app/core/database.h"
 #include "platform/ado/connection.h"
 
@@ -36,22 +34,15 @@ QList<Appointment> listed(const QString& where, const QVariantList& params = {})
   return result;
 }
 
-// The condition that selects the row of `read` while it holds every value read: NULL matches
-// NULL, and every other value matches only itself, of the same type, byte for byte. Its
-// parameters are appended to `params` and numbered accordingly.
+// The listed columns, whose values as read an edit or a removal checks before it writes.
+const QStringList& listedColumns() {
+  static const QStringList columns{QStringLiteral("data"), QStringLiteral("hora"),
+                                   QStringLiteral("titulo"), QStringLiteral("local")};
+  return columns;
+}
+
 QString sameRow(const Appointment& read, QVariantList& params) {
-  static const char* const columns[] = {"data", "hora", "titulo", "local"};
-  if (read.stored.size() != std::ssize(columns))
-    throw ado::Error(0, QStringLiteral("an appointment was read with %1 values, not %2")
-                            .arg(read.stored.size())
-                            .arg(std::ssize(columns)));
-  params << read.id;
-  QString condition = QStringLiteral("rowid = ?%1").arg(params.size());
-  for (qsizetype i = 0; i < read.stored.size(); ++i) {
-    params << read.stored[i];
-    condition += QStringLiteral(" AND %1 IS ?%2").arg(QLatin1String(columns[i])).arg(params.size());
-  }
-  return condition;
+  return database::unchangedRow(read.id, listedColumns(), read.stored, params);
 }
 
 }  // namespace

@@ -20,23 +20,6 @@ ado::FieldValues fieldValues(const Table& table, const QStringList& values) {
   return fields;
 }
 
-// The condition that selects the row `read` while it holds every value read: NULL matches NULL,
-// and every other value matches only itself, of the same type, byte for byte.
-QString sameRow(const Table& table, const Row& read, QVariantList& params) {
-  if (read.values.size() != table.columns.size())
-    throw ado::Error(0, QStringLiteral("a row of %1 was read with %2 values, not %3")
-                            .arg(table.name)
-                            .arg(read.values.size())
-                            .arg(table.columns.size()));
-  QString condition = QStringLiteral("rowid = ?");
-  params << read.rowid;
-  for (int i = 0; i < table.columns.size(); ++i) {
-    condition += QStringLiteral(" AND %1 IS ?").arg(quoted(table.columns[i]));
-    params << read.values[i];
-  }
-  return condition;
-}
-
 }  // namespace
 
 const Table& customers() {
@@ -94,7 +77,7 @@ qint64 add(const Table& table, const QStringList& values) {
 
 void rewrite(const Table& table, const Row& read, const QStringList& values) {
   QVariantList params;
-  const QString condition = sameRow(table, read, params);
+  const QString condition = database::unchangedRow(read.rowid, table.columns, read.values, params);
   database::connection().update(table.name, fieldValues(table, values), condition, params);
 }
 
@@ -104,7 +87,7 @@ void remove(const Table& table, const std::vector<Row>& rows) {
   for (const Row& row : rows) {
     QVariantList params;
     const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2")
-                            .arg(quoted(table.name), sameRow(table, row, params));
+                            .arg(quoted(table.name), database::unchangedRow(row.rowid, table.columns, row.values, params));
     if (connection.execute(sql, params) == 0) throw ado::Error::rowNotFound();
   }
   transaction.commit();
