@@ -53,11 +53,13 @@ mode_t writableByOwnerOnly(mode_t mode) { return mode & ~mode_t(S_IWGRP | S_IWOT
 
 bool makeFolder(const QString& folder) {
   const QByteArray path = QFile::encodeName(QDir::cleanPath(QDir(folder).absolutePath()));
+  struct stat info {};
+  // The usual case, a folder that is there, costs one look.
+  if (::stat(path.constData(), &info) == 0) return S_ISDIR(info.st_mode);
   for (qsizetype end = 1; end <= path.size(); ++end) {
     if (end < path.size() && path.at(end) != '/') continue;
     if (::mkdir(path.left(end).constData(), 0700) != 0 && errno != EEXIST) return false;
   }
-  struct stat info {};
   return ::stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
