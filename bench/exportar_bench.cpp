@@ -13,8 +13,8 @@
 #include <random>
 
 #include "app/core/c_relatorios.h"
-#include "app/core/startup.h"
 #include "app/core/reportsave.h"
+#include "app/core/startup.h"
 #include "bench/benchsupport.h"
 #include "bench/largecashbook.h"
 #include "platform/controls/commondialog.h"
@@ -60,10 +60,11 @@ struct MovementWindow {
 
   void save(reportsave::SaveFormat format, const QString& path) {
     dialogs.choose(path);
-    reportsave::saveList(format,
-                      reportsave::movementValues(QStringLiteral("Movimento do ano de contas a pagar"),
-                                              QStringLiteral("100000 cadastros"), lstpagar),
-                      &window, dialogo, barraprogresso, &exportador);
+    reportsave::saveList(
+        format,
+        reportsave::movementValues(QStringLiteral("Movimento do ano de contas a pagar"),
+                                   QStringLiteral("100000 cadastros"), lstpagar),
+        &window, dialogo, barraprogresso, &exportador);
   }
 
   QWidget window;

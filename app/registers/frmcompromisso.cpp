@@ -7,11 +7,11 @@
 #include "app/core/appearance.h"
 #include "app/core/c_relatorios.h"
 #include "app/core/database.h"
+#include "app/core/reportsave.h"
 #include "app/registers/appointmentlist.h"
+#include "app/registers/appointmentprint.h"
 #include "app/registers/frmcadcompromisso.h"
 #include "app/registers/listfailures.h"
-#include "app/registers/appointmentprint.h"
-#include "app/core/reportsave.h"
 #include "platform/clock.h"
 #include "platform/controls/datefield.h"
 #include "platform/controls/listview.h"
@@ -186,8 +186,8 @@ void frmcompromisso::TXT() { save(reportsave::SaveFormat::Text); }
 void frmcompromisso::HTML() { save(reportsave::SaveFormat::Html); }
 
 void frmcompromisso::save(reportsave::SaveFormat format) {
-  reportsave::saveList(format, reportsave::agendaValues(ui->lbltopo->text(), ui->lstcompromisso), this,
-                    dialogo, ui->barraprogresso, exportador.get());
+  reportsave::saveList(format, reportsave::agendaValues(ui->lbltopo->text(), ui->lstcompromisso),
+                       this, dialogo, ui->barraprogresso, exportador.get());
 }
 
 void frmcompromisso::Imprimir() {

@@ -6,8 +6,8 @@
 #include <memory>
 #include <optional>
 
-#include "app/registers/appointments.h"
 #include "app/core/reportsave.h"
+#include "app/registers/appointments.h"
 #include "platform/controls/commondialog.h"
 #include "platform/forms.h"
 

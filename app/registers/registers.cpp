@@ -86,8 +86,10 @@ void remove(const Table& table, const std::vector<Row>& rows) {
   ado::Transaction transaction(connection);
   for (const Row& row : rows) {
     QVariantList params;
-    const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2")
-                            .arg(quoted(table.name), database::unchangedRow(row.rowid, table.columns, row.values, params));
+    const QString sql =
+        QStringLiteral("DELETE FROM %1 WHERE %2")
+            .arg(quoted(table.name),
+                 database::unchangedRow(row.rowid, table.columns, row.values, params));
     if (connection.execute(sql, params) == 0) throw ado::Error::rowNotFound();
   }
   transaction.commit();

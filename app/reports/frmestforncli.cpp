@@ -117,7 +117,7 @@ void frmestforncli::cmdhtml_Click() { save(reportsave::SaveFormat::Html); }
 
 void frmestforncli::save(reportsave::SaveFormat format) {
   reportsave::saveList(format,
-                    reportsave::statisticsValues(windowTitle(), ui->lblgeral->text(), ui->lstcliente,
-                                              ui->lstfornecedor),
-                    this, *dialogo, ui->barraprogresso, exportador.get());
+                       reportsave::statisticsValues(windowTitle(), ui->lblgeral->text(),
+                                                    ui->lstcliente, ui->lstfornecedor),
+                       this, *dialogo, ui->barraprogresso, exportador.get());
 }

@@ -2,8 +2,8 @@
 
 #include "app/core/appearance.h"
 #include "app/core/c_relatorios.h"
-#include "app/reports/listprint.h"
 #include "app/core/reportsave.h"
+#include "app/reports/listprint.h"
 #include "platform/controls/button.h"
 #include "platform/controls/commondialog.h"
 #include "platform/controls/listview.h"
@@ -47,9 +47,10 @@ void frmmovimento::setRows(std::shared_ptr<const controls::RowSource> rows) {
 void frmmovimento::setStatistics(const QString& text) { ui->lblpagarest->setText(text); }
 
 void frmmovimento::save(bool html) {
-  reportsave::saveList(html ? reportsave::SaveFormat::Html : reportsave::SaveFormat::Text,
-                    reportsave::movementValues(windowTitle(), ui->lblpagarest->text(), ui->lstpagar),
-                    this, *dialogo, ui->barraprogresso, exportador.get());
+  reportsave::saveList(
+      html ? reportsave::SaveFormat::Html : reportsave::SaveFormat::Text,
+      reportsave::movementValues(windowTitle(), ui->lblpagarest->text(), ui->lstpagar), this,
+      *dialogo, ui->barraprogresso, exportador.get());
 }
 
 void frmmovimento::paintEvent(QPaintEvent*) { appearance::paintBackground(this); }

@@ -4,8 +4,8 @@
 
 #include "app/core/appearance.h"
 #include "app/core/c_relatorios.h"
-#include "app/reports/listprint.h"
 #include "app/core/reportsave.h"
+#include "app/reports/listprint.h"
 #include "platform/controls/button.h"
 #include "platform/controls/commondialog.h"
 #include "platform/controls/listview.h"
@@ -60,10 +60,10 @@ void frmrelatorio::formUnload() { exportador.reset(); }
 
 void frmrelatorio::save(bool html) {
   reportsave::saveList(html ? reportsave::SaveFormat::Html : reportsave::SaveFormat::Text,
-                    reportsave::viewerValues(windowTitle(), ui->lbltipo->text(),
-                                          ui->lblsubtitulo->text(), ui->lblgeral->text(),
-                                          ui->lstpagar, ui->lstclientes, ui->lstfornecedores),
-                    this, *dialogo, ui->barraprogresso, exportador.get());
+                       reportsave::viewerValues(windowTitle(), ui->lbltipo->text(),
+                                                ui->lblsubtitulo->text(), ui->lblgeral->text(),
+                                                ui->lstpagar, ui->lstclientes, ui->lstfornecedores),
+                       this, *dialogo, ui->barraprogresso, exportador.get());
 }
 
 controls::ListView* frmrelatorio::list(Report report) const {

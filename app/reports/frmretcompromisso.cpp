@@ -4,9 +4,9 @@
 #include "app/core/c_relatorios.h"
 #include "app/core/database.h"
 #include "app/core/errors.h"
+#include "app/core/reportsave.h"
 #include "app/registers/appointmentlist.h"
 #include "app/registers/appointmentprint.h"
-#include "app/core/reportsave.h"
 #include "platform/clock.h"
 #include "platform/controls/listview.h"
 #include "platform/controls/progressbar.h"
@@ -69,8 +69,8 @@ void frmretcompromisso::TXT() { save(reportsave::SaveFormat::Text); }
 void frmretcompromisso::HTML() { save(reportsave::SaveFormat::Html); }
 
 void frmretcompromisso::save(reportsave::SaveFormat format) {
-  reportsave::saveList(format, reportsave::agendaValues(ui->lbltopo->text(), ui->lstcompromisso), this,
-                    dialogo, ui->barraprogresso, exportador.get());
+  reportsave::saveList(format, reportsave::agendaValues(ui->lbltopo->text(), ui->lstcompromisso),
+                       this, dialogo, ui->barraprogresso, exportador.get());
 }
 
 void frmretcompromisso::Imprimir() {

@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/registers/appointments.h"
 #include "app/core/reportsave.h"
+#include "app/registers/appointments.h"
 #include "platform/controls/commondialog.h"
 #include "platform/forms.h"
 

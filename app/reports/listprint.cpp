@@ -1,8 +1,8 @@
 #include "app/reports/listprint.h"
 
 #include "app/core/frmcarregando.h"
-#include "app/core/rlt_ListView.h"
 #include "app/core/reportsave.h"
+#include "app/core/rlt_ListView.h"
 #include "platform/controls/listview.h"
 #include "platform/forms.h"
 #include "platform/log.h"

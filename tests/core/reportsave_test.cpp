@@ -44,7 +44,6 @@ const QStringList kHtmlTable = {"<table border='2' align='center'>",
                                 "</tr>",
                                 "</table>"};
 
-
 // A report window as the frame sees it: its lists, its hidden progress bar, its save dialog
 // and its own exporter with the bar attached.
 class ReportSaveTest : public WindowTest {
@@ -88,13 +87,14 @@ TEST_F(ReportSaveTest, EachWindowFramesItsTableWithItsOwnLines) {
     QStringList html;
   };
   const QStringList closingText = {kGenerated, "", "Tesmarin Simples", "", kRights, kSite};
-  const QStringList closingHtml = {kGenerated + "<br>", "<br>", "<b>Tesmarin Simples</b><br>",
-                                   "<br>", kRights + "<br>", kSiteLink, "</center></font></p>"};
+  const QStringList closingHtml = {
+      kGenerated + "<br>", "<br>",    "<b>Tesmarin Simples</b><br>", "<br>",
+      kRights + "<br>",    kSiteLink, "</center></font></p>"};
   const Case cases[] = {
       {"report viewer",
        [&] {
          return reportsave::viewerValues("Relatório", "clientes", "Sub <1>", "Total: 1 & mais",
-                                      &lista, nullptr, nullptr);
+                                         &lista, nullptr, nullptr);
        },
        QStringList{"RELATÓRIO - CLIENTES", "", "Sub <1>", "", kTagline, ""} + kTextTable +
            QStringList{"", "Total: 1 & mais", ""} + closingText,
@@ -108,17 +108,16 @@ TEST_F(ReportSaveTest, EachWindowFramesItsTableWithItsOwnLines) {
       {"movement window",
        [&] {
          return reportsave::movementValues("Movimento do mês de contas a pagar",
-                                        "1 cadastros \r\nDÉBITO: R$ 1,00", &lista);
+                                           "1 cadastros \r\nDÉBITO: R$ 1,00", &lista);
        },
        QStringList{"MOVIMENTO DO MÊS DE CONTAS A PAGAR", "", kTagline, ""} + kTextTable +
-           QStringList{"", "Estatísticas", "", "1 cadastros ", "DÉBITO: R$ 1,00", ""} +
-           closingText,
+           QStringList{"", "Estatísticas", "", "1 cadastros ", "DÉBITO: R$ 1,00", ""} + closingText,
        QStringList{"<html>", "<head>", "<title>MOVIMENTO DO MÊS DE CONTAS A PAGAR</title>",
                    "<p><font face='Arial'>", "<center><b>MOVIMENTO DO MÊS DE CONTAS A PAGAR</b>",
                    "<hr>", kTagline + "<br><br>", "</center></font></p>"} +
            kHtmlTable +
-           QStringList{"<p><font face='Arial'><center>",
-                       "<br><b>Estatísticas</b><hr>1 cadastros ", "DÉBITO: R$ 1,00<hr><br>"} +
+           QStringList{"<p><font face='Arial'><center>", "<br><b>Estatísticas</b><hr>1 cadastros ",
+                       "DÉBITO: R$ 1,00<hr><br>"} +
            closingHtml},
       {"statistics window",
        [&] {
@@ -138,8 +137,7 @@ TEST_F(ReportSaveTest, EachWindowFramesItsTableWithItsOwnLines) {
        },
        QStringList{"LISTA DE COMPROMISSO", "", "Mostrando todos os compromissos ",
                    "Total de compromissos: 1", ""} +
-           kTextTable +
-           QStringList{"", kGenerated, "", "VELMORANTE", "", kRights, kSite},
+           kTextTable + QStringList{"", kGenerated, "", "VELMORANTE", "", kRights, kSite},
        QStringList{"<html>", "<head>", "<title>LISTA DE COMPROMISSO</title>",
                    "<p><font face='Arial'>", "<center><b>LISTA DE COMPROMISSO</b>", "<hr>",
                    "Mostrando todos os compromissos ", "Total de compromissos: 1", "<br>",
@@ -210,8 +208,8 @@ TEST_F(ReportSaveTest, CancellingWritesNothingShowsNoBarAndAsksNothing) {
   bool barShown = false;
   QObject::connect(&barra, &QProgressBar::valueChanged, [&] { barShown = true; });
   dialogs.cancel();
-  reportsave::saveList(SaveFormat::Text, reportsave::movementValues("M", "S", &lista), &janela, dialogo,
-                    &barra, &exportador);
+  reportsave::saveList(SaveFormat::Text, reportsave::movementValues("M", "S", &lista), &janela,
+                       dialogo, &barra, &exportador);
   EXPECT_EQ(boxes.count(), 0);
   EXPECT_TRUE(namesIn(dir.path()).isEmpty());
   EXPECT_TRUE(barra.isHidden());
@@ -222,15 +220,15 @@ TEST_F(ReportSaveTest, CancellingWritesNothingShowsNoBarAndAsksNothing) {
 // frame alone, and the question is still asked.
 TEST_F(ReportSaveTest, OnlyAShownListWithRowsBecomesTheTable) {
   outra.setVisible(false);
-  EXPECT_TRUE(save(SaveFormat::Text,
-                   reportsave::viewerValues("R", "T", "", "", &lista, &outra, nullptr))
-                  .contains("Ana & Bia"))
+  EXPECT_TRUE(
+      save(SaveFormat::Text, reportsave::viewerValues("R", "T", "", "", &lista, &outra, nullptr))
+          .contains("Ana & Bia"))
       << "the first shown list of the viewer";
   outra.setVisible(true);
   lista.setVisible(false);
-  EXPECT_TRUE(save(SaveFormat::Text,
-                   reportsave::viewerValues("R", "T", "", "", &lista, &outra, nullptr))
-                  .contains("Outra lista"));
+  EXPECT_TRUE(
+      save(SaveFormat::Text, reportsave::viewerValues("R", "T", "", "", &lista, &outra, nullptr))
+          .contains("Outra lista"));
 
   const QByteArray hidden =
       save(SaveFormat::Text, reportsave::movementValues("Movimento", "Estat", &lista));
@@ -265,13 +263,15 @@ TEST_F(ReportSaveTest, AFailedSaveIsReportedAndKeepsTheOlderFile) {
 
   const QString missing = dir.filePath("não existe/r.html");
   dialogs.choose(missing);
-  reportsave::saveList(SaveFormat::Html, reportsave::movementValues("Movimento", "", &lista), &janela,
-                    dialogo, &barra, &exportador);
+  reportsave::saveList(SaveFormat::Html, reportsave::movementValues("Movimento", "", &lista),
+                       &janela, dialogo, &barra, &exportador);
 
   ASSERT_EQ(boxes.count(), 2);
   const msgbox::MessageBoxRequest& full = boxes.shown()[0];
-  EXPECT_TRUE(full.prompt.startsWith("Ocorreu o seguinte erro ao tentar salvar o arquivo: "
-                                     "não foi possível gravar \"" + older + "\" ("))
+  EXPECT_TRUE(
+      full.prompt.startsWith("Ocorreu o seguinte erro ao tentar salvar o arquivo: "
+                             "não foi possível gravar \"" +
+                             older + "\" ("))
       << full.prompt.toStdString();
   EXPECT_EQ(full.style, msgbox::vbCritical);
   EXPECT_EQ(full.title, "Erro");

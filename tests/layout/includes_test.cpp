@@ -58,7 +58,8 @@ QString breach(const Include& include) {
   if (to.isEmpty() || to == from || to == QStringLiteral("platform")) {
     // A control library uses its own folder and the platform layer only.
     if (from == QStringLiteral("controls") && to == from &&
-        include.file.section(QLatin1Char('/'), 1, 1) != include.target.section(QLatin1Char('/'), 1, 1))
+        include.file.section(QLatin1Char('/'), 1, 1) !=
+            include.target.section(QLatin1Char('/'), 1, 1))
       return QStringLiteral("one control library may not use another");
     return QString();
   }
@@ -67,7 +68,8 @@ QString breach(const Include& include) {
   if (from == QStringLiteral("controls"))
     return QStringLiteral("a control library uses only platform/");
   if (to == QStringLiteral("controls"))
-    return QStringLiteral("the program reaches the control libraries only through platform/hosting");
+    return QStringLiteral(
+        "the program reaches the control libraries only through platform/hosting");
   if (from == QStringLiteral("core")) return QStringLiteral("app/core uses no area");
   if (kAreas.contains(from)) {
     if (to == QStringLiteral("core")) return QString();
@@ -151,8 +153,7 @@ std::vector<Include> includesOfTheTree(const QDir& top) {
       int line = 0;
       while (!file.atEnd()) {
         ++line;
-        const QRegularExpressionMatch match =
-            kInclude.match(QString::fromUtf8(file.readLine()));
+        const QRegularExpressionMatch match = kInclude.match(QString::fromUtf8(file.readLine()));
         if (match.hasMatch()) includes.push_back({relative, line, match.captured(1)});
       }
     }
@@ -161,7 +162,8 @@ std::vector<Include> includesOfTheTree(const QDir& top) {
 }
 
 TEST(IncludeRule, TheSourcesKeepIt) {
-  const std::vector<Include> includes = includesOfTheTree(QDir(QStringLiteral(TESMARIN_SOURCE_DIR)));
+  const std::vector<Include> includes =
+      includesOfTheTree(QDir(QStringLiteral(TESMARIN_SOURCE_DIR)));
   ASSERT_GT(includes.size(), 500u) << "the sources were not found under " TESMARIN_SOURCE_DIR;
   const QStringList found = violations(includes);
   EXPECT_TRUE(found.isEmpty()) << qPrintable(found.join(QLatin1Char('\n')));
@@ -188,7 +190,8 @@ TEST(IncludeRule, EachKindOfBreachIsFoundAndNamed) {
       {"app/reports/frmrelacaodesluc.cpp", "app/cashbook/cashbookdata.h", ""},
       {"app/reports/frmrelacaodesluc.cpp", "app/cashbook/modgeral.h", "may not use app/cashbook"},
       {"app/reports/frmretcompromisso.cpp", "app/registers/appointmentprint.h", ""},
-      {"app/reports/frmretcompromisso.cpp", "controls/calendar/maker.h", "through platform/hosting"},
+      {"app/reports/frmretcompromisso.cpp", "controls/calendar/maker.h",
+       "through platform/hosting"},
       {"app/mainwindow/frmprincipal.cpp", "app/reports/listprint.h", ""},
       {"app/main.cpp", "app/mainwindow/frmprincipal.h", ""},
       {"tests/core/login_test.cpp", "app/core/frmlogin.h", ""},
