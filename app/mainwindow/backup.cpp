@@ -56,8 +56,6 @@ void showError(const QString& description) {
 
 }  // namespace
 
-QString previousFileName(const QString& dataFile) { return datafile::previousPath(dataFile); }
-
 void checkDataFile(const QString& path, const QString& key, const QString& shownName) {
   // A backup must be whole: every table of a data file is there.
   ado::Connection connection;
@@ -88,7 +86,7 @@ void replaceDataFile(const QString& chosen, const QString& dataFile, const QStri
 
   // Keep the file being replaced, with the journal that belongs to it: a journal left beside
   // the restored file would be played back into it and spoil it.
-  const QString previous = previousFileName(dataFile);
+  const QString previous = datafile::previousPath(dataFile);
   const QString journal = dataFile + QStringLiteral("-journal");
   const QString previousJournal = previous + QStringLiteral("-journal");
   bool journalMoved = false;

@@ -37,7 +37,4 @@ void checkDataFile(const QString& path, const QString& key, const QString& shown
 // `dataFile` stays as it was and the temporary copy is removed. Throws FileError.
 void replaceDataFile(const QString& chosen, const QString& dataFile, const QString& key);
 
-// The name under which a restore keeps the replaced data file.
-QString previousFileName(const QString& dataFile);
-
 }  // namespace backup
