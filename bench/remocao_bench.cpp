@@ -1,37 +1,28 @@
 // Removing 10,000 selected entries from an entries list of 100,000 (the lists' benchmark data
-// file), the reloads of both lists included.
+// file), the reloads of both lists included. Each figure is the median wall time of several
+// runs; the removed rows are put back, and both lists reloaded, between runs, out of the timing.
 //
 //   build/bin/remocao_bench
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-
 #include "app/cashbook/listcommands.h"
 #include "app/cashbook/modgeral.h"
 #include "app/core/database.h"
-#include "app/core/controlregistration.h"
-#include "app/core/startup.h"
 #include "app/mainwindow/frmprincipal.h"
-#include "bench/largecashbook.h"
+#include "bench/largecashbookmain.h"
 #include "platform/controls/listview.h"
-#include "platform/forms.h"
-#include "tests/support/datafixture.h"
-#include "tests/support/scripted.h"
 
 namespace {
 
 constexpr int kMovements = benchdata::kEntries;
 constexpr int kEvery = 10;  // every tenth row is selected: 10,000 rows
+const QDate kToday(2020, 6, 15);
+
+controls::ListView* entriesList() {
+  return forms::shared<frmprincipal>().findChild<controls::ListView*>(QStringLiteral("lstpagar"));
+}
 
 void BM_RemoveSelectedEntries(benchmark::State& state) {
-  TestDataFile data;
+  controls::ListView* list = entriesList();
   ScriptedMessageBoxes boxes;
-  ensureControlsRegistered();
-  benchdata::fillDataFile();
-  frmprincipal& main = forms::shared<frmprincipal>();
-  forms::showModeless(&main);
-  auto* list = main.findChild<controls::ListView*>(QStringLiteral("lstpagar"));
-
   for (auto _ : state) {
     state.PauseTiming();
     for (int i : list->selectedRows()) list->item(i).setSelected(false);
@@ -76,21 +67,15 @@ void BM_RemoveSelectedEntries(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["rows_removed"] = static_cast<double>(kMovements / kEvery);
-  forms::unloadAllNewestFirst();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  forms::clearProgramEnded();
 }
-BENCHMARK(BM_RemoveSelectedEntries)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_RemoveSelectedEntries)->Apply(medianOf);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  prepareApplication(app);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  // The main window loads both lists as it opens, and stays shown, as a user has it.
+  return benchdata::runOnLargeCashBook(argc, argv, kToday, [] {
+    forms::showModeless(&forms::shared<frmprincipal>());
+    QCoreApplication::processEvents();
+  });
 }

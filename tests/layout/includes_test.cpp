@@ -13,16 +13,35 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
 
-// One #include "..." line of a source file.
+// One #include line of a source file, "..." or <...>.
 struct Include {
   QString file;    // the including file, from the top of the tree ("app/core/config.cpp")
   int line = 0;    // from 1
-  QString target;  // as written ("platform/settings.h")
+  QString target;  // the path between the quotes or brackets ("platform/settings.h")
+  bool angled = false;
 };
+
+// The include as its line spells it: #include "platform/settings.h" or #include <QDir>.
+QString spelled(const Include& include) {
+  return include.angled ? QStringLiteral("#include <%1>").arg(include.target)
+                        : QStringLiteral("#include \"%1\"").arg(include.target);
+}
+
+// The include on one line of `file`, if the line is one. Both forms are judged alike: a
+// project path in brackets (<app/core/config.h>) reaches the same header as in quotes.
+std::optional<Include> includeOn(const QString& file, int line, const QString& text) {
+  static const QRegularExpression kInclude(
+      QStringLiteral(R"re(^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>))re"));
+  const QRegularExpressionMatch match = kInclude.match(text);
+  if (!match.hasMatch()) return std::nullopt;
+  const bool angled = match.capturedLength(1) == 0;
+  return Include{file, line, match.captured(angled ? 2 : 1), angled};
+}
 
 // What the cash book's and the registers' areas offer the reports: their data modules, and the
 // agenda's list filling and print, which the appointment reports view shares with the agenda.
@@ -106,10 +125,8 @@ QStringList areaCycles(const std::vector<Include>& includes) {
         QString text = circle.join(QStringLiteral(" → ")) + QStringLiteral(" → ") + path.first();
         for (int i = 0; i < circle.size(); ++i) {
           const Include* step = uses[circle[i]][circle[(i + 1) % circle.size()]];
-          text += QStringLiteral("\n  %1:%2: #include \"%3\"")
-                      .arg(step->file)
-                      .arg(step->line)
-                      .arg(step->target);
+          text +=
+              QStringLiteral("\n  %1:%2: %3").arg(step->file).arg(step->line).arg(spelled(*step));
         }
         cycles << text;
       } else if (!path.contains(next.key())) {
@@ -127,19 +144,18 @@ QStringList violations(const std::vector<Include>& includes) {
   for (const Include& include : includes) {
     const QString why = breach(include);
     if (!why.isEmpty())
-      found << QStringLiteral("%1:%2: #include \"%3\": %4")
+      found << QStringLiteral("%1:%2: %3: %4")
                    .arg(include.file)
                    .arg(include.line)
-                   .arg(include.target, why);
+                   .arg(spelled(include), why);
   }
   for (const QString& cycle : areaCycles(includes))
     found << QStringLiteral("areas use each other in a circle: ") + cycle;
   return found;
 }
 
-// The #include "..." lines of every C++ source under the program's and the libraries' folders.
+// The #include lines of every C++ source under the program's and the libraries' folders.
 std::vector<Include> includesOfTheTree(const QDir& top) {
-  static const QRegularExpression kInclude(QStringLiteral(R"re(^\s*#\s*include\s*"([^"]+)")re"));
   std::vector<Include> includes;
   for (const char* folder : {"app", "platform", "controls"}) {
     QDirIterator it(top.filePath(QString::fromLatin1(folder)),
@@ -153,8 +169,9 @@ std::vector<Include> includesOfTheTree(const QDir& top) {
       int line = 0;
       while (!file.atEnd()) {
         ++line;
-        const QRegularExpressionMatch match = kInclude.match(QString::fromUtf8(file.readLine()));
-        if (match.hasMatch()) includes.push_back({relative, line, match.captured(1)});
+        if (const std::optional<Include> include =
+                includeOn(relative, line, QString::fromUtf8(file.readLine())))
+          includes.push_back(*include);
       }
     }
   }
@@ -172,44 +189,56 @@ TEST(IncludeRule, TheSourcesKeepIt) {
 TEST(IncludeRule, EachKindOfBreachIsFoundAndNamed) {
   struct Case {
     const char* file;
-    const char* target;
-    const char* why;  // "" when the include keeps the rule
+    const char* line;  // as the source writes it
+    const char* why;   // "" when the include keeps the rule
   };
   const Case cases[] = {
-      {"platform/settings.cpp", "platform/paths.h", ""},
-      {"platform/settings.cpp", "app/core/config.h", "platform/ knows nothing"},
-      {"platform/forms.cpp", "controls/calendar/maker.h", "platform/ knows nothing"},
-      {"controls/calendar/dialune.cpp", "platform/hosting/server.h", ""},
-      {"controls/calendar/dialune.cpp", "controls/statusbar/pictures.h", "one control library"},
-      {"controls/statusbar/faixel.cpp", "app/core/config.h", "a control library uses only"},
-      {"app/core/config.cpp", "app/cashbook/modgeral.h", "app/core uses no area"},
-      {"app/core/config.cpp", "app/mainwindow/frmprincipal.h", "app/core uses no area"},
-      {"app/cashbook/modgeral.cpp", "app/core/database.h", ""},
-      {"app/cashbook/modgeral.cpp", "app/mainwindow/frmprincipal.h", "nothing above it"},
-      {"app/registers/frmcompromisso.cpp", "app/reports/listprint.h", "may not use app/reports"},
-      {"app/reports/frmrelacaodesluc.cpp", "app/cashbook/cashbookdata.h", ""},
-      {"app/reports/frmrelacaodesluc.cpp", "app/cashbook/modgeral.h", "may not use app/cashbook"},
-      {"app/reports/frmretcompromisso.cpp", "app/registers/appointmentprint.h", ""},
-      {"app/reports/frmretcompromisso.cpp", "controls/calendar/maker.h",
+      {"platform/settings.cpp", R"(#include "platform/paths.h")", ""},
+      {"platform/settings.cpp", R"(#include "app/core/config.h")", "platform/ knows nothing"},
+      {"platform/settings.cpp", "#include <app/core/config.h>", "platform/ knows nothing"},
+      {"platform/settings.cpp", "  #  include <QSettings>", ""},
+      {"platform/ado/connection.cpp", "#include <sqlcipher/sqlite3.h>", ""},
+      {"platform/forms.cpp", R"(#include "controls/calendar/maker.h")", "platform/ knows nothing"},
+      {"controls/calendar/dialune.cpp", "#include <platform/hosting/server.h>", ""},
+      {"controls/calendar/dialune.cpp", R"(#include "controls/statusbar/pictures.h")",
+       "one control library"},
+      {"controls/statusbar/faixel.cpp", R"(#include "app/core/config.h")",
+       "a control library uses only"},
+      {"app/core/config.cpp", R"(#include "app/cashbook/modgeral.h")", "app/core uses no area"},
+      {"app/core/config.cpp", "#include <app/mainwindow/frmprincipal.h>", "app/core uses no area"},
+      {"app/cashbook/modgeral.cpp", R"(#include "app/core/database.h")", ""},
+      {"app/cashbook/modgeral.cpp", R"(#include "app/mainwindow/frmprincipal.h")",
+       "nothing above it"},
+      {"app/registers/frmcompromisso.cpp", R"(#include "app/reports/listprint.h")",
+       "may not use app/reports"},
+      {"app/reports/frmrelacaodesluc.cpp", R"(#include "app/cashbook/cashbookdata.h")", ""},
+      {"app/reports/frmrelacaodesluc.cpp", R"(#include "app/cashbook/modgeral.h")",
+       "may not use app/cashbook"},
+      {"app/reports/frmretcompromisso.cpp", R"(#include "app/registers/appointmentprint.h")", ""},
+      {"app/reports/frmretcompromisso.cpp", R"(#include "controls/calendar/maker.h")",
        "through platform/hosting"},
-      {"app/mainwindow/frmprincipal.cpp", "app/reports/listprint.h", ""},
-      {"app/main.cpp", "app/mainwindow/frmprincipal.h", ""},
-      {"tests/core/login_test.cpp", "app/core/frmlogin.h", ""},
+      {"app/mainwindow/frmprincipal.cpp", R"(#include "app/reports/listprint.h")", ""},
+      {"app/main.cpp", R"(#include "app/mainwindow/frmprincipal.h")", ""},
+      {"tests/core/login_test.cpp", R"(#include "app/core/frmlogin.h")", ""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.file) + " → " + c.target);
-    const QString why = breach({QString::fromLatin1(c.file), 7, QString::fromLatin1(c.target)});
+    SCOPED_TRACE(std::string(c.file) + ": " + c.line);
+    const std::optional<Include> include =
+        includeOn(QString::fromLatin1(c.file), 7, QString::fromLatin1(c.line));
+    ASSERT_TRUE(include.has_value()) << "not read as an include";
+    const QString why = breach(*include);
     if (*c.why == '\0')
       EXPECT_TRUE(why.isEmpty()) << qPrintable(why);
     else
       EXPECT_TRUE(why.contains(QString::fromUtf8(c.why))) << qPrintable(why);
   }
 
-  // A circle of areas is told with the include of each step, whichever step breaks the rule.
+  // A circle of areas is told with the include of each step, whichever step breaks the rule,
+  // each include spelled as its line writes it.
   const std::vector<Include> circle{
       {QStringLiteral("app/registers/frmcompromisso.cpp"), 14, QStringLiteral("app/reports/x.h")},
       {QStringLiteral("app/reports/appointmentreports.cpp"), 3,
-       QStringLiteral("app/registers/appointments.h")},
+       QStringLiteral("app/registers/appointments.h"), true},
   };
   const QStringList found = violations(circle);
   ASSERT_EQ(found.size(), 2);
@@ -218,7 +247,8 @@ TEST(IncludeRule, EachKindOfBreachIsFoundAndNamed) {
                                      "app/reports there"));
   EXPECT_TRUE(found[1].startsWith(QStringLiteral("areas use each other in a circle: ")));
   EXPECT_TRUE(found[1].contains(QStringLiteral("app/registers/frmcompromisso.cpp:14")));
-  EXPECT_TRUE(found[1].contains(QStringLiteral("app/reports/appointmentreports.cpp:3")));
+  EXPECT_TRUE(found[1].contains(QStringLiteral(
+      "app/reports/appointmentreports.cpp:3: #include <app/registers/appointments.h>")));
 }
 
 }  // namespace
