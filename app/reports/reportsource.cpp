@@ -1,7 +1,5 @@
 #include "app/reports/reportsource.h"
 
-#include <vector>
-
 #include "app/core/config.h"
 #include "app/core/database.h"
 #include "platform/format.h"
@@ -24,20 +22,19 @@ bool allAccounts(const QString& account) {
   return account.compare(QStringLiteral("todos"), Qt::CaseInsensitive) == 0;
 }
 
-// Every row of `table` in table order, as the texts of `columns`.
+// Every row of `table` in table order, as the texts of `columns`; a column the table lacks is
+// an error.
 void readRegister(const QString& table, const QStringList& columns,
                   const std::function<void(const QStringList&)>& eachRecord) {
-  std::vector<int> indexes;
-  database::connection().read(QStringLiteral("SELECT * FROM ") + ado::Connection::quoted(table) +
-                                  QStringLiteral(" ORDER BY rowid"),
+  QStringList names;
+  for (const QString& column : columns) names << ado::Connection::quoted(column);
+  database::connection().read(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
+                                  .arg(names.join(QStringLiteral(", ")),
+                                       ado::Connection::quoted(table)),
                               {}, [&](const ado::Row& row) {
-                                if (indexes.empty())
-                                  for (const QString& column : columns)
-                                    indexes.push_back(row.columnIndex(column));
                                 QStringList texts;
                                 texts.reserve(columns.size());
-                                for (const int index : indexes)
-                                  texts << (index < 0 ? QString() : row.text(index));
+                                for (int k = 0; k < columns.size(); ++k) texts << row.text(k);
                                 eachRecord(texts);
                               });
 }

@@ -32,8 +32,8 @@ cashbookdata::EntryQuery movementsBetween(const QString& start, const QString& e
                                           const QString& account);
 
 // Every customer (`cliente`) or every supplier (`fornecedor`), in table order, each handed to
-// `eachRecord` as the texts of `columns` in their order: a NULL, or a column the table does not
-// have, as "".
+// `eachRecord` as the texts of `columns` in their order, a NULL as "". A column the table does
+// not have is an error.
 void readCustomers(const QStringList& columns,
                    const std::function<void(const QStringList&)>& eachRecord);
 void readSuppliers(const QStringList& columns,

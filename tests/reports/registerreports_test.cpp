@@ -52,18 +52,32 @@ TEST_F(RegisterReportsTest, TheCustomerReportNumbersEveryCustomer) {
   EXPECT_TRUE(rows(window, "lstclientes")[0].startsWith("1|Zélia|"));
 }
 
-// A register table made without one of the shown columns still lists its rows, that cell empty.
-TEST_F(RegisterReportsTest, AColumnTheTableLacksLeavesItsCellEmpty) {
+// A register table made without one of the shown columns is an error that names the column;
+// no viewer opens.
+TEST_F(RegisterReportsTest, AColumnTheTableLacksIsAnErrorThatNamesIt) {
   customer({"Zélia", "123 ", "1980/03/05", "555 ", "01000-000 ", "SP ", "São Paulo ", "Sé ",
             "Rua A ", "z@x.br ", "z.br "});
+  supplier({"Acme", "1 ", "2 ", "3 ", "4 ", "5 ", "6 ", "7 ", "8 ", "9 ", "10 "});
   data.exec("ALTER TABLE cliente RENAME TO antigo");
   data.exec(
-      "CREATE TABLE cliente AS SELECT cliente, cpf, telefone, cep, estado, cidade, "
-      "bairro, endereco, email FROM antigo");
-  reports::retcliente();
-  EXPECT_EQ(rows(viewer(), "lstclientes"),
-            QStringList{"1|Zélia|123 ||555 |01000-000 |SP |São Paulo |Sé |Rua A |z@x.br |"});
-  EXPECT_EQ(boxes.count(), 0);
+      "CREATE TABLE cliente AS SELECT cliente, cpf, nascimento, telefone, cep, estado, cidade, "
+      "bairro, endereco, site FROM antigo");
+  data.exec("ALTER TABLE fornecedor RENAME TO antigo_fornecedor");
+  data.exec("CREATE TABLE fornecedor AS SELECT fornecedor FROM antigo_fornecedor");
+  const struct {
+    void (*run)();
+    const char* reason;
+  } cases[] = {{reports::retcliente, "no such column: email"},
+               {reports::retfornecedor, "no such column: cpf"}};
+  for (const auto& c : cases) {
+    boxes.clear();
+    c.run();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().prompt, QString("Ocorreu o seguinte erro: ") + c.reason);
+    EXPECT_EQ(boxes.last().icon(), msgbox::vbCritical);
+    EXPECT_EQ(boxes.last().title, "Erro");
+    EXPECT_EQ(forms::loadedInstance<frmrelatorio>(), nullptr);
+  }
 }
 
 TEST_F(RegisterReportsTest, TheSupplierReportReplacesTheCustomerReport) {
