@@ -1,7 +1,6 @@
 #include "app/reports/reportsource.h"
 
 #include "app/core/config.h"
-#include "app/core/database.h"
 #include "platform/format.h"
 
 namespace reportsource {
@@ -20,23 +19,6 @@ cashbookdata::EntryQuery::Order clausulaordem() {
 
 bool allAccounts(const QString& account) {
   return account.compare(QStringLiteral("todos"), Qt::CaseInsensitive) == 0;
-}
-
-// Every row of `table` in table order, as the texts of `columns`; a column the table lacks is
-// an error.
-void readRegister(const QString& table, const QStringList& columns,
-                  const std::function<void(const QStringList&)>& eachRecord) {
-  QStringList names;
-  for (const QString& column : columns) names << ado::Connection::quoted(column);
-  database::connection().read(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
-                                  .arg(names.join(QStringLiteral(", ")),
-                                       ado::Connection::quoted(table)),
-                              {}, [&](const ado::Row& row) {
-                                QStringList texts;
-                                texts.reserve(columns.size());
-                                for (int k = 0; k < columns.size(); ++k) texts << row.text(k);
-                                eachRecord(texts);
-                              });
 }
 
 }  // namespace
@@ -66,16 +48,6 @@ cashbookdata::EntryQuery movementsBetween(const QString& start, const QString& e
   // window's account filter.
   if (!allAccounts(account)) query.account = account;
   return query;
-}
-
-void readCustomers(const QStringList& columns,
-                   const std::function<void(const QStringList&)>& eachRecord) {
-  readRegister(QStringLiteral("cliente"), columns, eachRecord);
-}
-
-void readSuppliers(const QStringList& columns,
-                   const std::function<void(const QStringList&)>& eachRecord) {
-  readRegister(QStringLiteral("fornecedor"), columns, eachRecord);
 }
 
 }  // namespace reportsource
