@@ -204,13 +204,18 @@ TEST_F(AgendaWindowTest, AnImpossibleDateIsRefusedAndNothingIsStored) {
   ASSERT_NE(form, nullptr);
   digitarData(control<controls::DateField>(*form, "cbodata"), "31022024");
   typeKeys(control<QLineEdit>(*form, "txttitulo"), "Consulta");
+  bool onTopDuringTheBox = true;
+  boxes.onShow = [&](const msgbox::MessageBoxRequest&) { onTopDuringTheBox = isOnTop(*form); };
   confirm(*form);
+  boxes.onShow = nullptr;
 
   ASSERT_EQ(boxes.count(), 1);
   EXPECT_EQ(boxes.last().prompt,
             "Ocorreu o seguinte erro ao tentar cadastrar os dados: Data inválida: 31/02/2024");
   EXPECT_EQ(boxes.last().icon(), msgbox::vbCritical);
   EXPECT_EQ(boxes.last().title, "Erro");
+  EXPECT_FALSE(onTopDuringTheBox);
+  EXPECT_TRUE(isOnTop(*form));
   EXPECT_TRUE(armazenados().isEmpty());
   EXPECT_EQ(forms::loadedInstance<frmcadcompromisso>(), form);
 }
