@@ -13,7 +13,7 @@ namespace cashbookdata {
 
 namespace {
 
-const QString kEntryKey = QStringLiteral("\"código\"");
+const QString kEntryKey = ado::Connection::quoted(QStringLiteral("código"));
 
 // The condition of a query, "" or " WHERE ..." with ? placeholders, and its parameters in
 // order. Only fixed SQL text is built here; the dates and the account name travel as
@@ -168,8 +168,8 @@ void readEntries(const EntryQuery& query,
   const QString sql =
       (query.amountsOnly
            ? QStringLiteral("SELECT NULL, NULL, NULL, NULL, debito, credito, origem FROM pagar")
-           : QStringLiteral("SELECT \"código\", data, id, descricao, debito, credito, origem "
-                            "FROM pagar")) +
+           : QStringLiteral("SELECT ") + kEntryKey +
+                 QStringLiteral(", data, id, descricao, debito, credito, origem FROM pagar")) +
       whereClause(query, parameters) + orderClause(query.order);
   database::connection().read(sql, parameters,
                               [&eachEntry](const ado::Row& row) { eachEntry(StoredEntry(row)); });

@@ -122,9 +122,13 @@ void paintNetworkBackground(QWidget* window) {
   forms::paintGradient(window, QColor(0x2f, 0x5d, 0x8c), QColor(0x12, 0x2b, 0x48));
 }
 
-void showError(QWidget* window, const QString& text) {
+void showError(QWidget* window, const QString& text, int icon) {
+  whileSteppedDown(window, [&] { msgbox::MsgBox(text, icon, QStringLiteral("Erro")); });
+}
+
+void whileSteppedDown(QWidget* window, const std::function<void()>& showBox) {
   ModfuncBasicas::janelanotopo(window, QStringLiteral("desativo"));
-  msgbox::MsgBox(text, msgbox::vbExclamation, QStringLiteral("Erro"));
+  showBox();
   ModfuncBasicas::janelanotopo(window, QStringLiteral("ativo"));
 }
 

@@ -5,6 +5,9 @@
 #include <QIcon>
 #include <QList>
 #include <QPixmap>
+#include <functional>
+
+#include "platform/msgbox.h"
 
 class QLabel;
 class QLineEdit;
@@ -83,9 +86,14 @@ void dataField(QWidget* field);
 void accountFields(QLineEdit* name, QLineEdit* notes, const QList<QLineEdit*>& otherBoxes,
                    const QList<QWidget*>& buttons);
 
-// An error box of a data-entry window (exclamation icon, title "Erro"): the window, which keeps
-// itself above the others, steps down while the box is shown, so the box is never behind it.
-void showError(QWidget* window, const QString& text);
+// An error box of a data-entry window (title "Erro", an exclamation icon unless `icon` names
+// another; the appointment form's is critical): the window, which keeps itself above the others,
+// steps down while the box is shown, so the box is never behind it.
+void showError(QWidget* window, const QString& text, int icon = msgbox::vbExclamation);
+
+// Runs `showBox`, which shows some other box of such a window, with the window stepped down in
+// the same way.
+void whileSteppedDown(QWidget* window, const std::function<void()>& showBox);
 
 // The light background painted behind the data-entry windows and the progress window.
 void paintBackground(QWidget* window);

@@ -89,10 +89,12 @@ void removeUnlessHeld(const QString& path) {
 }  // namespace
 
 QString schema() {
-  // Value columns are TEXT, so the engine never turns stored text into numbers.
+  // Value columns are TEXT, so the engine never turns stored text into numbers. A name that
+  // needs quoting takes grave accents: the trigger runs on every insert, and a double-quoted
+  // name that named no column there would be read as a text.
   return QStringLiteral(R"sql(
 CREATE TABLE pagar (
-  "código" INTEGER PRIMARY KEY AUTOINCREMENT,
+  `código` INTEGER PRIMARY KEY AUTOINCREMENT,
   id INTEGER,
   origem TEXT, data TEXT, descricao TEXT, debito TEXT, credito TEXT,
   fornecedor TEXT, estatus TEXT, Valor TEXT
@@ -100,7 +102,7 @@ CREATE TABLE pagar (
 CREATE TRIGGER pagar_assign_id AFTER INSERT ON pagar
   FOR EACH ROW WHEN NEW.id IS NULL
   BEGIN
-    UPDATE pagar SET id = NEW."código" WHERE "código" = NEW."código";
+    UPDATE pagar SET id = NEW.`código` WHERE `código` = NEW.`código`;
   END;
 CREATE TABLE banco (banco TEXT, saldo TEXT, informacoes TEXT);
 CREATE TABLE login (

@@ -34,15 +34,20 @@ QList<Appointment> listed(const QString& where, const QVariantList& params = {})
   return result;
 }
 
-// The listed columns, whose values as read an edit or a removal checks before it writes.
-const QStringList& listedColumns() {
+// The columns an appointment is read with, in the order of Appointment::stored: the listed
+// ones, then the description, which only find() reads.
+const QStringList& storedColumns() {
   static const QStringList columns{QStringLiteral("data"), QStringLiteral("hora"),
-                                   QStringLiteral("titulo"), QStringLiteral("local")};
+                                   QStringLiteral("titulo"), QStringLiteral("local"),
+                                   QStringLiteral("descricao")};
   return columns;
 }
 
+// The row `read` while every column it was read with still holds what was read: the listed
+// columns for a list row, every column for an appointment that find() read.
 QString sameRow(const Appointment& read, QVariantList& params) {
-  return database::unchangedRow(read.id, listedColumns(), read.stored, params);
+  return database::unchangedRow(read.id, storedColumns().mid(0, read.stored.size()), read.stored,
+                                params);
 }
 
 }  // namespace
@@ -72,6 +77,7 @@ std::optional<Appointment> find(const Appointment& listed) {
   // The other columns hold what the list read.
   Appointment found = listed;
   found.descricao = row.textAt(0, 0);
+  found.stored.append(row.valueAt(0, 0));
   return found;
 }
 
@@ -85,8 +91,11 @@ qint64 add(const Appointment& appointment) {
 }
 
 void update(const Appointment& read, const Appointment& changed) {
+  // The form shows every column, the description too: a change to any of them since find()
+  // read it stops the rewrite.
   QVariantList params;
-  const QString condition = sameRow(read, params);
+  const QString condition =
+      database::unchangedRow(read.id, storedColumns(), read.stored, params);
   database::connection().update(QStringLiteral("compromisso"),
                                 {{QStringLiteral("data"), changed.data},
                                  {QStringLiteral("hora"), changed.hora},

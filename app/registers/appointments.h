@@ -22,7 +22,8 @@ struct Appointment {
   QString titulo;
   QString local;
   QString descricao;  // read only by find(): the lists do not show it
-  // The listed columns as stored (a NULL is an invalid QVariant): data, hora, titulo, local.
+  // The columns read, as stored (a NULL is an invalid QVariant): data, hora, titulo, local, and
+  // descricao when find() read it.
   QVariantList stored;
 };
 
@@ -46,9 +47,10 @@ std::optional<Appointment> find(const Appointment& listed);
 // Stores a new appointment (its id is not read) and returns the new row's id.
 qint64 add(const Appointment& appointment);
 
-// Rewrites the date, hour, place and description of the appointment `read` with those of
-// `changed`; the title is never rewritten. Throws ado::Error::rowNotFound(), writing nothing,
-// when the row is gone or holds other values than were read.
+// Rewrites the date, hour, place and description of the appointment `read` (as find() gave
+// it) with those of `changed`; the title is never rewritten. Throws ado::Error::rowNotFound(),
+// writing nothing, when the row is gone or any of its columns, the description included, holds
+// another value than find() read.
 void update(const Appointment& read, const Appointment& changed);
 
 // Removes the appointment `listed`. Throws ado::Error::rowNotFound(), removing nothing, when

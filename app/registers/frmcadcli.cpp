@@ -12,10 +12,7 @@ frmcadcli::frmcadcli()
                  []() -> RegisterList* { return forms::loadedInstance<frmclientes>(); }),
       ui(std::make_unique<Ui::frmcadcli>()) {
   ui->setupUi(this);
-  setUpFields(
-      {ui->txtnome, ui->txtcpf, ui->txtnascimento, ui->txttelefone, ui->txtcep, ui->txtestado,
-       ui->txtcidade, ui->txtbairro, ui->txtendereco, ui->txtemail, ui->txtsite},
-      ui->cmdadicionar, ui->cmdcancelar);
+  setUpFields(ui->cmdadicionar, ui->cmdcancelar);
 }
 
 frmcadcli::~frmcadcli() = default;

@@ -110,7 +110,8 @@ bool frmcadcompromisso::readFields(appointments::Appointment& appointment, const
   // does not exist, is refused rather than stored as no date.
   const QString day = ui->cbodata->value();
   if (!day.isEmpty() && !ui->cbodata->date().isValid()) {
-    showFailure(leadIn + QStringLiteral("Data inválida: ") + day);
+    appearance::showError(this, leadIn + QStringLiteral("Data inválida: ") + day,
+                          msgbox::vbCritical);
     return false;
   }
   appointment.data = format::storedDate(ui->cbodata->date());
@@ -141,25 +142,15 @@ void frmcadcompromisso::save(const QString& leadIn,
     store(appointment);
   } catch (const std::exception& error) {
     if (!isStaleRow(error)) {
-      showFailure(leadIn + errorDescription(error));
+      appearance::showError(this, leadIn + errorDescription(error), msgbox::vbCritical);
       return;
     }
     // The appointment edited is gone or was changed meanwhile: the agenda lists what is stored
     // now, and the form keeps what was typed.
-    steppedDown([this] { showStaleRow(windowTitle()); });
+    appearance::whileSteppedDown(this, [this] { showStaleRow(windowTitle()); });
     refreshAgenda();
     return;
   }
   refreshAgenda();
   forms::unload(this);
-}
-
-void frmcadcompromisso::showFailure(const QString& text) {
-  steppedDown([&text] { msgbox::MsgBox(text, msgbox::vbCritical, QStringLiteral("Erro")); });
-}
-
-void frmcadcompromisso::steppedDown(const std::function<void()>& showBox) {
-  janelanotopo(this, QStringLiteral("desativo"));
-  showBox();
-  janelanotopo(this, QStringLiteral("ativo"));
 }

@@ -51,10 +51,6 @@ class frmcadcompromisso : public QWidget, public forms::Form {
   // stays open with what was typed.
   void save(const QString& leadIn,
             const std::function<void(const appointments::Appointment&)>& store);
-  // Shows a failure (critical icon, title "Erro").
-  void showFailure(const QString& text);
-  // Runs `showBox` with the form stepped down from on top, so that the box shows above it.
-  void steppedDown(const std::function<void()>& showBox);
 
   std::unique_ptr<Ui::frmcadcompromisso> ui;
   // The appointment opened for editing, as it was read (id 0: none).

@@ -13,9 +13,7 @@ frmcadforn::frmcadforn()
           []() -> RegisterList* { return forms::loadedInstance<frmfornecedores>(); }),
       ui(std::make_unique<Ui::frmcadforn>()) {
   ui->setupUi(this);
-  setUpFields({ui->txtnome, ui->txtcpf, ui->txtcep, ui->txttelefone, ui->txtestado, ui->txtcidade,
-               ui->txtbairro, ui->txtendereco, ui->txtemail, ui->txtsite, ui->txtinformacoes},
-              ui->cmdadicionar, ui->cmdcancelar);
+  setUpFields(ui->cmdadicionar, ui->cmdcancelar);
 }
 
 frmcadforn::~frmcadforn() = default;

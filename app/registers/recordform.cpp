@@ -42,9 +42,17 @@ RecordForm::RecordForm(const registers::Table& table, Texts texts, ListWindow li
 
 RecordForm::~RecordForm() = default;
 
-void RecordForm::setUpFields(const QList<QWidget*>& fields, controls::Button* confirm,
-                             controls::Button* cancel) {
-  fields_ = fields;
+void RecordForm::setUpFields(controls::Button* confirm, controls::Button* cancel) {
+  // A form whose definition lacks a column's field, or gives a date column no date field,
+  // could only store a wrong row.
+  for (const registers::Column& column : table_.columns) {
+    QWidget* field = findChild<QWidget*>(column.field);
+    const bool isDate = qobject_cast<controls::DateField*>(field) != nullptr;
+    if (!field || isDate != (column.kind == registers::ColumnKind::Date))
+      qFatal("the form of %s has no fitting field %s", qPrintable(table_.name),
+             qPrintable(column.field));
+    fields_ << field;
+  }
   confirm_ = confirm;
   forms::setFixedBorder(this, false);
   forms::centerOnScreen(this);
@@ -106,19 +114,13 @@ void RecordForm::openForEdit(const registers::Row& row, const QStringList& cells
   }
 }
 
-QComboBox* RecordForm::combo(const QString& column) const {
-  const qsizetype index = table_.columns.indexOf(column);
-  return index < 0 ? nullptr : qobject_cast<QComboBox*>(fields_.value(index));
-}
-
 void RecordForm::carregar() {
   skipOnError("reopen the data file for the register's lists", [] { database::reopen(); });
-  for (const QString& column :
-       {QStringLiteral("estado"), QStringLiteral("cidade"), QStringLiteral("bairro")}) {
-    QComboBox* box = combo(column);
+  for (qsizetype i = 0; i < fields_.size(); ++i) {
+    auto* box = qobject_cast<QComboBox*>(fields_[i]);
     if (!box) continue;
     skipOnError("fill a list of stored values", [&] {
-      const QStringList values = registers::distinctValues(table_, column);
+      const QStringList values = registers::distinctValues(table_, table_.columns[i].name);
       // Clearing a box, or adding to an empty one, changes its text; the text stays as typed.
       const QString typed = box->currentText();
       box->clear();
@@ -159,13 +161,16 @@ void RecordForm::confirm() {
 
 QStringList RecordForm::storedValues() const {
   QStringList values;
-  for (int i = 0; i < fields_.size(); ++i) {
-    if (i == 0)
-      values << fieldText(fields_[i]);  // the name, exactly as typed
-    else if (auto* date = qobject_cast<const controls::DateField*>(fields_[i]))
-      values << format::storedDate(date->date());
-    else
-      values << registers::storedText(fieldText(fields_[i]));
+  for (qsizetype i = 0; i < fields_.size(); ++i) {
+    switch (table_.columns[i].kind) {
+      case registers::ColumnKind::Name: values << fieldText(fields_[i]); break;
+      case registers::ColumnKind::Date:
+        values << format::storedDate(qobject_cast<const controls::DateField*>(fields_[i])->date());
+        break;
+      case registers::ColumnKind::Text:
+        values << registers::storedText(fieldText(fields_[i]));
+        break;
+    }
   }
   return values;
 }

@@ -12,7 +12,6 @@
 namespace controls {
 class Button;
 }  // namespace controls
-class QComboBox;
 class RegisterList;
 
 // What the customer and supplier record forms share. A form adds one row to its register or
@@ -35,8 +34,8 @@ class RecordForm : public QWidget, public forms::Form {
   // while it still holds what was read.
   void openForEdit(const registers::Row& row, const QStringList& cells);
 
-  // Refills the lists of the state, city and district boxes with the values already stored,
-  // keeping the texts typed in the boxes. A failing step is skipped.
+  // Refills the list of every combo box (state, city, district) with the values already stored
+  // in its column, keeping the texts typed in the boxes. A failing step is skipped.
   void carregar();
 
  protected:
@@ -53,10 +52,9 @@ class RecordForm : public QWidget, public forms::Form {
   // `listWindow` answers the loaded list window of the register, or nullptr.
   RecordForm(const registers::Table& table, Texts texts, ListWindow listWindow);
 
-  // Wires the form's controls. `fields` holds one field per column of the table, in column
-  // order: text boxes, combo boxes and, for the date column, a date field.
-  void setUpFields(const QList<QWidget*>& fields, controls::Button* confirm,
-                   controls::Button* cancel);
+  // Wires the form's controls: the field of each of the table's columns (a text box or a combo
+  // box, a date field for a date column), found by its name, and the two buttons.
+  void setUpFields(controls::Button* confirm, controls::Button* cancel);
 
   // The add save and the edit save: the empty-name test, then the row written. The confirm
   // button runs one of them by its caption, after its date test; the forms give them the
@@ -75,13 +73,12 @@ class RecordForm : public QWidget, public forms::Form {
   // Runs a save's write; on success says so, reloads the list window and unloads the form.
   template <class Write>
   void save(Write&& write, const QString& message, const QString& title, bool onlyWhenShown);
-  QComboBox* combo(const QString& column) const;
   void setMode(const QString& caption);
 
   const registers::Table& table_;
   Texts texts_;
   ListWindow listWindow_;
-  QList<QWidget*> fields_;
+  QList<QWidget*> fields_;  // the field of each column, in the table's column order
   controls::Button* confirm_ = nullptr;
   std::optional<registers::Row> editedRow_;
 };

@@ -7,7 +7,6 @@
 #include "app/registers/registers.h"
 #include "platform/controls/button.h"
 #include "platform/controls/listview.h"
-#include "platform/format.h"
 #include "platform/msgbox.h"
 
 RegisterList::RegisterList(const registers::Table& table, QString kind, FormWindow form)
@@ -19,6 +18,8 @@ void RegisterList::setUpControls(controls::ListView* list, controls::Button* add
                                  controls::Button* edit, controls::Button* remove,
                                  controls::Button* close) {
   list_ = list;
+  for (const registers::Column& column : table_.columns)
+    list->addColumn(column.heading, column.listWidth);
   connect(add, &QPushButton::clicked, this, &RegisterList::adicionar);
   connect(edit, &QPushButton::clicked, this, &RegisterList::editar);
   connect(list, &controls::ListView::doubleClicked, this, &RegisterList::editar);
@@ -42,21 +43,16 @@ void RegisterList::carregar() {
     showListFailure(error);
     return;
   }
-  const qsizetype dateColumn =
-      table_.dateColumn.isEmpty() ? -1 : table_.columns.indexOf(table_.dateColumn);
   std::vector<controls::ListRow> listRows;
   listRows.reserve(rows.size());
   for (const registers::Row& row : rows) {
     controls::ListRow listRow;
     for (qsizetype k = 0; k < row.values.size(); ++k) {
+      const registers::Column& column = table_.columns[k];
       const QVariant& stored = row.values[k];
-      const QString value = stored.isValid() ? stored.toString() : QString();
-      if (k == 0 || !stored.isValid())
-        listRow.cells << value;
-      else if (k == dateColumn)
-        listRow.cells << format::showStoredDate(value);
-      else
-        listRow.cells << value + u' ';
+      listRow.cells << registers::shownValue(column, stored);
+      if (column.kind == registers::ColumnKind::Text && stored.isValid())
+        listRow.cells.last() += u' ';
     }
     listRows.push_back(std::move(listRow));
   }

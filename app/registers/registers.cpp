@@ -2,6 +2,7 @@
 
 #include "app/core/database.h"
 #include "platform/ado/connection.h"
+#include "platform/format.h"
 
 namespace registers {
 
@@ -16,32 +17,61 @@ ado::FieldValues fieldValues(const Table& table, const QStringList& values) {
                             .arg(table.columns.size())
                             .arg(values.size()));
   ado::FieldValues fields;
-  for (int i = 0; i < values.size(); ++i) fields.append({table.columns[i], values[i]});
+  for (int i = 0; i < values.size(); ++i) fields.append({table.columns[i].name, values[i]});
   return fields;
 }
 
 }  // namespace
 
 const Table& customers() {
-  static const Table table{
-      QStringLiteral("cliente"),
-      {QStringLiteral("cliente"), QStringLiteral("cpf"), QStringLiteral("nascimento"),
-       QStringLiteral("telefone"), QStringLiteral("cep"), QStringLiteral("estado"),
-       QStringLiteral("cidade"), QStringLiteral("bairro"), QStringLiteral("endereco"),
-       QStringLiteral("email"), QStringLiteral("site")},
-      QStringLiteral("nascimento")};
+  using enum ColumnKind;
+  // column, kind, form field, heading, list width, report width
+  static const Table table{QStringLiteral("cliente"),
+                           {
+                               {"cliente", Name, "txtnome", "Nome do cliente", 3511, 3511},
+                               {"cpf", Text, "txtcpf", "CPF/CNPJ", 1440, 1640},
+                               {"nascimento", Date, "txtnascimento", "Nascimento", 1440, 1640},
+                               {"telefone", Text, "txttelefone", "Telefone", 1440, 1640},
+                               {"cep", Text, "txtcep", "CEP", 1440, 1640},
+                               {"estado", Text, "txtestado", "Estado", 1940, 1940},
+                               {"cidade", Text, "txtcidade", "Cidade", 2840, 2940},
+                               {"bairro", Text, "txtbairro", "Bairro", 3440, 3640},
+                               {"endereco", Text, "txtendereco", "Endereço", 3440, 3640},
+                               {"email", Text, "txtemail", "E-mail", 2440, 2640},
+                               {"site", Text, "txtsite", "Site", 2940, 2940},
+                           }};
   return table;
 }
 
 const Table& suppliers() {
-  static const Table table{
-      QStringLiteral("fornecedor"),
-      {QStringLiteral("fornecedor"), QStringLiteral("cpf"), QStringLiteral("cep"),
-       QStringLiteral("telefone"), QStringLiteral("estado"), QStringLiteral("cidade"),
-       QStringLiteral("bairro"), QStringLiteral("endereco"), QStringLiteral("email"),
-       QStringLiteral("site"), QStringLiteral("informacoes")},
-      QString()};
+  using enum ColumnKind;
+  // column, kind, form field, heading, list width, report width
+  static const Table table{QStringLiteral("fornecedor"),
+                           {
+                               {"fornecedor", Name, "txtnome", "Fornecedor", 3511, 3511},
+                               {"cpf", Text, "txtcpf", "CPF/CNPJ", 1440, 1640},
+                               {"cep", Text, "txtcep", "CEP", 1440, 1640},
+                               {"telefone", Text, "txttelefone", "Telefone", 1440, 1640},
+                               {"estado", Text, "txtestado", "Estado", 1940, 1940},
+                               {"cidade", Text, "txtcidade", "Cidade", 2840, 2940},
+                               {"bairro", Text, "txtbairro", "Bairro", 3440, 3540},
+                               {"endereco", Text, "txtendereco", "Endereço", 3440, 3640},
+                               {"email", Text, "txtemail", "E-mail", 2440, 2840},
+                               {"site", Text, "txtsite", "Site", 2940, 2940},
+                               {"informacoes", Text, "txtinformacoes", "Informações", 2840, 2840},
+                           }};
   return table;
+}
+
+QStringList Table::columnNames() const {
+  QStringList names;
+  for (const Column& column : columns) names << column.name;
+  return names;
+}
+
+QString shownValue(const Column& column, const QVariant& stored) {
+  const QString text = ado::fieldText(stored);
+  return column.kind == ColumnKind::Date ? format::showStoredDate(text) : text;
 }
 
 QString trimBlanks(const QString& text) {
@@ -56,7 +86,7 @@ QString storedText(const QString& typed) { return trimBlanks(typed) + u' '; }
 
 std::vector<Row> readAll(const Table& table) {
   QStringList columns;
-  for (const QString& column : table.columns) columns << quoted(column);
+  for (const Column& column : table.columns) columns << quoted(column.name);
   const ado::Recordset rows = database::connection().query(
       QStringLiteral("SELECT rowid AS row_id, %1 FROM %2 ORDER BY rowid")
           .arg(columns.join(QStringLiteral(", ")), quoted(table.name)));
@@ -77,7 +107,8 @@ qint64 add(const Table& table, const QStringList& values) {
 
 void rewrite(const Table& table, const Row& read, const QStringList& values) {
   QVariantList params;
-  const QString condition = database::unchangedRow(read.rowid, table.columns, read.values, params);
+  const QString condition =
+      database::unchangedRow(read.rowid, table.columnNames(), read.values, params);
   database::connection().update(table.name, fieldValues(table, values), condition, params);
 }
 
@@ -89,7 +120,7 @@ void remove(const Table& table, const std::vector<Row>& rows) {
     const QString sql =
         QStringLiteral("DELETE FROM %1 WHERE %2")
             .arg(quoted(table.name),
-                 database::unchangedRow(row.rowid, table.columns, row.values, params));
+                 database::unchangedRow(row.rowid, table.columnNames(), row.values, params));
     if (connection.execute(sql, params) == 0) throw ado::Error::rowNotFound();
   }
   transaction.commit();

@@ -11,16 +11,41 @@
 // (database::connection()) and throws ado::Error when it fails.
 namespace registers {
 
-// One register table: its name, its columns in the order the windows show them (the name
-// column first), and the column that holds a date ("yyyy/mm/dd"), if any.
+// How a register keeps and shows the values of one of its columns.
+enum class ColumnKind {
+  Name,  // the register's name: stored exactly as typed, shown as stored
+  Date,  // a day: typed in a date field, stored "yyyy/mm/dd", shown "dd/mm/yyyy"
+  Text,  // any other text: stored as storedText() gives it, listed with one more blank
+};
+
+// One column of a register and all that the windows need of it: the record form's field that
+// types it (its object name), its heading, and its widths in twips in the register's list
+// window and in the report viewer.
+struct Column {
+  QString name;
+  ColumnKind kind;
+  QString field;
+  QString heading;
+  int listWidth;
+  int reportWidth;
+};
+
+// One register table: its name and its columns in the order the windows show them, the name
+// column first. The list window, the record form's writes and the report read the columns from
+// here, so a new column is named here, in the schema and in the record form's definition.
 struct Table {
   QString name;
-  QStringList columns;
-  QString dateColumn;
+  QList<Column> columns;
+
+  QStringList columnNames() const;
 };
 
 const Table& customers();  // cliente
 const Table& suppliers();  // fornecedor
+
+// A stored value as the register's lists show it: a date as "dd/mm/yyyy", any other value as
+// stored, a NULL as "". The list window adds one blank to a text column's value.
+QString shownValue(const Column& column, const QVariant& stored);
 
 // The text with the blanks (U+0020) at both ends removed; tabs, line breaks and other spaces
 // stay where they are.

@@ -5,6 +5,7 @@
 #include "app/core/appearance.h"
 #include "app/core/c_relatorios.h"
 #include "app/core/reportsave.h"
+#include "app/registers/registers.h"
 #include "app/reports/listprint.h"
 #include "platform/controls/button.h"
 #include "platform/controls/commondialog.h"
@@ -37,6 +38,13 @@ frmrelatorio::frmrelatorio()
   const QList<QWidget*> hidden{ui->lblsubtitulo, ui->lstpagar, ui->lstclientes, ui->lstfornecedores,
                                ui->barraprogresso};
   for (QWidget* control : hidden) control->hide();
+  // The register reports' lists: the row's number, then the register's columns.
+  for (const auto& [list, table] : {std::pair{ui->lstclientes, &registers::customers()},
+                                    std::pair{ui->lstfornecedores, &registers::suppliers()}}) {
+    list->addColumn(QStringLiteral("ID"), 600);
+    for (const registers::Column& column : table->columns)
+      list->addColumn(column.heading, column.reportWidth);
+  }
 
   // The status bar runs along the bottom edge; without it (its library not registered) the
   // window works on.

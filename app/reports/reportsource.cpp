@@ -1,9 +1,6 @@
 #include "app/reports/reportsource.h"
 
-#include <vector>
-
 #include "app/core/config.h"
-#include "app/core/database.h"
 #include "platform/format.h"
 
 namespace reportsource {
@@ -22,24 +19,6 @@ cashbookdata::EntryQuery::Order clausulaordem() {
 
 bool allAccounts(const QString& account) {
   return account.compare(QStringLiteral("todos"), Qt::CaseInsensitive) == 0;
-}
-
-// Every row of `table` in table order, as the texts of `columns`.
-void readRegister(const QString& table, const QStringList& columns,
-                  const std::function<void(const QStringList&)>& eachRecord) {
-  std::vector<int> indexes;
-  database::connection().read(QStringLiteral("SELECT * FROM ") + ado::Connection::quoted(table) +
-                                  QStringLiteral(" ORDER BY rowid"),
-                              {}, [&](const ado::Row& row) {
-                                if (indexes.empty())
-                                  for (const QString& column : columns)
-                                    indexes.push_back(row.columnIndex(column));
-                                QStringList texts;
-                                texts.reserve(columns.size());
-                                for (const int index : indexes)
-                                  texts << (index < 0 ? QString() : row.text(index));
-                                eachRecord(texts);
-                              });
 }
 
 }  // namespace
@@ -69,16 +48,6 @@ cashbookdata::EntryQuery movementsBetween(const QString& start, const QString& e
   // window's account filter.
   if (!allAccounts(account)) query.account = account;
   return query;
-}
-
-void readCustomers(const QStringList& columns,
-                   const std::function<void(const QStringList&)>& eachRecord) {
-  readRegister(QStringLiteral("cliente"), columns, eachRecord);
-}
-
-void readSuppliers(const QStringList& columns,
-                   const std::function<void(const QStringList&)>& eachRecord) {
-  readRegister(QStringLiteral("fornecedor"), columns, eachRecord);
 }
 
 }  // namespace reportsource

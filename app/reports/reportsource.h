@@ -2,17 +2,13 @@
 
 #include <QDate>
 #include <QString>
-#include <QStringList>
-
-#include <functional>
 
 #include "app/cashbook/cashbookdata.h"
 
-// What the cash-book, customer and supplier reports read from the data file. The movements are
-// read through the cash book's data module (cashbookdata::readEntries and readEntryRows) with
-// the queries given here; the registers are read here. Every read runs on the open connection
-// (database::connection()) and keeps nothing open; a failure throws ado::Error. Dates and names
-// reach SQL only as bound parameters.
+// Which movements the cash-book reports read from the data file: they are read through the cash
+// book's data module (cashbookdata::readEntries and readEntryRows) with the queries given here.
+// Dates and account names reach SQL only as bound parameters. (The customer and supplier
+// reports read the registers' data module, registers::readAll.)
 namespace reportsource {
 
 // The movement reports of the "Visão geral" menu.
@@ -30,13 +26,5 @@ cashbookdata::EntryQuery movementsOf(MovementPeriod period, const QDate& today);
 // equals it ignoring letter case; "Todos" in any letter case keeps every account.
 cashbookdata::EntryQuery movementsBetween(const QString& start, const QString& end,
                                           const QString& account);
-
-// Every customer (`cliente`) or every supplier (`fornecedor`), in table order, each handed to
-// `eachRecord` as the texts of `columns` in their order: a NULL, or a column the table does not
-// have, as "".
-void readCustomers(const QStringList& columns,
-                   const std::function<void(const QStringList&)>& eachRecord);
-void readSuppliers(const QStringList& columns,
-                   const std::function<void(const QStringList&)>& eachRecord);
 
 }  // namespace reportsource

@@ -435,8 +435,8 @@ ChangeStamp Connection::changeStamp() {
 
 QString Connection::quoted(const QString& identifier) {
   QString inner = identifier;
-  inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-  return QLatin1Char('"') + inner + QLatin1Char('"');
+  inner.replace(QLatin1Char('`'), QStringLiteral("``"));
+  return QLatin1Char('`') + inner + QLatin1Char('`');
 }
 
 Transaction::Transaction(Connection& connection) : connection_(connection) {

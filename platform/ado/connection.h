@@ -140,7 +140,9 @@ class Connection {
   // The connection's present stamp (see ChangeStamp).
   ChangeStamp changeStamp();
 
-  // A name quoted for SQL: "name" with inner quotes doubled.
+  // A name quoted for SQL: `name` with inner grave accents doubled. The engine takes a name in
+  // grave accents that names no column for an error ("no such column"), where it would take a
+  // double-quoted one for a text and read the name itself as the column's value.
   static QString quoted(const QString& identifier);
 
  private:

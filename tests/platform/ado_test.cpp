@@ -224,6 +224,34 @@ TEST_F(AdoTest, WritesKeepTextAsGivenAndReportWhatChanged) {
   EXPECT_EQ(db.execute(QStringLiteral("CREATE TABLE u (x TEXT)")), 0);
 }
 
+// A quoted name is always a name: any character may be in it, and one that names no column is an
+// error, never taken for a text (as the engine takes a double-quoted one).
+TEST_F(AdoTest, AQuotedNameIsAColumnOrAnErrorNeverAText) {
+  const QStringList names{QStringLiteral("código"), QStringLiteral("a\"b"),
+                          QStringLiteral("a`b"), QStringLiteral("duas palavras")};
+  QStringList columns;
+  for (const QString& name : names) columns << ado::Connection::quoted(name) + " TEXT";
+  db.execute("CREATE TABLE q (" + columns.join(", ") + ")");
+  ado::FieldValues fields;
+  for (const QString& name : names) fields.append({name, name + "!"});
+  db.insert(QStringLiteral("q"), fields);
+  for (const QString& name : names) {
+    const QString column = ado::Connection::quoted(name);
+    EXPECT_EQ(db.query("SELECT " + column + " FROM q WHERE " + column + " IS ?", {name + "!"})
+                  .textAt(0, 0),
+              name + "!");
+  }
+
+  const QString missing = ado::Connection::quoted(QStringLiteral("email"));
+  EXPECT_EQ(errorOf([&] { db.query("SELECT " + missing + " FROM t"); }).description(),
+            QStringLiteral("no such column: email"));
+  EXPECT_EQ(errorOf([&] {
+              db.update(QStringLiteral("t"), {{QStringLiteral("nome"), QStringLiteral("x")}},
+                        missing + " IS 'email'");
+            }).description(),
+            QStringLiteral("no such column: email"));
+}
+
 TEST_F(AdoTest, StatementsAreCheckedBeforeTheyRun) {
   // A second statement in the same text never runs.
   EXPECT_THROW(db.execute(QStringLiteral("DELETE FROM t; DROP TABLE t")), ado::Error);

@@ -204,13 +204,18 @@ TEST_F(AgendaWindowTest, AnImpossibleDateIsRefusedAndNothingIsStored) {
   ASSERT_NE(form, nullptr);
   digitarData(control<controls::DateField>(*form, "cbodata"), "31022024");
   typeKeys(control<QLineEdit>(*form, "txttitulo"), "Consulta");
+  bool onTopDuringTheBox = true;
+  boxes.onShow = [&](const msgbox::MessageBoxRequest&) { onTopDuringTheBox = isOnTop(*form); };
   confirm(*form);
+  boxes.onShow = nullptr;
 
   ASSERT_EQ(boxes.count(), 1);
   EXPECT_EQ(boxes.last().prompt,
             "Ocorreu o seguinte erro ao tentar cadastrar os dados: Data inválida: 31/02/2024");
   EXPECT_EQ(boxes.last().icon(), msgbox::vbCritical);
   EXPECT_EQ(boxes.last().title, "Erro");
+  EXPECT_FALSE(onTopDuringTheBox);
+  EXPECT_TRUE(isOnTop(*form));
   EXPECT_TRUE(armazenados().isEmpty());
   EXPECT_EQ(forms::loadedInstance<frmcadcompromisso>(), form);
 }
@@ -352,6 +357,33 @@ TEST_F(AgendaWindowTest, AStaleListNeitherRemovesOpensNorRewritesAndReloads) {
   clicarBotao(w, "remover");
   EXPECT_EQ(boxes.count(), 1);
   EXPECT_EQ(armazenados(), QStringList({"2024/05/12|11:00|Prova||"}));
+}
+
+// Another copy changed the description, which the list does not show but the form loaded: the
+// edit writes nothing, says so, and the agenda lists what is stored now; the form keeps what was
+// typed.
+TEST_F(AgendaWindowTest, AnEditWritesNothingOverADescriptionChangedSinceTheFormLoadedIt) {
+  compromisso("2024/05/10", "Dentista", "08:00", "Centro", "d2");
+  frmcompromisso& w = agenda();
+  filtrar(w, "01052024", "31052024");
+  doubleClick(w, 1);
+  frmcadcompromisso* form = formulario();
+  ASSERT_NE(form, nullptr);
+  data.execElsewhere({"UPDATE compromisso SET descricao = 'MUDADO FORA'"});
+  control<QLineEdit>(*form, "txthora")->setText("09:30");
+  confirm(*form);
+
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().prompt,
+            "O item selecionado não está mais no banco de dados como aparece na lista. A lista "
+            "será atualizada.");
+  EXPECT_EQ(boxes.last().icon(), msgbox::vbInformation);
+  EXPECT_EQ(boxes.last().title, "Editar compromisso");
+  EXPECT_EQ(armazenados(), QStringList({"2024/05/10|08:00|Dentista|Centro|MUDADO FORA"}));
+  EXPECT_EQ(topo(w), kTodos);
+  EXPECT_EQ(forms::loadedInstance<frmcadcompromisso>(), form);
+  EXPECT_EQ(control<QLineEdit>(*form, "txthora")->text(), "09:30");
+  EXPECT_EQ(control<QPlainTextEdit>(*form, "txtdescricao")->toPlainText(), "d2");
 }
 
 TEST_F(AgendaWindowTest, AddWhileEditingKeepsTheFieldsAndAddsASecondAppointment) {

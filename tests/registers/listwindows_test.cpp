@@ -181,6 +181,43 @@ TEST_F(ListWindowTest, AListThatCannotBeReadSaysWhyAndTheWindowStaysUsable) {
   }
 }
 
+// A table made without one of the register's columns is an error that names the column, never
+// rows of column names; the window stays usable.
+TEST_F(ListWindowTest, ATableThatLacksAColumnSaysWhichAndListsNothing) {
+  const struct {
+    QString table;
+    QString rebuilt;
+    QString reason;
+  } cases[] = {
+      {"cliente",
+       "CREATE TABLE cliente AS SELECT cliente, cpf, nascimento, telefone, cep, estado, cidade, "
+       "bairro, endereco, site FROM guardado",
+       "no such column: email"},
+      {"fornecedor", "CREATE TABLE fornecedor AS SELECT fornecedor FROM guardado",
+       "no such column: cpf"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.table.toStdString());
+    const bool supplier = c.table == "fornecedor";
+    boxes.clear();
+    supplier ? fornecedor("Ana") : cliente("Ana", {" ", "2005/06/25"});
+    data.exec("ALTER TABLE " + c.table + " RENAME TO guardado");
+    data.exec(c.rebuilt);
+    data.exec("DROP TABLE guardado");
+    QWidget& window = supplier ? static_cast<QWidget&>(listWindow<frmfornecedores>())
+                               : static_cast<QWidget&>(listWindow<frmclientes>());
+    expectOneBox("Ocorreu o seguinte erro: " + c.reason, msgbox::vbCritical, "Erro");
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(list(window)->count(), 0);
+
+    click(window, supplier ? "cmdimprimir" : "cmdadicionar");
+    EXPECT_NE(supplier ? static_cast<QWidget*>(form<frmcadforn>())
+                       : static_cast<QWidget*>(form<frmcadcli>()),
+              nullptr);
+    closeAllWindows();
+  }
+}
+
 // Another copy of the program on the same data file removed a listed row and stored a new one,
 // which took its rowid. A removal or an edit through the list as it stands writes nothing, says
 // so, and the list shows what is stored now; the edit form keeps what was typed.
