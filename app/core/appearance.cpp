@@ -11,6 +11,7 @@
 #include "platform/forms.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
+#include "platform/picture.h"
 
 namespace appearance {
 
@@ -129,8 +130,8 @@ void showError(QWidget* window, const QString& text) {
 }
 
 QPixmap backgroundPicture(const QString& fileName, const QString& compiledIn) {
-  const QPixmap own(QDir(paths::programFolder()).filePath(fileName));
-  return own.isNull() ? QPixmap(compiledIn) : own;
+  const QImage own = picture::readWhole(QDir(paths::programFolder()).filePath(fileName));
+  return own.isNull() ? QPixmap(compiledIn) : QPixmap::fromImage(own);
 }
 
 }  // namespace appearance
