@@ -112,23 +112,26 @@ qsizetype fittingCut(const QFontMetricsF& metrics, const QString& text, qsizetyp
 // a part wider alone is split between its letters.
 QStringList wrapped(const QFontMetricsF& metrics, const QString& line, double width) {
   if (metrics.horizontalAdvance(line) <= width) return {line};
-  const auto tooWide = [&](qsizetype from, qsizetype to) {
-    return metrics.horizontalAdvance(line.mid(from, to - from)) > width;
+  const auto widthOf = [&](qsizetype from, qsizetype to) {
+    return metrics.horizontalAdvance(line.mid(from, to - from));
   };
   QStringList lines;
   qsizetype start = 0;  // where the current line begins
   qsizetype end = -1;   // where its last part ends; -1 while it has none
   for (const Part& part : partsOf(line)) {
-    if (end >= 0 && tooWide(start, part.end)) {
+    double taken = widthOf(start, part.end);
+    if (end >= 0 && taken > width) {
       lines << line.mid(start, end - start);
       start = part.start;
+      taken = widthOf(start, part.end);
     }
     end = part.end;
-    while (tooWide(start, end)) {
+    while (taken > width) {
       const qsizetype cut = fittingCut(metrics, line, start, end, width);
       if (cut >= end) break;  // a letter wider than the field stands alone
       lines << line.mid(start, cut - start);
       start = cut;
+      taken = widthOf(start, end);
     }
   }
   lines << line.mid(start, (end < 0 ? line.size() : end) - start);
@@ -149,14 +152,14 @@ QStringList breakLines(const QFont& font, const QString& text, double width, boo
 UnbreakableWidths::UnbreakableWidths(const QFont& font) : metrics_(twipsFont(font)) {}
 
 void UnbreakableWidths::add(const QString& text) {
-  // A part is never wider than its whole text, and most texts are one part or short.
-  const double whole = metrics_.horizontalAdvance(text);
-  if (whole <= widestNumber_ || (whole <= widest_ && !hasDigit(text))) return;
   for (const QString& line : layoutText(text).split(QChar::LineSeparator))
     for (const Part& part : partsOf(line)) {
-      const double width = metrics_.horizontalAdvance(line.mid(part.start, part.end - part.start));
-      widest_ = std::max(widest_, width);
-      if (part.number) widestNumber_ = std::max(widestNumber_, width);
+      // The words of a list come back again and again: each is measured once.
+      const QString piece = line.mid(part.start, part.end - part.start);
+      auto known = widths_.constFind(piece);
+      if (known == widths_.cend()) known = widths_.insert(piece, metrics_.horizontalAdvance(piece));
+      widest_ = std::max(widest_, *known);
+      if (part.number) widestNumber_ = std::max(widestNumber_, *known);
     }
 }
 

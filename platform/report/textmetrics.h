@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QTextOption>
@@ -49,6 +50,7 @@ class UnbreakableWidths {
 
  private:
   QFontMetricsF metrics_;
+  QHash<QString, double> widths_;  // of the parts measured so far
   double widest_ = 0;
   double widestNumber_ = 0;
 };
