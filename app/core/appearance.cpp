@@ -11,6 +11,7 @@
 #include "platform/forms.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
+#include "platform/picture.h"
 
 namespace appearance {
 
@@ -133,8 +134,8 @@ void whileSteppedDown(QWidget* window, const std::function<void()>& showBox) {
 }
 
 QPixmap backgroundPicture(const QString& fileName, const QString& compiledIn) {
-  const QPixmap own(QDir(paths::programFolder()).filePath(fileName));
-  return own.isNull() ? QPixmap(compiledIn) : own;
+  const QImage own = picture::readWhole(QDir(paths::programFolder()).filePath(fileName));
+  return own.isNull() ? QPixmap(compiledIn) : QPixmap::fromImage(own);
 }
 
 }  // namespace appearance

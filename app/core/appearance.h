@@ -111,8 +111,9 @@ void paintCalculatorBackground(QWidget* window);
 void paintAppointmentFormBackground(QWidget* window);
 
 // A window's background picture: the file `fileName` of the program's folder when it is
-// there and holds a picture, so that a user can give the window a picture of their own; else
-// the picture compiled into the program as the resource `compiledIn`.
+// there and holds a whole picture, so that a user can give the window a picture of their own;
+// else (a file missing, no picture, or one cut short) the picture compiled into the program as
+// the resource `compiledIn`.
 QPixmap backgroundPicture(const QString& fileName, const QString& compiledIn);
 
 // The deep blue backgrounds of the login and lock windows, and of the network window.

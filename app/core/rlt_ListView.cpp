@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "app/core/config.h"
 #include "platform/clock.h"
@@ -18,59 +19,188 @@ const QString kEstatusInicial = QStringLiteral(" Estatus: Exibindo todos os dado
 constexpr int kDefaultGap = 60;
 constexpr int kCellPadding = 45;
 constexpr int kCellBorder = 15;
+constexpr int kCellEdges = 2 * (kCellPadding + kCellBorder);  // on both sides
 
-QFont font(const QString& family, double points, bool bold = false) {
-  QFont f(family);
+QFont sized(QFont f, double points, bool bold) {
   f.setPointSizeF(points);
   f.setBold(bold);
   return f;
 }
 
+QFont font(const QString& family, double points, bool bold = false) {
+  return sized(QFont(family), points, bold);
+}
+
 int oneLine(const QFont& f) { return static_cast<int>(std::ceil(report::lineHeight(f))); }
 
-// Where each printed column goes on a page `width` twips wide.
+// The list's texts are never printed smaller than this, in points.
+constexpr double kSmallestSize = 6;
+
+// A printed column: the list column it shows, its width in the list, and where it goes on a
+// page, in twips.
 struct Column {
   int index;  // 0 for the rows' own text, k for sub-item k
-  int left;
-  int width;
-  double scale = 1.0;  // how much smaller than in the list its texts are drawn
+  int listWidth;
+  int left = 0;
+  int width = 0;
 };
 
-// The columns placed left to right while each one ends before `width`; empty when one does
-// not fit.
-QList<Column> placed(const QList<Column>& columns, int gap, int width) {
-  QList<Column> result;
-  int x = 0;
-  for (Column column : columns) {
-    if (x + column.width >= width) return {};
-    column.left = x;
-    result.append(column);
-    x += column.width + gap;
+// The room a column's cells need so that no number in it is split, and so that nothing in it is
+// (words, numbers, parts of addresses), at one size of the list's font, edges included.
+struct Need {
+  int number;
+  int any;
+};
+
+QList<Need> needs(const controls::ListView& grid, const QList<Column>& columns, double points) {
+  QList<report::UnbreakableWidths> headings, cells;
+  for (const Column& column : columns) {
+    headings.append(report::UnbreakableWidths(sized(grid.font(), points, true)));
+    headings.last().add(grid.columnText(column.index + 1));
+    cells.append(report::UnbreakableWidths(sized(grid.font(), points, false)));
+  }
+  for (int row = 1; row <= grid.count(); ++row) {
+    const controls::ListItem item = grid.item(row);
+    for (qsizetype c = 0; c < columns.size(); ++c) {
+      const int k = columns[c].index;
+      cells[c].add(k == 0 ? item.text() : item.subItem(k));
+    }
+  }
+  QList<Need> result;
+  for (qsizetype c = 0; c < columns.size(); ++c) {
+    const double number = std::max(headings[c].widestNumber(), cells[c].widestNumber());
+    const double any = std::max(headings[c].widest(), cells[c].widest());
+    result.append({static_cast<int>(std::ceil(number)) + kCellEdges,
+                   static_cast<int>(std::ceil(any)) + kCellEdges});
   }
   return result;
 }
 
-// Every column narrowed in the same proportion so that all of them fit `width`, its texts
-// drawn smaller by as much, so that what fitted a column on one line still does.
-QList<Column> narrowed(QList<Column> columns, int gap, int width) {
-  qint64 total = 0;
-  for (const Column& column : columns) total += column.width;
-  const qint64 room = std::max<qint64>(width - 1 - gap * (columns.size() - 1), columns.size());
+qint64 total(const QList<int>& widths) {
+  return std::accumulate(widths.begin(), widths.end(), 0LL);
+}
+
+// The widths that share `room` in the proportions of `preferred`, none below its `floor`, as a
+// browser shares a table's width among its columns; the floors fit the room.
+QList<int> shared(const QList<int>& floor, const QList<int>& preferred, qint64 room) {
+  const qsizetype n = floor.size();
+  QList<bool> atFloor(n, false);
+  qint64 left = room;
+  qint64 proportions = total(preferred);
+  for (bool changed = true; changed && proportions > 0;) {
+    changed = false;
+    for (qsizetype i = 0; i < n; ++i) {
+      if (atFloor[i] || preferred[i] * left / proportions >= floor[i]) continue;
+      atFloor[i] = true;
+      left -= floor[i];
+      proportions -= preferred[i];
+      changed = true;
+    }
+  }
+  QList<int> widths(n);
+  for (qsizetype i = 0; i < n; ++i)
+    widths[i] = atFloor[i] ? floor[i] : static_cast<int>(preferred[i] * left / proportions);
+  return widths;
+}
+
+// The widths when the floors do not all fit `room`: the widest columns are cut down to one
+// width, as little as fits, but none below its `floor`, which must fit.
+QList<int> capped(const QList<int>& floor, const QList<int>& need, qint64 room) {
+  const auto widths = [&](int cap) {
+    QList<int> result;
+    for (qsizetype i = 0; i < floor.size(); ++i)
+      result.append(std::max(floor[i], std::min(need[i], cap)));
+    return result;
+  };
+  int low = 0;
+  int high = *std::max_element(need.begin(), need.end());
+  while (low < high) {
+    const int cap = (low + high + 1) / 2;
+    if (total(widths(cap)) <= room)
+      low = cap;
+    else
+      high = cap - 1;
+  }
+  return widths(low);
+}
+
+// The columns placed left to right, `gap` apart, at the given widths.
+QList<Column> placed(QList<Column> columns, const QList<int>& widths, int gap) {
   int x = 0;
-  for (Column& column : columns) {
-    const int full = column.width;
-    column.width = std::max<int>(1, static_cast<int>(full * room / total));
-    column.scale = static_cast<double>(column.width) / full;
-    column.left = x;
-    x += column.width + gap;
+  for (qsizetype c = 0; c < columns.size(); ++c) {
+    columns[c].left = x;
+    columns[c].width = widths[c];
+    x += widths[c] + gap;
   }
   return columns;
 }
 
-// A cell of the list in the font `f`, one line high at the largest `scale` of the columns, so
-// that the cells of a line start at one height.
+// How the list is laid out on paper: the page, its columns and the size of its texts.
+struct Layout {
+  QPageLayout page;
+  QList<Column> columns;
+  double points;
+};
+
+// Each column as wide as in the list, or wider where a word or number of it needs more, on a
+// portrait page when they fit it and else on a landscape one. When they do not fit that either,
+// they share its width in the list's proportions, none narrower than its widest word or
+// number; when those do not fit, the texts are drawn smaller until they do, down to 6 points.
+// Below that the rows grow taller instead: the columns with the widest words are cut down, and
+// a word too wide for its column is split; a number is split only when the numbers alone do not
+// fit the page at 6 points.
+Layout layOutColumns(const controls::ListView& grid, const QList<Column>& columns, int gap) {
+  const auto a4 = [](QPageLayout::Orientation orientation) {
+    return report::a4(orientation, 2.35, 2, 2, 2);
+  };
+  Layout layout{a4(QPageLayout::Portrait), columns, std::max(kSmallestSize, grid.fontSize())};
+  if (columns.isEmpty()) return layout;
+  const qint64 gaps = static_cast<qint64>(gap) * (columns.size() - 1);
+  QList<Need> need = needs(grid, columns, layout.points);
+  QList<int> wanted;
+  for (qsizetype c = 0; c < columns.size(); ++c)
+    wanted.append(std::max(columns[c].listWidth, need[c].any));
+  if (total(wanted) + gaps < report::printableWidth(layout.page)) {
+    layout.columns = placed(columns, wanted, gap);
+    return layout;
+  }
+  layout.page = a4(QPageLayout::Landscape);
+  const qint64 width = report::printableWidth(layout.page);
+  if (total(wanted) + gaps < width) {
+    layout.columns = placed(columns, wanted, gap);
+    return layout;
+  }
+
+  const qint64 room = width - 1 - gaps;
+  const auto needed = [&](int Need::*which) {
+    QList<int> widths;
+    for (const Need& n : need) widths.append(n.*which);
+    return widths;
+  };
+  while (total(needed(&Need::any)) > room && layout.points > kSmallestSize) {
+    // Text widths follow the size: aim at the size that fits, in whole twentieths of a point.
+    const qint64 edges = static_cast<qint64>(kCellEdges) * columns.size();
+    const double text = static_cast<double>(total(needed(&Need::any)) - edges);
+    const double ratio = text > 0 ? std::min(0.98, (room - edges) / text) : 0;
+    layout.points = std::max(kSmallestSize, std::floor(layout.points * ratio * 20) / 20);
+    need = needs(grid, columns, layout.points);
+  }
+  QList<int> preferred;
+  for (const Column& column : columns) preferred.append(column.listWidth);
+  QList<int> widths;
+  if (total(needed(&Need::any)) <= room)
+    widths = shared(needed(&Need::any), preferred, room);
+  else if (total(needed(&Need::number)) <= room)
+    widths = capped(needed(&Need::number), needed(&Need::any), room);
+  else
+    widths = capped(QList<int>(columns.size(), 0), needed(&Need::any), room);
+  layout.columns = placed(columns, widths, gap);
+  return layout;
+}
+
+// A cell of the list in the font `f`, one line high at first.
 report::Field cell(const QString& name, const Column& column, const QFont& f,
-                   Qt::Alignment alignment, double scale) {
+                   Qt::Alignment alignment) {
   report::Field field;
   field.name = name;
   field.left = column.left;
@@ -81,9 +211,7 @@ report::Field cell(const QString& name, const Column& column, const QFont& f,
   field.padding = kCellPadding;
   field.borderColor = Qt::black;
   field.borderWidth = kCellBorder;
-  field.scale = column.scale;
-  field.height =
-      static_cast<int>(std::ceil((oneLine(f) + 2 * (kCellPadding + kCellBorder)) * scale));
+  field.height = oneLine(f) + kCellEdges;
   return field;
 }
 
@@ -118,17 +246,11 @@ void rlt_ListView::Executar() {
   // The columns that take room, in list order.
   QList<Column> columns;
   for (int c = 1; c <= grid->columnCount(); ++c)
-    if (grid->columnWidth(c) > 0) columns.append({c - 1, 0, grid->columnWidth(c)});
+    if (grid->columnWidth(c) > 0) columns.append({c - 1, grid->columnWidth(c)});
+  const Layout layout = layOutColumns(*grid, columns, gap);
 
   report::Definition relatorio;
-  relatorio.page = report::a4(QPageLayout::Portrait, 2.35, 2, 2, 2);
-  QList<Column> printed = placed(columns, gap, report::printableWidth(relatorio.page));
-  if (printed.isEmpty() && !columns.isEmpty()) {
-    relatorio.page = report::a4(QPageLayout::Landscape, 2.35, 2, 2, 2);
-    const int width = report::printableWidth(relatorio.page);
-    printed = placed(columns, gap, width);
-    if (printed.isEmpty()) printed = narrowed(columns, gap, width);
-  }
+  relatorio.page = layout.page;
   const int W = report::printableWidth(relatorio.page);
   relatorio.title = titulo_;
 
@@ -147,9 +269,8 @@ void rlt_ListView::Executar() {
                                         font(QStringLiteral("Arial"), 9.75), lblfiltro_);
   const int cabTop = filtroTop + lblfiltro.height + 90;
 
-  QFont listFont = grid->font();
-  QFont boldFont = listFont;
-  boldFont.setBold(true);
+  const QFont listFont = sized(grid->font(), layout.points, false);
+  const QFont boldFont = sized(grid->font(), layout.points, true);
   report::Section& cab = relatorio.pageHeader;
   cab.canGrow = true;
   cab.growTogether = true;
@@ -157,24 +278,21 @@ void rlt_ListView::Executar() {
   report::Section& det = relatorio.detail;
   det.canGrow = true;
   det.growTogether = true;
-  double scale = 0;
-  for (const Column& column : printed) scale = std::max(scale, column.scale);
-  for (const Column& column : printed) {
+  for (const Column& column : layout.columns) {
     const Qt::Alignment alignment = grid->columnAlignment(column.index + 1);
-    report::Field header = cell(QStringLiteral("rpf_Cab(%1)").arg(column.index), column,
-                                boldFont, alignment, scale);
+    report::Field header =
+        cell(QStringLiteral("rpf_Cab(%1)").arg(column.index), column, boldFont, alignment);
     header.top = cabTop;
     header.text = grid->columnText(column.index + 1);
     header.background = QColor(0xE0, 0xE0, 0xE0);
     cab.fields << header;
     report::Field detail =
-        cell(QStringLiteral("rpf_Det(%1)").arg(column.index), column, listFont, alignment,
-             scale);
+        cell(QStringLiteral("rpf_Det(%1)").arg(column.index), column, listFont, alignment);
     detail.dataField = QString::number(column.index);
     det.fields << detail;
     det.height = std::max(det.height, detail.height);
   }
-  cab.height = cabTop + (printed.isEmpty() ? 0 : cab.fields.last().height) + 60;
+  cab.height = cabTop + (layout.columns.isEmpty() ? 0 : cab.fields.last().height) + 60;
   relatorio.rowCount = grid->count();
   relatorio.value = [grid](const QString& dataField, int row) {
     const controls::ListItem item = grid->item(row);

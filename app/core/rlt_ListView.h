@@ -21,12 +21,16 @@ class Error;
 // one detail line each; after the last comes the closing section: the text of `lblestatus`
 // and the maker's closing lines. Columns are placed left to right, 60 twips apart, in the
 // list's font (headers in bold) and alignment. A hidden column (width 0) prints nothing and
-// takes no room. No column holding data is ever left off: when the columns do not fit the
-// width of an A4 page in portrait the report is laid out in landscape, and when they still do
-// not fit every column is narrowed in proportion and the list's texts (headings and rows) are
-// drawn smaller by as much, so that a cell that fitted its column on one line still does.
-// A cell that does not fit wraps between words; a word is never split, but drawn smaller
-// still to fit its column.
+// takes no room. No column holding data is ever left off, and no text of the list is printed
+// smaller than 6 points. A column is as wide as in the list, or as its widest word or number
+// (a date, an amount, a CPF/CNPJ, a phone number) needs, on an A4 page in portrait when they
+// fit it and else in landscape. When they do not fit that either, the columns share the
+// page's width in the list's proportions, none narrower than its widest word or number; when
+// those do not fit, the list's texts (headings and rows) are drawn smaller until they do, down
+// to 6 points, and below that the columns with the widest words are cut down and the rows grow
+// taller. A cell that does not fit wraps between words, and an e-mail or web address also
+// after its "/", ".", "@" and "-". A word is split only when it is wider than its column at 6
+// points, a number only when the numbers alone do not fit the page at that size.
 class rlt_ListView {
  public:
   rlt_ListView();

@@ -1,5 +1,6 @@
 #include "platform/controls/datefield.h"
 
+#include <QAccessible>
 #include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -174,6 +175,20 @@ void DateField::closeCalendar() {
   edit_->setFocus(Qt::PopupFocusReason);
 }
 
+void DateField::showEvent(QShowEvent* event) {
+  nameTypingBox();
+  QWidget::showEvent(event);
+}
+
+// Named when the field is shown and again as the focus comes in, so that a label's text set
+// meanwhile is read too.
+void DateField::nameTypingBox() {
+  // The field's own interface finds its name as Qt does for any control: its accessible name,
+  // else its label's text.
+  QAccessibleInterface* field = QAccessible::queryAccessibleInterface(this);
+  edit_->setAccessibleName(field ? field->text(QAccessible::Name) : accessibleName());
+}
+
 bool DateField::eventFilter(QObject* watched, QEvent* event) {
   if ((watched == calendar_ || watched == popup_) && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
@@ -184,6 +199,8 @@ bool DateField::eventFilter(QObject* watched, QEvent* event) {
 
   switch (event->type()) {
     case QEvent::FocusIn:
+      nameTypingBox();
+      [[fallthrough]];
     case QEvent::FocusOut: {
       // Focus that only goes to the open calendar (or a context menu), or away with the whole
       // window, has not left the field.

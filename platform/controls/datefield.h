@@ -20,6 +20,9 @@ namespace controls {
 // blank reads as "". A day typed only in part, or one that does not exist (31/02/2024), reads
 // back as it shows ("31/02/2024"), which no date reading accepts.
 //
+// The typing box is what has the focus, so it is what a screen reader reads: it carries the
+// field's accessible name, or else the text of the label whose buddy the field is.
+//
 // Focus gained and lost are reported when the focus comes from, or goes to, another control of
 // the window; opening the calendar or switching to another program is neither. Every key that
 // types a character is first offered to keyPressed with its character code (Enter 13,
@@ -66,8 +69,10 @@ class DateField : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
+  void nameTypingBox();
   void pick(const QDate& date);
   void closeCalendar();
 

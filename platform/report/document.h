@@ -35,18 +35,15 @@ struct Field {
   QString dataField;
   QFont font;
   Qt::Alignment alignment = Qt::AlignLeft;
-  // The text wraps within the width, between words only (a word too wide for the width is
-  // drawn in a smaller font, never split) and, in a section that can grow, the field grows to
-  // hold every line; fields below it move down as far.
+  // The text wraps within the width where a line may break (see breakLines: between words,
+  // after the separators of an address; a word too wide for the width alone is split between
+  // its letters) and, in a section that can grow, the field grows to hold every line; fields
+  // below it move down as far. The text is always drawn in the field's font.
   bool wrap = false;
   int padding = 0;  // blank space between the field's edge and its text
   QColor background;  // none when invalid
   QColor borderColor;
   int borderWidth = 0;  // no border when 0
-  // The field drawn smaller: its font, padding and border are drawn `scale` times their size,
-  // and its text breaks into lines as it would in a field `width / scale` wide at full size,
-  // so that a text that fits one line at full size in that width fits one line here.
-  double scale = 1.0;
 };
 
 struct Line {
@@ -82,14 +79,12 @@ struct TextBox {
   QString name;
   QRect rect;  // on the paper
   QString text;
-  // The text as it is drawn: its lines, top to bottom, in `font` drawn `scale` times its size
-  // (the field's font, or a smaller one when a word would not fit the width otherwise).
+  // The text as it is drawn: its lines, top to bottom, in `font`.
   QStringList lines;
   QFont font;
-  double scale = 1.0;
   Qt::Alignment alignment = Qt::AlignLeft;
   bool wrap = false;
-  int padding = 0;  // as `font`, drawn `scale` times its size; so is the border
+  int padding = 0;
   QColor background;
   QColor borderColor;
   int borderWidth = 0;

@@ -50,20 +50,18 @@ Placed place(const Section& section, TextOf textOf) {
   Placed placed;
   const qsizetype count = section.fields.size();
   QList<QString> texts(count);
-  QList<BrokenText> broken(count);
+  QList<QStringList> broken(count);
   QList<int> heights(count);
   for (qsizetype i = 0; i < count; ++i) {
     const Field& field = section.fields[i];
     texts[i] = textOf(field);
     const int edges = 2 * (field.padding + field.borderWidth);
-    broken[i] = breakLines(field.font, texts[i], field.width / field.scale - edges, field.wrap);
+    broken[i] = breakLines(field.font, texts[i], field.width - edges, field.wrap);
     heights[i] = field.height;
     if (section.canGrow && field.wrap) {
       const double lines =
-          std::ceil(qMax(1, static_cast<int>(broken[i].lines.size())) *
-                    lineHeight(broken[i].font));
-      heights[i] = std::max(field.height,
-                            static_cast<int>(std::ceil((lines + edges) * field.scale)));
+          std::ceil(qMax(1, static_cast<int>(broken[i].size())) * lineHeight(field.font));
+      heights[i] = std::max(field.height, static_cast<int>(lines) + edges);
     }
   }
   if (section.growTogether) {
@@ -94,9 +92,8 @@ Placed place(const Section& section, TextOf textOf) {
     TextBox box;
     box.name = field.name;
     box.text = texts[i];
-    box.lines = std::move(broken[i].lines);
-    box.font = broken[i].font;
-    box.scale = field.scale;
+    box.lines = std::move(broken[i]);
+    box.font = field.font;
     box.alignment = field.alignment;
     box.wrap = field.wrap;
     box.padding = field.padding;
@@ -159,10 +156,8 @@ Error beginFailure(const QPrinter& printer) {
 void paintPage(QPainter& painter, const Page& page) {
   for (const TextBox& box : page.texts) {
     painter.save();
-    // The box is drawn at its full size and made smaller by its scale.
     painter.translate(box.rect.topLeft());
-    painter.scale(box.scale, box.scale);
-    const QRectF outline(0, 0, box.rect.width() / box.scale, box.rect.height() / box.scale);
+    const QRectF outline(0, 0, box.rect.width(), box.rect.height());
     if (box.background.isValid()) painter.fillRect(outline, box.background);
     if (box.borderWidth > 0) {
       painter.setPen(QPen(box.borderColor.isValid() ? box.borderColor : QColor(Qt::black),
@@ -237,8 +232,7 @@ QString errorMessage(qint32 code) {
 }
 
 double TextBox::drawnPointSize() const {
-  const double points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 0.75;
-  return points * scale;
+  return font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 0.75;
 }
 
 QList<const TextBox*> Page::named(const QString& name) const {

@@ -1,6 +1,8 @@
 #include "platform/report/textmetrics.h"
 
 #include <QFontMetricsF>
+#include <QTextBoundaryFinder>
+
 #include <algorithm>
 
 namespace report {
@@ -41,76 +43,124 @@ bool isBreakBlank(QChar c) {
   return c.isSpace() && c != QChar::Nbsp && c.unicode() != 0x2007 && c.unicode() != 0x202F;
 }
 
-// Calls `word(start, end)` for each word of `line`, in order.
-template <class WordFn>
-void forEachWord(const QString& line, WordFn word) {
+bool hasDigit(QStringView text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
+bool isAddress(QStringView word) {
+  return word.contains(QLatin1Char('@')) || word.contains(QLatin1String("://")) ||
+         word.startsWith(QLatin1String("www."), Qt::CaseInsensitive);
+}
+
+bool isAddressBreak(QChar c) {
+  return c == QLatin1Char('/') || c == QLatin1Char('.') || c == QLatin1Char('@') ||
+         c == QLatin1Char('-');
+}
+
+// A part of a line that is never broken: a word, a number, or a part of an address up to and
+// including a run of its separators. A line may end after any part.
+struct Part {
+  qsizetype start;
+  qsizetype end;
+  bool number;
+};
+
+QList<Part> partsOf(const QString& line) {
+  QList<Part> parts;
   const qsizetype n = line.size();
   qsizetype i = 0;
   for (;;) {
     while (i < n && isBreakBlank(line[i])) ++i;
-    if (i == n) return;
+    if (i == n) return parts;
     const qsizetype start = i;
     while (i < n && !isBreakBlank(line[i])) ++i;
-    word(start, i);
+    const QStringView word = QStringView(line).mid(start, i - start);
+    if (isAddress(word)) {
+      qsizetype from = start;
+      for (qsizetype k = start; k < i; ++k) {
+        const bool runEnds = isAddressBreak(line[k]) && k + 1 < i && !isAddressBreak(line[k + 1]);
+        if (!runEnds) continue;
+        parts.append({from, k + 1, false});
+        from = k + 1;
+      }
+      parts.append({from, i, false});
+    } else if (hasDigit(word) && !parts.isEmpty() && parts.last().number &&
+               parts.last().end == start - 1) {
+      parts.last().end = i;  // "(85) 3333-4444" is one number
+    } else {
+      parts.append({start, i, hasDigit(word)});
+    }
   }
 }
 
-double widestWord(const QFontMetricsF& metrics, const QStringList& lines) {
-  double widest = 0;
-  for (const QString& line : lines)
-    forEachWord(line, [&](qsizetype start, qsizetype end) {
-      widest = std::max(widest, metrics.horizontalAdvance(line.mid(start, end - start)));
-    });
-  return widest;
+// The first grapheme boundary after `from` up to which `text` fits `width`; at least one
+// letter goes, even when it alone is wider.
+qsizetype fittingCut(const QFontMetricsF& metrics, const QString& text, qsizetype from,
+                     qsizetype to, double width) {
+  QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, text);
+  letters.setPosition(from);
+  qsizetype cut = letters.toNextBoundary();
+  for (qsizetype next = letters.toNextBoundary(); next > 0 && next < to;
+       next = letters.toNextBoundary()) {
+    if (metrics.horizontalAdvance(text.mid(from, next - from)) > width) break;
+    cut = next;
+  }
+  return std::min(cut, to);
 }
 
-// One line of text broken between words into lines no wider than `width`, except a first word
-// that alone is wider.
+// One line of text broken into lines no wider than `width`, each taking as many parts as fit;
+// a part wider alone is split between its letters.
 QStringList wrapped(const QFontMetricsF& metrics, const QString& line, double width) {
   if (metrics.horizontalAdvance(line) <= width) return {line};
+  const auto widthOf = [&](qsizetype from, qsizetype to) {
+    return metrics.horizontalAdvance(line.mid(from, to - from));
+  };
   QStringList lines;
   qsizetype start = 0;  // where the current line begins
-  qsizetype end = -1;   // where its last word ends; -1 while it has none
-  forEachWord(line, [&](qsizetype wordStart, qsizetype wordEnd) {
-    if (end >= 0 && metrics.horizontalAdvance(line.mid(start, wordEnd - start)) > width) {
+  qsizetype end = -1;   // where its last part ends; -1 while it has none
+  for (const Part& part : partsOf(line)) {
+    double taken = widthOf(start, part.end);
+    if (end >= 0 && taken > width) {
       lines << line.mid(start, end - start);
-      start = wordStart;
+      start = part.start;
+      taken = widthOf(start, part.end);
     }
-    end = wordEnd;
-  });
+    end = part.end;
+    while (taken > width) {
+      const qsizetype cut = fittingCut(metrics, line, start, end, width);
+      if (cut >= end) break;  // a letter wider than the field stands alone
+      lines << line.mid(start, cut - start);
+      start = cut;
+      taken = widthOf(start, end);
+    }
+  }
   lines << line.mid(start, (end < 0 ? line.size() : end) - start);
   return lines;
 }
 
 }  // namespace
 
-BrokenText breakLines(const QFont& font, const QString& text, double width, bool wrap) {
-  BrokenText broken{font, layoutText(text).split(QChar::LineSeparator)};
-  if (!wrap || width <= 0) return broken;
+QStringList breakLines(const QFont& font, const QString& text, double width, bool wrap) {
+  const QStringList lines = layoutText(text).split(QChar::LineSeparator);
+  if (!wrap || width <= 0) return lines;
   const QFontMetricsF metrics(twipsFont(font));
-  const bool fits = std::all_of(broken.lines.cbegin(), broken.lines.cend(), [&](const QString& l) {
-    return metrics.horizontalAdvance(l) <= width;
-  });
-  if (fits) return broken;
-
-  double widest = widestWord(metrics, broken.lines);
-  if (widest > width) {
-    double points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 0.75;
-    // Sizes are kept in whole twentieths of a point, so a size is tried again a little smaller
-    // until the word fits.
-    points *= width / widest;
-    for (int tries = 0; tries < 100 && points > 0.05; ++tries) {
-      broken.font.setPointSizeF(points);
-      widest = widestWord(QFontMetricsF(twipsFont(broken.font)), broken.lines);
-      if (widest <= width) break;
-      points *= 0.98;
-    }
-  }
-  const QFontMetricsF fitted(twipsFont(broken.font));
-  QStringList lines;
-  for (const QString& line : broken.lines) lines << wrapped(fitted, line, width);
-  broken.lines = lines;
+  QStringList broken;
+  for (const QString& line : lines) broken << wrapped(metrics, line, width);
   return broken;
+}
+
+UnbreakableWidths::UnbreakableWidths(const QFont& font) : metrics_(twipsFont(font)) {}
+
+void UnbreakableWidths::add(const QString& text) {
+  for (const QString& line : layoutText(text).split(QChar::LineSeparator))
+    for (const Part& part : partsOf(line)) {
+      // The words of a list come back again and again: each is measured once.
+      const QString piece = line.mid(part.start, part.end - part.start);
+      auto known = widths_.constFind(piece);
+      if (known == widths_.cend()) known = widths_.insert(piece, metrics_.horizontalAdvance(piece));
+      widest_ = std::max(widest_, *known);
+      if (part.number) widestNumber_ = std::max(widestNumber_, *known);
+    }
 }
 
 }  // namespace report

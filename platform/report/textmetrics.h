@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QTextOption>
@@ -24,17 +26,33 @@ QString layoutText(const QString& text);
 // How one line of a field's text is placed: its alignment, at the top, never wrapped.
 QTextOption textOption(Qt::Alignment alignment);
 
-// A text as it is drawn: its lines, and the font they are drawn in.
-struct BrokenText {
-  QFont font;
-  QStringList lines;
-};
-
 // Breaks `text` into the lines it is drawn on within `width` twips: at its own line breaks
-// (CR LF, CR, LF) and, with `wrap`, also between words, each line taking as many words as fit.
-// A word or number is never split: when one is wider than `width`, the whole text is drawn in
-// a font made smaller until the widest word fits. The blanks where a line breaks are dropped;
-// a line that fits is kept as it stands.
-BrokenText breakLines(const QFont& font, const QString& text, double width, bool wrap);
+// (CR LF, CR, LF) and, with `wrap`, also where a line may break, each line taking as much as
+// fits. A line may break between words (the blanks there are dropped) and, within an e-mail or
+// web address, after its "/", ".", "@" and "-"; numbers written apart by one blank, as in
+// "(85) 3333-4444", are one number. A word, number or part of an address that is wider than
+// `width` on a line of its own is split between its letters. A line that fits is kept as it
+// stands.
+QStringList breakLines(const QFont& font, const QString& text, double width, bool wrap);
+
+// The widest of the parts that breakLines splits only when one alone is wider than its width
+// (words, numbers, parts of addresses), measured text after text in one font: the width a field
+// needs so that nothing of those texts is split. A number is a word with a digit in it.
+class UnbreakableWidths {
+ public:
+  explicit UnbreakableWidths(const QFont& font);
+
+  void add(const QString& text);
+
+  // In twips: of every part (words, numbers, parts of addresses), and of numbers alone.
+  double widest() const { return widest_; }
+  double widestNumber() const { return widestNumber_; }
+
+ private:
+  QFontMetricsF metrics_;
+  QHash<QString, double> widths_;  // of the parts measured so far
+  double widest_ = 0;
+  double widestNumber_ = 0;
+};
 
 }  // namespace report

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/controls/listview.h"
 #include "platform/report/engine.h"
+#include "platform/report/textmetrics.h"
 #include "tests/support/printers.h"
 #include "tests/support/recordingpreview.h"
 #include "tests/support/windowtest.h"
@@ -154,6 +155,75 @@ TEST_F(ListPrintTest, ColumnsAreNeverLeftOff) {
       ASSERT_EQ(header.size(), 1) << c.what;
       EXPECT_EQ(header[0]->rect.left() - kLeftMargin, cell[1]) << c.what;
       EXPECT_EQ(header[0]->rect.width(), cell[2]) << c.what;
+    }
+  }
+}
+
+// A column is never narrower than its widest word or number at the list's size, and a narrowed
+// list shares what is left in the list's proportions. When the words and numbers do not fit a
+// landscape page at the list's size, the texts are drawn smaller, down to 6 points; below that
+// the rows grow taller instead, and a word too wide for its column is split, never a number.
+TEST_F(ListPrintTest, ColumnsMakeRoomForTheirWordsAndNumbers) {
+  const QString cnpj = "12.345.678/0001-90";
+  const QString phone = "(85) 3333-4444";
+  const QString longWord = "Anticonstitucionalissimamente-Paralelepipedicamente";
+  const struct {
+    const char* what;
+    double listSize;
+    QStringList columns;
+    QStringList row;
+    QPageLayout::Orientation orientation;
+    double lowest, highest;  // the size the cells are drawn at
+  } cases[] = {
+      {"a number wider than its column",
+       10,
+       {"DATA|600", "DESCRIÇÃO|3000"},
+       {"07/05/2024", "Luz"},
+       QPageLayout::Portrait,
+       10,
+       10},
+      {"narrowed around a number",
+       10,
+       {"CNPJ|500", "NOME|20000"},
+       {cnpj, "Ana"},
+       QPageLayout::Landscape,
+       10,
+       10},
+      {"drawn smaller", 14, QStringList(10, "CNPJ|1500"), QStringList(10, cnpj),
+       QPageLayout::Landscape, 6, 13.9},
+      {"taller rows at 6 points", 10, QStringList(10, "NOTA|1500"),
+       QStringList(10, phone + " " + longWord), QPageLayout::Landscape, 6, 6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    lista.clear();
+    lista.setFontSize(c.listSize);
+    lista.setColumns(c.columns);
+    lista.addRow(c.row);
+    const Document document = print();
+    ASSERT_EQ(document.pages.size(), 1);
+    EXPECT_EQ(document.page.orientation(), c.orientation);
+    const int pageWidth = c.orientation == QPageLayout::Portrait ? kPortraitWidth : kLandscapeWidth;
+    int left = 0;
+    for (int k = 0; k < c.columns.size(); ++k) {
+      const TextBox& cell = *document.pages[0].named(QStringLiteral("rpf_Det(%1)").arg(k))[0];
+      EXPECT_GE(cell.drawnPointSize(), c.lowest);
+      EXPECT_LE(cell.drawnPointSize(), c.highest);
+      EXPECT_GE(cell.rect.left() - kLeftMargin, left) << "in list order, apart";
+      left = cell.rect.right() + 1 - kLeftMargin + 60;
+      for (const QString& line : cell.lines) {
+        EXPECT_LE(report::textWidth(cell.font, line), cell.rect.width() - 120);
+      }
+      EXPECT_EQ(cell.lines.join("").remove(' '), QString(c.row[k]).remove(' '));
+      for (const QString& number : {cnpj, phone, QString("07/05/2024")}) {
+        if (cell.text.contains(number)) {
+          EXPECT_TRUE(cell.lines.contains(number)) << number.toStdString();
+        }
+      }
+    }
+    EXPECT_LT(left - 60, pageWidth);
+    if (c.orientation == QPageLayout::Landscape) {
+      EXPECT_GT(left - 60, pageWidth - 20) << "the page's width shared out";
     }
   }
 }

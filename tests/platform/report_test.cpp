@@ -168,28 +168,42 @@ TEST(ReportLayout, AWrappingFieldGrowsItsSectionAndPushesWhatIsBelow) {
   EXPECT_EQ(report::layOut(d).pages[0].named("b")[1]->rect.height(), 600);
 }
 
-// A wrapping field breaks its text between words only, dropping the blanks at the break; a
-// word or number too wide for the field is drawn in a smaller font, whole. A field drawn at a
-// scale breaks its text as it would at full size, `1 / scale` times as wide.
-TEST(ReportLayout, AWrappingFieldNeverSplitsAWord) {
+// A wrapping field breaks its text between words, dropping the blanks at the break, and an
+// e-mail or web address also after its separators; numbers written apart by one blank stay
+// together. Its text is always drawn at the field's size: a part too wide for the field on a
+// line of its own is split between its letters.
+TEST(ReportLayout, AWrappingFieldBreaksBetweenWordsAndWithinAddresses) {
   const QString longText =
       "um texto bem mais longo que a largura do campo, em várias linhas, sem perder nenhuma "
       "palavra";
+  const QString email = "contato.comercial@fornecedorinternacional.com.br";
+  const QString site = "https://www.fornecedorinternacional.com.br/contato";
+  const auto wide = [](const char* text) {
+    return static_cast<int>(std::ceil(report::textWidth(arial(10), text)));
+  };
   const struct {
     const char* what;
     QString text;
     int width;
-    double scale;
     QStringList lines;  // empty: more than one line, whatever they hold
-    double drawnPoints;  // 0: smaller than the field's 10 points
   } cases[] = {
-      {"fits as it stands", "Total:  R$ 1,00", 5000, 1, {"Total:  R$ 1,00"}, 10},
-      {"its own line breaks", "a\r\nb\nc", 5000, 1, {"a", "b", "c"}, 10},
-      {"between words", longText, 2000, 1, {}, 10},
-      {"a number too wide", "60000000000000000", 600, 1, {"60000000000000000"}, 0},
-      {"a word too wide among others", "o nome Paralelepipedalmente grande", 900, 1, {}, 0},
-      {"drawn at half size", "cabe numa linha inteira", 1500, 0.5, {"cabe numa linha inteira"},
-       5},
+      {"fits as it stands", "Total:  R$ 1,00", 5000, {"Total:  R$ 1,00"}},
+      {"its own line breaks", "a\r\nb\nc", 5000, {"a", "b", "c"}},
+      {"between words", longText, 2000, {}},
+      {"a number between words",
+       "Pago 1.234.567,89 hoje",
+       wide("1.234.567,89"),
+       {"Pago", "1.234.567,89", "hoje"}},
+      {"a phone number", "Tel. (85) 3333-4444", wide("(85) 3333-4444"), {"Tel.", "(85) 3333-4444"}},
+      {"an e-mail",
+       email,
+       wide("fornecedorinternacional.com."),
+       {"contato.comercial@", "fornecedorinternacional.com.", "br"}},
+      {"a web address",
+       site,
+       wide("fornecedorinternacional.com.br/"),
+       {"https://www.", "fornecedorinternacional.com.br/", "contato"}},
+      {"a word too wide", "o nome Paralelepipedalmente grande", 900, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -197,7 +211,6 @@ TEST(ReportLayout, AWrappingFieldNeverSplitsAWord) {
     d.detail.canGrow = true;
     d.detail.fields[1].wrap = true;
     d.detail.fields[1].width = c.width;
-    d.detail.fields[1].scale = c.scale;
     d.value = [&](const QString& dataField, int) { return dataField == "1" ? c.text : "1"; };
     const Document document = report::layOut(d);
     const TextBox& box = *document.pages[0].named("b")[0];
@@ -207,21 +220,28 @@ TEST(ReportLayout, AWrappingFieldNeverSplitsAWord) {
     } else {
       EXPECT_EQ(box.lines, c.lines);
     }
-    if (c.drawnPoints == 0) {
-      EXPECT_LT(box.drawnPointSize(), 10);
-    } else {
-      EXPECT_DOUBLE_EQ(box.drawnPointSize(), c.drawnPoints);
-    }
-    QStringList words;
+    EXPECT_DOUBLE_EQ(box.drawnPointSize(), 10);
     for (const QString& line : box.lines) {
-      EXPECT_LE(report::textWidth(box.font, line), c.width / c.scale) << line.toStdString();
+      EXPECT_LE(report::textWidth(box.font, line), c.width) << line.toStdString();
       EXPECT_FALSE(line.startsWith(' ') || line.endsWith(' ')) << line.toStdString();
-      words += line.split(' ', Qt::SkipEmptyParts);
     }
-    EXPECT_EQ(words.join(' '), c.text.simplified());
+    EXPECT_EQ(box.lines.join("").remove(' '), QString(c.text).remove(QRegularExpression("\\s")));
     const int line = static_cast<int>(std::ceil(report::lineHeight(box.font)));
-    EXPECT_GE(box.rect.height(), std::floor(box.lines.size() * line * c.scale));
+    EXPECT_GE(box.rect.height(), box.lines.size() * line);
   }
+}
+
+// What a field needs so that nothing in it is split: its widest word, number or part of an
+// address, and its widest number alone.
+TEST(ReportLayout, TheWidestUnbrokenPartsOfTexts) {
+  const QFont font = arial(10);
+  report::UnbreakableWidths widths(font);
+  widths.add("Pago 1.234.567,89 hoje");
+  EXPECT_DOUBLE_EQ(widths.widest(), report::textWidth(font, "1.234.567,89"));
+  widths.add("Tel. (85) 3333-4444");
+  widths.add("contato.comercial@fornecedorinternacional.com.br\nParalelepipedal");
+  EXPECT_DOUBLE_EQ(widths.widest(), report::textWidth(font, "fornecedorinternacional."));
+  EXPECT_DOUBLE_EQ(widths.widestNumber(), report::textWidth(font, "(85) 3333-4444"));
 }
 
 TEST(ReportLayout, ADefinitionThatCannotBeLaidOutFailsWithItsCode) {

@@ -2,6 +2,8 @@
 #include <QHash>
 #include <QTest>
 
+#include <algorithm>
+
 #include "app/reports/frmmovimento.h"
 #include "app/reports/frmrelatorio.h"
 #include "app/reports/movementreports.h"
@@ -28,66 +30,79 @@ class ReportWindowsPrintTest : public ReportsTest {
     return texts;
   }
 
-  // Checks the headings and cells of the list on the first page of the last print, whose
-  // columns were narrowed to `factor` of their width in `list`: each is drawn `factor` times
-  // the list's size (or smaller still, for a word that would not fit otherwise); each line
-  // holds whole words of its text, in order, and fits its cell; and a text that fitted its
-  // column in the list fits it on one line. Returns each text's lines, by text.
-  QHash<QString, QStringList> expectWholeWordsNarrowed(const controls::ListView& list,
-                                                      double factor) const {
+  // Checks the first page of the last print of `list`, a list too wide for a landscape page:
+  // every text on it is drawn at 6 points or more, every column of the list is there, and each
+  // of its headings and cells is drawn at one size, in lines that fit its cell, that hold its
+  // words and numbers whole and in order, and that break an e-mail or web address only after
+  // its separators. Returns each text's lines, by text.
+  QHash<QString, QStringList> expectReadableNarrowedList(const controls::ListView& list) const {
     constexpr int kCellEdges = 2 * (45 + 15);  // padding and border on both sides
+    const report::Document& document = preview.documents.last();
+    EXPECT_EQ(document.page.orientation(), QPageLayout::Landscape);
     QHash<QString, QStringList> linesOf;
-    int cells = 0;
-    for (const report::TextBox& box : preview.documents.last().pages[0].texts) {
+    QStringList headings;
+    double cellSize = 0;
+    for (const report::TextBox& box : document.pages[0].texts) {
+      SCOPED_TRACE(box.name.toStdString() + " " + box.text.toStdString());
+      EXPECT_GE(box.drawnPointSize(), 6);
       const bool heading = box.name.startsWith("rpf_Cab(");
       if (!heading && !box.name.startsWith("rpf_Det(")) continue;
-      ++cells;
-      SCOPED_TRACE(box.name.toStdString() + " " + box.text.toStdString());
-      const int column = box.name.section('(', 1).chopped(1).toInt() + 1;
-      QFont listFont = list.font();
-      listFont.setBold(heading);
-      EXPECT_NEAR(box.scale, factor, 0.002);
-      EXPECT_LE(box.drawnPointSize(), listFont.pointSizeF() * box.scale + 1e-9);
-      const double room = box.rect.width() / box.scale - kCellEdges;
-      QStringList words;
-      for (const QString& line : box.lines) {
-        EXPECT_LE(report::textWidth(box.font, line), room) << line.toStdString();
-        words += line.split(' ', Qt::SkipEmptyParts);
+      if (heading) headings << box.text;
+      if (cellSize == 0) cellSize = box.drawnPointSize();
+      EXPECT_DOUBLE_EQ(box.drawnPointSize(), cellSize);
+      EXPECT_EQ(box.font.bold(), heading);
+      for (qsizetype i = 0; i < box.lines.size(); ++i) {
+        const QString& line = box.lines[i];
+        EXPECT_LE(report::textWidth(box.font, line), box.rect.width() - kCellEdges)
+            << line.toStdString();
+        const bool address = line.contains('@') || line.contains("www.");
+        if (address && i + 1 < box.lines.size()) {
+          EXPECT_TRUE(QString("/.@-").contains(line.back())) << line.toStdString();
+        }
       }
-      EXPECT_EQ(words, box.text.split(' ', Qt::SkipEmptyParts));
-      if (report::textWidth(listFont, box.text) <= list.columnWidth(column) - kCellEdges) {
-        EXPECT_EQ(box.lines, QStringList{box.text});
-        EXPECT_DOUBLE_EQ(box.drawnPointSize(), listFont.pointSizeF() * box.scale);
+      EXPECT_EQ(box.lines.join("").remove(' '), QString(box.text).remove(' '));
+      for (const QString& word : box.text.split(' ', Qt::SkipEmptyParts)) {
+        if (word.contains('@') || word.contains("www.")) continue;
+        const bool whole = std::any_of(box.lines.begin(), box.lines.end(), [&](const QString& l) {
+          return l.split(' ').contains(word);
+        });
+        EXPECT_TRUE(whole) << word.toStdString();
       }
       linesOf[box.text] = box.lines;
     }
-    EXPECT_GT(cells, 0);
+    QStringList columns;
+    for (int c = 1; c <= list.columnCount(); ++c)
+      if (list.columnWidth(c) > 0) columns << list.columnText(c);
+    EXPECT_EQ(headings, columns);
     return linesOf;
   }
 
   RecordingPreview preview;
 };
 
-// A list too wide for a landscape page is narrowed, its texts drawn smaller by as much: words
-// and numbers are never split, and what fitted its column in the window fits one line.
-TEST_F(ReportWindowsPrintTest, ANarrowedSupplierListSplitsNoWordOrNumber) {
-  supplier({"Fornecedora de Materiais de Construção do Nordeste Ltda", "12.345.678/0001-90",
-            "60000", "(85) 3333-4444", "CE", "Fortaleza", "Aldeota",
-            "Avenida Santos Dumont, 1500, sala 12", "contato@fornecedoradonordeste.com.br",
-            "www.fornecedoradonordeste.com.br", "Entregas às terças e quintas, antes das 10h"});
+// The supplier report, twelve columns too wide for a landscape page, prints every column with
+// text a user can read: nothing under 6 points, no number split, addresses broken only after
+// their separators.
+TEST_F(ReportWindowsPrintTest, ANarrowedSupplierListPrintsEveryColumnReadably) {
+  const QString email = "contato.comercial@fornecedorinternacional.com.br";
+  const QString site = "https://www.fornecedorinternacional.com.br/contato";
+  for (const char* name : {"Fornecedora de Materiais de Construção do Nordeste Ltda",
+                           "Distribuidora Internacional de Ferragens e Parafusos S.A.",
+                           "Comercial Atacadista de Tintas e Vernizes Fortaleza"})
+    supplier({name, "12.345.678/0001-90", "60000-000", "(85) 3333-4444", "CE", "Fortaleza",
+              "Aldeota", "Avenida Santos Dumont, 1500, sala 12", email, site,
+              "Entregas às terças e quintas, antes das 10h"});
   reports::retfornecedor();
   frmrelatorio& viewer = *forms::loadedInstance<frmrelatorio>();
   QTest::mouseClick(child<controls::Button>(viewer, "cmdimprimir"), Qt::LeftButton);
   ASSERT_EQ(preview.documents.size(), 1);
-  EXPECT_EQ(preview.documents[0].page.orientation(), QPageLayout::Landscape);
 
-  // 12 columns of 29711 twips in all, on 13711 twips of a landscape line once the gaps are off.
   const controls::ListView& list = *child<controls::ListView>(viewer, "lstfornecedores");
-  const QHash<QString, QStringList> lines = expectWholeWordsNarrowed(list, 13711.0 / 29711);
-  for (const char* text :
-       {"Telefone", "Informações", "Endereço", "60000", "12.345.678/0001-90", "Fortaleza"})
-    EXPECT_EQ(lines.value(text), QStringList{text});
-  EXPECT_GT(lines.value("Entregas às terças e quintas, antes das 10h").size(), 1);
+  const QHash<QString, QStringList> lines = expectReadableNarrowedList(list);
+  for (const char* number : {"12.345.678/0001-90", "60000-000", "(85) 3333-4444"})
+    EXPECT_EQ(lines.value(number), QStringList{number});
+  EXPECT_GT(lines.value(email).size(), 1);
+  EXPECT_GT(lines.value(site).size(), 1);
   EXPECT_EQ(boxes.count(), 0);
 }
 
@@ -102,13 +117,13 @@ TEST_F(ReportWindowsPrintTest, ANarrowedMovementReportSplitsNoWordOrAmount) {
   QTest::mouseClick(child<controls::Button>(window, "cmdimprimir"), Qt::LeftButton);
   ASSERT_EQ(preview.documents.size(), 1);
 
-  // 18715 twips of columns on 14131 twips of a landscape line once the gaps are off.
   const controls::ListView& list = *child<controls::ListView>(window, "lstpagar");
-  const QHash<QString, QStringList> lines = expectWholeWordsNarrowed(list, 14131.0 / 18715);
-  for (const char* text : {"DESCRIÇÃO", "1.234.567,89", "-1.234.567,89 D", "250,50 C"})
+  const QHash<QString, QStringList> lines = expectReadableNarrowedList(list);
+  for (const char* text : {"DESCRIÇÃO", "14/12/2026", "1.234.567,89", "-1.234.567,89 D"})
     EXPECT_EQ(lines.value(text), QStringList{text});
-  EXPECT_GT(lines.value("Pagamento da conta de energia elétrica do escritório central referente "
-                        "ao mês de novembro e parte de dezembro")
+  EXPECT_GT(lines
+                .value("Pagamento da conta de energia elétrica do escritório central referente "
+                       "ao mês de novembro e parte de dezembro")
                 .size(),
             1);
   EXPECT_EQ(boxes.count(), 0);

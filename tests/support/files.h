@@ -13,6 +13,7 @@
 
 #include <csignal>
 #include <functional>
+#include <initializer_list>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -36,9 +37,49 @@ inline void writePicture(const QString& path, const QColor& colour) {
   ASSERT_TRUE(picture.save(path, "PNG")) << path.toStdString();
 }
 
+// A whole GIF of one colour, `side` pixels square, with a graphic control extension before its
+// picture. Its data are coded without compression: a clear code before every two pixels keeps
+// the codes three bits wide.
+inline QByteArray gifPicture(const QColor& colour, int side) {
+  constexpr int kClear = 4, kEnd = 5, kBits = 3;
+  QByteArray codes;  // the coded data, least significant bit first
+  quint32 pending = 0;
+  int pendingBits = 0;
+  const auto put = [&](int code) {
+    pending |= static_cast<quint32>(code) << pendingBits;
+    for (pendingBits += kBits; pendingBits >= 8; pendingBits -= 8, pending >>= 8)
+      codes.append(static_cast<char>(pending & 0xFF));
+  };
+  for (int pixel = 0; pixel < side * side; ++pixel) {
+    if (pixel % 2 == 0) put(kClear);
+    put(0);
+  }
+  put(kEnd);
+  if (pendingBits > 0) codes.append(static_cast<char>(pending & 0xFF));
+
+  const auto bytes = [](std::initializer_list<int> values) {
+    QByteArray result;
+    for (const int value : values) result.append(static_cast<char>(value));
+    return result;
+  };
+  const int low = side & 0xFF, high = side >> 8;
+  QByteArray gif("GIF89a");
+  gif += bytes({low, high, low, high, 0x80, 0, 0});  // one table of two colours
+  gif += bytes({colour.red(), colour.green(), colour.blue(), 0, 0, 0});
+  gif += bytes({0x21, 0xF9, 4, 0, 0, 0, 0, 0});
+  gif += bytes({0x2C, 0, 0, 0, 0, low, high, low, high, 0, 2});
+  for (qsizetype at = 0; at < codes.size(); at += 255) {
+    const QByteArray block = codes.mid(at, 255);
+    gif += static_cast<char>(block.size()) + block;
+  }
+  gif += bytes({0, 0x3B});
+  return gif;
+}
+
 // Checks that a window takes its background from "fundo.gif" in `programFolder` when that file
 // holds a picture: `cornerOfNewWindow()` opens the window afresh and gives the colour of its
-// top-left corner. Without the file, and with a file that is no picture, the window shows the
+// top-left corner. Without the file, with a file that is no picture, and with a GIF cut short
+// (its first 40 bytes, which its decoder would take for a black picture), the window shows the
 // picture it carries.
 inline void expectBackgroundFromFundo(const QString& programFolder,
                                       const std::function<QColor()>& cornerOfNewWindow) {
@@ -49,6 +90,11 @@ inline void expectBackgroundFromFundo(const QString& programFolder,
   EXPECT_EQ(cornerOfNewWindow(), QColor(Qt::red)) << "a picture";
   writeFile(fundo, "GIF89a, mas não é uma imagem");
   EXPECT_EQ(cornerOfNewWindow(), carried) << "no picture";
+  const QByteArray gif = gifPicture(Qt::blue, 64);
+  writeFile(fundo, gif);
+  EXPECT_EQ(cornerOfNewWindow(), QColor(Qt::blue)) << "a GIF";
+  writeFile(fundo, gif.left(40));
+  EXPECT_EQ(cornerOfNewWindow(), carried) << "a GIF cut short";
 }
 
 // The lines as a saved report holds them: UTF-8, each ended by CR LF, after the given start
