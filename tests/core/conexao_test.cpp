@@ -251,7 +251,7 @@ TEST(DataFile, StartKeepsTheTemporaryCopiesOfARunningCopy) {
   ASSERT_TRUE(datafile::ensureLocalDataFile());
   const QString dataFile = datafile::localPath();
   const QByteArray restored = contents(dataFile);
-  atomicfile::ReplacingFile restoring(dataFile, atomicfile::Kind::ProgramFile);
+  atomicfile::ReplacingFile restoring(dataFile, atomicfile::Kind::DataFile);
   restoring.copyFrom(dataFile);
   restoring.finish();
   const QString live = restoring.temporaryPath();

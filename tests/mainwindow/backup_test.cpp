@@ -193,6 +193,39 @@ TEST_F(BackupTest, RestorePutsTheBackupInPlaceKeepsTheReplacedFileAndReloadsTheL
   EXPECT_EQ(accountsList()->item(1).subItem(1), "R$ 10,00");
 }
 
+// A restore changes no file's permissions: the restored data file takes those of the file it
+// replaces, so that a data file shared with others stays open to them, and the ".anterior"
+// copy keeps its own; a new ".anterior" copy takes those of the file whose content it keeps.
+TEST_F(BackupTest, RestoreKeepsThePermissionsOfTheFilesItReplaces) {
+  mainWindow();
+  const QString chosen = elsewhere.filePath("backup.tesmobd");
+  makeDataFile(chosen, "Aluguel");
+  const QString previous = datafile::previousPath(data.path());
+  struct Case {
+    mode_t dataFile;
+    mode_t previous;  // 0: no copy yet
+    mode_t previousAfter;
+  } cases[] = {{0640, 0, 0640}, {0600, 0640, 0640}, {0640, 0600, 0600}};
+  const Umask umask(022);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::oct << c.dataFile << " " << c.previous);
+    QFile::remove(previous);
+    if (c.previous) {
+      writeFile(previous, "a cópia que a restauração guardou");
+      ASSERT_EQ(::chmod(QFile::encodeName(previous).constData(), c.previous), 0);
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(data.path()).constData(), c.dataFile), 0);
+    boxes.clear();
+    dialogs.choose(chosen);
+    restore();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().prompt, "Backup restaurado com sucesso!");
+    EXPECT_EQ(contents(data.path()), contents(chosen));
+    EXPECT_EQ(modeOf(data.path()), c.dataFile);
+    EXPECT_EQ(modeOf(previous), c.previousAfter);
+  }
+}
+
 // The open windows that list stored rows show the rows of the restored file, so that none of
 // them acts on a row of the replaced one; a window that was not open stays closed.
 TEST_F(BackupTest, RestoreReloadsTheOpenAgendaAndRegisterLists) {
