@@ -159,6 +159,31 @@ TEST_F(BackupTest, ABackupOntoTheDataFileIsRefused) {
   EXPECT_EQ(countRows("pagar"), 1);
 }
 
+// A backup never replaces a data file the program knows, even after the network setting
+// changed without a restart: the file open, the local file and the file the setting names,
+// nor the ".anterior" copy of any of them.
+TEST_F(BackupTest, ABackupRefusesEveryDataFileTheProgramKnows) {
+  mainWindow();
+  const QString network = elsewhere.filePath("rede.tesmobd");
+  makeDataFile(network, "Compartilhado");
+  const QList<QPair<QString, QByteArray>> before = dataFilesAndCopies(network);
+
+  for (const KnownDataFileCase& known : kKnownDataFileCases) {
+    for (const bool previous : {false, true}) {
+      const QString refused = enterKnownDataFileCase(known, network);
+      const QString target = previous ? datafile::previousPath(refused) : refused;
+      boxes.clear();
+      dialogs.choose(target);
+      backup();
+      ASSERT_EQ(boxes.count(), 1) << known.what << " " << target.toStdString();
+      EXPECT_EQ(boxes.last().prompt,
+                "Ocorreu o seguinte erro: o arquivo escolhido é o banco de dados do software.")
+          << known.what << " " << target.toStdString();
+    }
+  }
+  for (const auto& [file, bytes] : before) EXPECT_EQ(contents(file), bytes) << file.toStdString();
+}
+
 TEST_F(BackupTest, RestorePutsTheBackupInPlaceKeepsTheReplacedFileAndReloadsTheLists) {
   mainWindow();
   const QString chosen = elsewhere.filePath("backup.tesmobd");
