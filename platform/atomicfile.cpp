@@ -135,7 +135,7 @@ ReplacingFile::ReplacingFile(const QString& target, Kind kind) : target_(target)
   destination_ = resolved(target, &tooManyLinks);
   if (tooManyLinks) fail(cannotWrite(), target, ELOOP);
   const Protection& protection = installedProtection();
-  if (kind != Kind::ProgramFile && protection.files) {
+  if ((kind == Kind::Document || kind == Kind::PrivateDocument) && protection.files) {
     for (const QString& file : protection.files())
       if (resolved(file) == destination_) throw FileError(protection.reason);
   }
@@ -151,11 +151,16 @@ ReplacingFile::ReplacingFile(const QString& target, Kind kind) : target_(target)
   }
 
   createTemporary(kind == Kind::Document ? 0666 : 0600);
+  replaces_ = exists && S_ISREG(existing.st_mode);
   if (kind == Kind::ProgramFile)
     ::fchmod(fd_, 0600);
-  else if (exists && S_ISREG(existing.st_mode))
+  else if (replaces_)
     ::fchmod(fd_, existing.st_mode & 07777);
   buffer_.reserve(kBlock);
+}
+
+void ReplacingFile::setModeIfNew(mode_t mode) {
+  if (!replaces_ && fd_ >= 0) ::fchmod(fd_, mode & 07777);
 }
 
 // The new file is unnamed where the file system allows it, so that nothing of it stays behind

@@ -43,8 +43,12 @@ enum class Kind {
   Document,
   // As a document, but a new one is readable and writable by its owner only (a backup).
   PrivateDocument,
-  // One of the program's own files (the data file or its kept copy in a restore, the
-  // autostart entry): written readable and writable by its owner only, new or not.
+  // A data file of the program, or the copy a restore keeps of one: never refused as a
+  // protected file. One that is replaced keeps its permissions, so that a data file shared
+  // with others stays open to them; a new one is readable and writable by its owner only.
+  DataFile,
+  // One of the program's own files that is nobody else's (the autostart entry): written
+  // readable and writable by its owner only, new or not.
   ProgramFile,
 };
 
@@ -75,6 +79,10 @@ class ReplacingFile {
 
   QString target() const { return target_; }
 
+  // Gives the new content `mode` when there was no file to replace, in place of what its kind
+  // gives a new file; a file that is replaced keeps its own permissions.
+  void setModeIfNew(mode_t mode);
+
   // Appends bytes; small writes are gathered in memory and written in large blocks.
   void write(const char* data, qsizetype size);
   void write(const QByteArray& bytes) { write(bytes.constData(), bytes.size()); }
@@ -102,6 +110,7 @@ class ReplacingFile {
   QByteArray destination_;  // the file `target` leads to, links followed
   QByteArray temporary_;    // the temporary name, once the file has one
   int fd_ = -1;
+  bool replaces_ = false;  // an existing file is replaced
   bool finished_ = false;
   bool committed_ = false;
   QByteArray buffer_;

@@ -23,17 +23,16 @@ QString& configOverride() {
   return folder;
 }
 
-// The folder, made when missing (open to its owner only), with the permissions `mode` makes
-// of the ones it has.
-QString ensured(const QString& folder, mode_t (*mode)(mode_t)) {
+// The folder, made when missing, and open to its owner only whatever it was: what the
+// program keeps in it (the data file, whose key any copy of the program knows by default, and
+// the settings) is protected by the folder alone.
+QString privateFolder(const QString& folder) {
   makeFolder(folder);
   const QString path = QDir::cleanPath(folder);
   struct stat info {};
   const QByteArray name = QFile::encodeName(path);
-  if (::stat(name.constData(), &info) == 0) {
-    const mode_t now = info.st_mode & 07777;
-    if (mode(now) != now) ::chmod(name.constData(), mode(now));
-  }
+  if (::stat(name.constData(), &info) == 0 && (info.st_mode & 07777) != 0700)
+    ::chmod(name.constData(), 0700);
   return path;
 }
 
@@ -42,12 +41,6 @@ QString ownFolder(const QString& override, QStandardPaths::StandardLocation loca
   if (!override.isEmpty()) return override;
   return QStandardPaths::writableLocation(location) + QStringLiteral("/Tesmarin");
 }
-
-// Open to its owner only.
-mode_t ownerOnly(mode_t) { return 0700; }
-
-// Closed to others' writing, the rest as the user left it.
-mode_t writableByOwnerOnly(mode_t mode) { return mode & ~mode_t(S_IWGRP | S_IWOTH); }
 
 }  // namespace
 
@@ -64,12 +57,11 @@ bool makeFolder(const QString& folder) {
 }
 
 QString programFolder() {
-  return ensured(ownFolder(programOverride(), QStandardPaths::GenericDataLocation),
-                 writableByOwnerOnly);
+  return privateFolder(ownFolder(programOverride(), QStandardPaths::GenericDataLocation));
 }
 
 QString configFolder() {
-  return ensured(ownFolder(configOverride(), QStandardPaths::GenericConfigLocation), ownerOnly);
+  return privateFolder(ownFolder(configOverride(), QStandardPaths::GenericConfigLocation));
 }
 
 void keepPrivate(const QString& file) {

@@ -7,13 +7,14 @@
 // and settings live in the per-user configuration folder.
 namespace paths {
 
-// $XDG_DATA_HOME/Tesmarin (normally ~/.local/share/Tesmarin), created when missing, open to its
-// owner only (0700). It holds the data file, so when others may write into it, it is closed to
-// their writing.
+// $XDG_DATA_HOME/Tesmarin (normally ~/.local/share/Tesmarin), created when missing. It holds
+// the data file, so it is made open to its owner only (0700) whatever it was; the files in it
+// keep their permissions.
 QString programFolder();
 
 // $XDG_CONFIG_HOME/Tesmarin (normally ~/.config/Tesmarin), created when missing. It holds the
-// settings (the database password among them), so it is open to its owner only (0700).
+// settings (the database password among them), so it is made open to its owner only (0700)
+// whatever it was.
 QString configFolder();
 
 // Makes `folder` when it is missing, with each missing folder above it, open to its owner only

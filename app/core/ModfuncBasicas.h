@@ -39,4 +39,9 @@ void autocompletar(int tecla, QComboBox* caixa);
 // the data modules reach it through database::connection().
 std::shared_ptr<ado::Connection> conexao();
 
+// The data file the last successful conectarbd opened, as it was named then; empty before
+// the first. It stays the program's file while the connection is closed for a backup or a
+// restore, and until another one is opened, whatever the network setting says meanwhile.
+QString openedDataFile();
+
 }  // namespace ModfuncBasicas

@@ -13,9 +13,12 @@ namespace ModfuncBasicas {
 
 namespace {
 std::shared_ptr<ado::Connection> current;
+QString currentPath;
 }  // namespace
 
 std::shared_ptr<ado::Connection> conexao() { return current; }
+
+QString openedDataFile() { return currentPath; }
 
 QString dataFilePath(const QString& arquivo) {
   const QString local = config::read(config::RedeLocal);
@@ -29,7 +32,9 @@ void conectarbd(const QString& arquivo, const QString& senhabd) {
   QString descricao;
   try {
     current = std::make_shared<ado::Connection>();
-    datafile::open(*current, dataFilePath(arquivo), senhabd);
+    const QString path = dataFilePath(arquivo);
+    datafile::open(*current, path, senhabd);
+    currentPath = path;
     return;
   } catch (const ado::Error& erro) {
     descricao = erro.description();

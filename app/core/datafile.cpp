@@ -86,6 +86,18 @@ void removeUnlessHeld(const QString& path) {
     throw std::runtime_error(systemerrors::describe(errno).toStdString());
 }
 
+// The data files the program knows now, with the ".anterior" copy of each: the file it has
+// open, which stays open until the next connection even when the network setting changed
+// meanwhile, the local data file, and the file the network setting names.
+QStringList knownDataFiles() {
+  QStringList known{ModfuncBasicas::openedDataFile(), localPath(),
+                    ModfuncBasicas::dataFilePath(ModfuncBasicas::kDataFileName)};
+  known.removeAll(QString());
+  QStringList files;
+  for (const QString& file : known) files << file << previousPath(file);
+  return files;
+}
+
 }  // namespace
 
 QString schema() {
@@ -208,11 +220,7 @@ QString previousPath(const QString& dataFile) { return dataFile + QStringLiteral
 
 void protectFromSaves() {
   atomicfile::protect(
-      {[] {
-         const QString inUse = ModfuncBasicas::dataFilePath(ModfuncBasicas::kDataFileName);
-         return QStringList{inUse, previousPath(inUse)};
-       },
-       QStringLiteral("o arquivo escolhido é o banco de dados do software.")});
+      {knownDataFiles, QStringLiteral("o arquivo escolhido é o banco de dados do software.")});
 }
 
 void removeLeftovers(const QString& dataFile) {

@@ -44,9 +44,11 @@ bool ensureLocalDataFile();
 // The copy of `dataFile` that a restore keeps beside it: `dataFile` + ".anterior".
 QString previousPath(const QString& dataFile);
 
-// From now on every save to a file the user names (a report, the statistics, a backup) refuses
-// the data file in use, local or at the network path, and its ".anterior" copy, whichever path
-// leads to them: "o arquivo escolhido é o banco de dados do software."
+// From now on every save to a file the user names (a report, the statistics, a backup, a print
+// to a file) refuses every data file the program knows at that moment, and the ".anterior"
+// copy of each, whichever path leads to them: the file it has open (even after the network
+// setting changed), the local data file, and the file the network setting names. The reason
+// given is "o arquivo escolhido é o banco de dados do software."
 void protectFromSaves();
 
 // Removes the temporary files that an interrupted making of a data file, backup or restore left

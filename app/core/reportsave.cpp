@@ -208,6 +208,11 @@ SaveValues agendaValues(const QString& lbltopo, const controls::ListView* lstcom
   return values;
 }
 
+void showSaveFailure(const QString& reason) {
+  msgbox::MsgBox(QStringLiteral("Ocorreu o seguinte erro ao tentar salvar o arquivo: ") + reason,
+                 msgbox::vbCritical, QStringLiteral("Erro"));
+}
+
 void saveList(SaveFormat format, const SaveValues& values, QWidget* window,
               controls::CommonDialog& dialogo, controls::ProgressBar* barraprogresso,
               c_relatorios* exportador) {
@@ -234,9 +239,7 @@ void saveList(SaveFormat format, const SaveValues& values, QWidget* window,
   if (barraprogresso) barraprogresso->setVisible(false);
 
   if (failure)
-    msgbox::MsgBox(
-        QStringLiteral("Ocorreu o seguinte erro ao tentar salvar o arquivo: ") + *failure,
-        msgbox::vbCritical, QStringLiteral("Erro"));
+    showSaveFailure(*failure);
   else if (msgbox::MsgBox(
                QStringLiteral("Os dados foram salvos com sucesso para arquivo, deseja abrir o "
                               "arquivo agora?"),

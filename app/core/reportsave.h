@@ -83,6 +83,10 @@ void saveList(SaveFormat format, const SaveValues& values, QWidget* window,
               controls::CommonDialog& dialogo, controls::ProgressBar* barraprogresso,
               c_relatorios* exportador);
 
+// The box of a save that failed, whatever was saved (a report, a print to a file): "Ocorreu
+// o seguinte erro ao tentar salvar o arquivo: " and `reason`, titled "Erro".
+void showSaveFailure(const QString& reason);
+
 // The product line under the titles of the saved files and of the statistics print.
 QString tagline();
 

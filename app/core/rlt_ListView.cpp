@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "app/core/config.h"
+#include "app/core/reportsave.h"
 #include "platform/clock.h"
 #include "platform/controls/listview.h"
 #include "platform/locale.h"
@@ -329,6 +330,10 @@ void rlt_ListView::Executar() {
 }
 
 void rlt_ListView::erroRelatorio(const report::Error& erro) {
+  if (erro.code() == report::FileNotSaved) {
+    reportsave::showSaveFailure(erro.description());
+    return;
+  }
   if (!report::errorMessage(erro.code()).isEmpty()) {
     msgbox::MsgBox(erro.description(), msgbox::vbInformation, QStringLiteral("Impressão"));
     return;

@@ -53,8 +53,8 @@ class rlt_ListView {
   void setLblestatus(const QString& caption) { lblestatus_ = caption; }
 
   // Builds the report from the list and runs it; without a list nothing happens. The engine's
-  // own failures are shown here, in boxes titled "Impressão"; any other failure is thrown to
-  // the caller.
+  // own failures are shown here, in boxes titled "Impressão", and a print to a file that could
+  // not be saved in the box of any failed save; any other failure is thrown to the caller.
   void Executar();
 
  private:

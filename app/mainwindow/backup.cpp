@@ -32,6 +32,12 @@ bool exists(const QString& path) {
   return ::lstat(encoded(path).constData(), &info) == 0;
 }
 
+// The permissions of the file `path` leads to; the owner's only when they cannot be read.
+mode_t permissionsOf(const QString& path) {
+  struct stat info {};
+  return ::stat(encoded(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0600;
+}
+
 // Lets go of the data file: the connection is closed, with every statement finalized.
 void releaseDataFile() { database::close(); }
 
@@ -79,7 +85,7 @@ void checkDataFile(const QString& path, const QString& key, const QString& shown
 void replaceDataFile(const QString& chosen, const QString& dataFile, const QString& key) {
   // The copy lies complete under a temporary name until it is checked and renamed into place;
   // on any failure it is removed.
-  atomicfile::ReplacingFile copy(dataFile, atomicfile::Kind::ProgramFile);
+  atomicfile::ReplacingFile copy(dataFile, atomicfile::Kind::DataFile);
   copy.copyFrom(chosen);
   copy.finish();
   checkDataFile(copy.temporaryPath(), key, chosen);
@@ -91,8 +97,13 @@ void replaceDataFile(const QString& chosen, const QString& dataFile, const QStri
   const QString previousJournal = previous + QStringLiteral("-journal");
   bool journalMoved = false;
   try {
-    if (exists(dataFile))
-      atomicfile::copyReplacing(dataFile, previous, atomicfile::Kind::ProgramFile);
+    if (exists(dataFile)) {
+      atomicfile::ReplacingFile kept(previous, atomicfile::Kind::DataFile);
+      // A new kept copy is open to whoever the file it keeps was open to.
+      kept.setModeIfNew(permissionsOf(dataFile));
+      kept.copyFrom(dataFile);
+      kept.commit();
+    }
     if (exists(journal)) {
       if (::rename(encoded(journal).constData(), encoded(previousJournal).constData()) != 0)
         throw atomicfile::error(QStringLiteral("não foi possível mover"), journal, errno);

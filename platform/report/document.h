@@ -122,9 +122,13 @@ enum ErrorCode : qint32 {
   ForwardOnlyCursor = qint32(0x800403ED),
   NoRoomOnPage = qint32(0x800403EE),
   ReportRunning = qint32(0x800403EF),
+  // A print to a file that could not be saved, with the file's error as its description;
+  // nothing of the file was replaced.
+  FileNotSaved = -1,
 };
 
-// The message of one of the codes above; empty for any other code.
+// The engine's message for one of the codes above; empty for FileNotSaved, whose description
+// says what failed, and for any other code.
 QString errorMessage(qint32 code);
 
 // A failure of the engine: one of the codes above, or, for a failure of the system, its error

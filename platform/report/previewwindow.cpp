@@ -7,11 +7,54 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cerrno>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include "platform/atomicfile.h"
 #include "platform/log.h"
 
 namespace report {
 
 namespace {
+
+// Whether the file `fd` ends as every whole PDF file does, with "%%EOF": the printer does not
+// tell when it could not write all of it.
+bool endsAsAPdf(int fd) {
+  char tail[32];
+  const off_t size = ::lseek(fd, 0, SEEK_END);
+  const off_t start = std::max<off_t>(0, size - off_t(sizeof tail));
+  const ssize_t got = ::pread(fd, tail, sizeof tail, start);
+  return got > 0 && QByteArray(tail, got).trimmed().endsWith("%%EOF");
+}
+
+// Prints the document into the file the print dialog named, as every save writes a file: the
+// file is refused when it must not be replaced (a protected file, a file the user may not
+// write), and it is replaced only by a complete PDF. The printer can write only to a named
+// file, so it writes the PDF into a file in memory first, with every setting the dialog gave
+// it. Throws Error: FileNotSaved with the file's error, or the printer's own.
+void printToFile(const Document& document, QPrinter& printer) {
+  const QString target = printer.outputFileName();
+  const QString cannotWrite = QStringLiteral("não foi possível gravar");
+  try {
+    atomicfile::ReplacingFile file(target);
+    const int memory = ::memfd_create("printed.pdf", MFD_CLOEXEC);
+    if (memory < 0) throw atomicfile::error(cannotWrite, target, errno);
+    struct Closer {
+      int fd;
+      ~Closer() { ::close(fd); }
+    } closer{memory};
+    const QString inMemory = QStringLiteral("/proc/self/fd/%1").arg(memory);
+    printer.setOutputFileName(inMemory);
+    report::render(document, printer);
+    if (!endsAsAPdf(memory)) throw atomicfile::error(cannotWrite, target, EIO);
+    file.copyFrom(inMemory);
+    file.commit();
+  } catch (const atomicfile::FileError& error) {
+    throw Error(FileNotSaved, error.description());
+  }
+}
 
 QToolButton* command(QWidget* parent, const QString& name, const QString& text,
                      const QKeySequence& shortcut = QKeySequence()) {
@@ -119,7 +162,10 @@ void PreviewWindow::print() {
   printer.setDocName(document_.title);
   if (!choosePrinter(printer, this)) return;
   try {
-    report::render(document_, printer);
+    if (printer.outputFileName().isEmpty())
+      report::render(document_, printer);
+    else
+      printToFile(document_, printer);
   } catch (const Error& error) {
     if (onError_)
       onError_(error);

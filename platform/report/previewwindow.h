@@ -14,8 +14,10 @@ namespace report {
 
 // The print preview of a laid-out report: its pages as they will be printed, with commands to
 // turn the pages, zoom, print and close. "Imprimir" asks for the printer with the print dialog
-// (report::choosePrinter); cancelling it prints nothing and shows nothing. After a print the
-// preview closes. A failure to print goes to the report's error handler.
+// (report::choosePrinter); cancelling it prints nothing and shows nothing. A print to a file
+// is a save like the others (atomicfile): a file that must not be replaced is refused, and
+// the file is replaced only by the whole PDF. After a print the preview closes. A failure to
+// print goes to the report's error handler, and the preview stays open.
 class PreviewWindow : public QDialog {
   Q_OBJECT
 

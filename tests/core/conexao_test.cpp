@@ -251,7 +251,7 @@ TEST(DataFile, StartKeepsTheTemporaryCopiesOfARunningCopy) {
   ASSERT_TRUE(datafile::ensureLocalDataFile());
   const QString dataFile = datafile::localPath();
   const QByteArray restored = contents(dataFile);
-  atomicfile::ReplacingFile restoring(dataFile, atomicfile::Kind::ProgramFile);
+  atomicfile::ReplacingFile restoring(dataFile, atomicfile::Kind::DataFile);
   restoring.copyFrom(dataFile);
   restoring.finish();
   const QString live = restoring.temporaryPath();
@@ -266,6 +266,31 @@ TEST(DataFile, StartKeepsTheTemporaryCopiesOfARunningCopy) {
   EXPECT_FALSE(QFile::exists(stale + "-journal"));
   restoring.commit();
   EXPECT_EQ(contents(dataFile), restored);
+}
+
+// Every start makes the program's own folders open to their owner only, whatever they were
+// and whatever the umask; the files in them keep their permissions, a new data file is its
+// owner's, and the folder of a network data file is left as it was.
+TEST(DataFile, StartMakesTheProgramsOwnFoldersPrivate) {
+  TempProgramFolders folders;
+  const Umask open(0);
+  const QString shared = folders.path(QStringLiteral("rede"));
+  QDir().mkpath(shared);
+  ASSERT_TRUE(datafile::create(shared + QStringLiteral("/Comum.tesmobd"), password()));
+  config::save(config::RedeLocal, shared + QStringLiteral("/Comum.tesmobd"));
+  const QString picture = folders.programFolder() + QStringLiteral("/fundo.gif");
+  writeFile(picture, "GIF89a");
+  ASSERT_EQ(::chmod(QFile::encodeName(picture).constData(), 0644), 0);
+  for (const QString& folder : {folders.programFolder(), folders.configFolder(), shared})
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+
+  prepareDataFile();
+
+  EXPECT_EQ(modeOf(folders.programFolder()), 0700u);
+  EXPECT_EQ(modeOf(folders.configFolder()), 0700u);
+  EXPECT_EQ(modeOf(shared), 0777u);
+  EXPECT_EQ(modeOf(picture), 0644u);
+  EXPECT_EQ(modeOf(datafile::localPath()), 0600u);
 }
 
 TEST(DataFile, OnlyTheLocalFileIsEverMade) {

@@ -7,6 +7,7 @@
 
 #include "app/core/c_relatorios.h"
 #include "app/core/config.h"
+#include "app/core/datafile.h"
 #include "app/core/reportsave.h"
 #include "platform/clock.h"
 #include "platform/controls/commondialog.h"
@@ -280,6 +281,31 @@ TEST_F(ReportSaveTest, AFailedSaveIsReportedAndKeepsTheOlderFile) {
                 missing + "\" (o arquivo ou a pasta não existe).");
   EXPECT_TRUE(desktop.opened.isEmpty());
   EXPECT_EQ(dialogo.fileName(), "");
+}
+
+// Every data file the program knows is refused, with its ".anterior" copy, even after the
+// network setting changed without a restart: the file open, the local file and the file the
+// setting names. All of them stay as they were.
+TEST_F(ReportSaveTest, ASaveRefusesEveryDataFileTheProgramKnows) {
+  const QString network = dir.filePath("rede.tesmobd");
+  ASSERT_TRUE(QFile::copy(data.path(), network));
+  const QList<QPair<QString, QByteArray>> before = dataFilesAndCopies(network);
+
+  for (const KnownDataFileCase& known : kKnownDataFileCases) {
+    const QString refused = enterKnownDataFileCase(known, network);
+    for (const QString& target : {refused, datafile::previousPath(refused)}) {
+      boxes.clear();
+      dialogs.choose(target);
+      reportsave::saveList(SaveFormat::Text, reportsave::movementValues("Movimento", "", &lista),
+                           &janela, dialogo, &barra, &exportador);
+      ASSERT_EQ(boxes.count(), 1) << known.what << " " << target.toStdString();
+      EXPECT_EQ(boxes.last().prompt,
+                "Ocorreu o seguinte erro ao tentar salvar o arquivo: o arquivo escolhido é o "
+                "banco de dados do software.")
+          << known.what << " " << target.toStdString();
+    }
+  }
+  for (const auto& [file, bytes] : before) EXPECT_EQ(contents(file), bytes) << file.toStdString();
 }
 
 TEST_F(ReportSaveTest, YesOpensTheSavedFileWithItsProgram) {

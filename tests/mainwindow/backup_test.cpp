@@ -159,6 +159,31 @@ TEST_F(BackupTest, ABackupOntoTheDataFileIsRefused) {
   EXPECT_EQ(countRows("pagar"), 1);
 }
 
+// A backup never replaces a data file the program knows, even after the network setting
+// changed without a restart: the file open, the local file and the file the setting names,
+// nor the ".anterior" copy of any of them.
+TEST_F(BackupTest, ABackupRefusesEveryDataFileTheProgramKnows) {
+  mainWindow();
+  const QString network = elsewhere.filePath("rede.tesmobd");
+  makeDataFile(network, "Compartilhado");
+  const QList<QPair<QString, QByteArray>> before = dataFilesAndCopies(network);
+
+  for (const KnownDataFileCase& known : kKnownDataFileCases) {
+    for (const bool previous : {false, true}) {
+      const QString refused = enterKnownDataFileCase(known, network);
+      const QString target = previous ? datafile::previousPath(refused) : refused;
+      boxes.clear();
+      dialogs.choose(target);
+      backup();
+      ASSERT_EQ(boxes.count(), 1) << known.what << " " << target.toStdString();
+      EXPECT_EQ(boxes.last().prompt,
+                "Ocorreu o seguinte erro: o arquivo escolhido é o banco de dados do software.")
+          << known.what << " " << target.toStdString();
+    }
+  }
+  for (const auto& [file, bytes] : before) EXPECT_EQ(contents(file), bytes) << file.toStdString();
+}
+
 TEST_F(BackupTest, RestorePutsTheBackupInPlaceKeepsTheReplacedFileAndReloadsTheLists) {
   mainWindow();
   const QString chosen = elsewhere.filePath("backup.tesmobd");
@@ -191,6 +216,39 @@ TEST_F(BackupTest, RestorePutsTheBackupInPlaceKeepsTheReplacedFileAndReloadsTheL
   EXPECT_EQ(entriesList()->item(1).subItem(2), "Aluguel");
   ASSERT_EQ(accountsList()->count(), 1);
   EXPECT_EQ(accountsList()->item(1).subItem(1), "R$ 10,00");
+}
+
+// A restore changes no file's permissions: the restored data file takes those of the file it
+// replaces, so that a data file shared with others stays open to them, and the ".anterior"
+// copy keeps its own; a new ".anterior" copy takes those of the file whose content it keeps.
+TEST_F(BackupTest, RestoreKeepsThePermissionsOfTheFilesItReplaces) {
+  mainWindow();
+  const QString chosen = elsewhere.filePath("backup.tesmobd");
+  makeDataFile(chosen, "Aluguel");
+  const QString previous = datafile::previousPath(data.path());
+  struct Case {
+    mode_t dataFile;
+    mode_t previous;  // 0: no copy yet
+    mode_t previousAfter;
+  } cases[] = {{0640, 0, 0640}, {0600, 0640, 0640}, {0640, 0600, 0600}};
+  const Umask umask(022);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::oct << c.dataFile << " " << c.previous);
+    QFile::remove(previous);
+    if (c.previous) {
+      writeFile(previous, "a cópia que a restauração guardou");
+      ASSERT_EQ(::chmod(QFile::encodeName(previous).constData(), c.previous), 0);
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(data.path()).constData(), c.dataFile), 0);
+    boxes.clear();
+    dialogs.choose(chosen);
+    restore();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().prompt, "Backup restaurado com sucesso!");
+    EXPECT_EQ(contents(data.path()), contents(chosen));
+    EXPECT_EQ(modeOf(data.path()), c.dataFile);
+    EXPECT_EQ(modeOf(previous), c.previousAfter);
+  }
 }
 
 // The open windows that list stored rows show the rows of the restored file, so that none of

@@ -69,8 +69,8 @@ class AtomicFileTest : public ::testing::Test {
   atomicfile::Protection programsProtection;
 };
 
-// A new document gets what the umask gives, as in any desktop program; a backup and the
-// program's own files stay their owner's; a replaced file keeps its permissions, except that a
+// A new document gets what the umask gives, as in any desktop program; a new backup, data
+// file or program file is its owner's; a replaced file keeps its permissions, except that a
 // program file is made its owner's again.
 TEST_F(AtomicFileTest, NewFilesTakeTheirKindsPermissionsAndReplacedOnesKeepTheirOwn) {
   const Umask umask(027);
@@ -84,9 +84,11 @@ TEST_F(AtomicFileTest, NewFilesTakeTheirKindsPermissionsAndReplacedOnesKeepTheir
   } cases[] = {
       {"relatorio novo", Kind::Document, 0, 0640},
       {"backup novo", Kind::PrivateDocument, 0, 0600},
+      {"banco de dados novo", Kind::DataFile, 0, 0600},
       {"arquivo do programa novo", Kind::ProgramFile, 0, 0600},
       {"relatorio antigo", Kind::Document, 0604, 0604},
       {"backup antigo", Kind::PrivateDocument, 0644, 0644},
+      {"banco de dados compartilhado", Kind::DataFile, 0660, 0660},
       {"arquivo do programa antigo", Kind::ProgramFile, 0664, 0600},
   };
   QStringList names;

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "platform/atomicfile.h"
 #include "platform/report/engine.h"
 #include "platform/report/previewwindow.h"
 #include "platform/report/textmetrics.h"
@@ -78,6 +79,16 @@ QStringList texts(const QList<const TextBox*>& boxes) {
 int pdfPages(const QString& path) {
   return static_cast<int>(QString::fromLatin1(contents(path))
                               .count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
+}
+
+// An error as the report's error handler receives it: its code and its description.
+QString failure(const report::Error& error) {
+  return QString::number(error.code()) + ' ' + error.description();
+}
+
+// Whether a file is a whole PDF file as Qt writes it, from its start to its end marker.
+bool wholePdf(const QByteArray& bytes) {
+  return bytes.startsWith("%PDF") && bytes.trimmed().endsWith("%%EOF");
 }
 
 // A4 with 2 cm margins: 16838 twips of paper, 1134 of margin at top and bottom. Below the
@@ -317,8 +328,8 @@ TEST(ReportPreview, PrintAsksForThePrinterAndCancellingPrintsNothing) {
   QTemporaryDir dir;
   ScriptedPrintDialog dialog;
   const Document document = report::layOut(definition(50));
-  QList<qint32> codes;
-  report::PreviewWindow window(document, [&](const report::Error& e) { codes << e.code(); });
+  QStringList codes;
+  report::PreviewWindow window(document, [&](const report::Error& e) { codes << failure(e); });
   window.show();
   EXPECT_EQ(window.pageCount(), 3);
   EXPECT_TRUE(window.windowTitle().endsWith("Relatório"));
@@ -333,7 +344,8 @@ TEST(ReportPreview, PrintAsksForThePrinterAndCancellingPrintsNothing) {
 
   dialog.printTo(dir.filePath("não existe/x.pdf"));
   QTest::mouseClick(print, Qt::LeftButton);
-  EXPECT_EQ(codes, QList<qint32>{ENOENT});
+  EXPECT_EQ(codes, QStringList{"-1 não foi possível gravar \"" + dir.filePath("não existe/x.pdf") +
+                               "\" (o arquivo ou a pasta não existe)."});
   EXPECT_TRUE(window.isVisible());
 
   dialog.printTo(dir.filePath("impresso.pdf"));
@@ -341,6 +353,67 @@ TEST(ReportPreview, PrintAsksForThePrinterAndCancellingPrintsNothing) {
   EXPECT_EQ(pdfPages(dir.filePath("impresso.pdf")), 3);
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(window.result(), QDialog::Accepted);
+}
+
+// A print to a file is a save like the others. A protected file is refused, by any path that
+// leads to it, and the preview stays open. An older file is replaced only by the whole PDF and
+// keeps its permissions; when the PDF cannot be written whole (the disk fills up) the older
+// file stays as it was. A new file gets what the umask gives.
+TEST(ReportPreview, APrintToAFileIsASaveLikeTheOthers) {
+  QTemporaryDir dir;
+  const Umask umask(027);
+  const QString guarded = dir.filePath("dados.bin");
+  writeFile(guarded, "dados do programa");
+  ASSERT_TRUE(QFile::link(guarded, dir.filePath("atalho.pdf")));
+  ASSERT_TRUE(QDir(dir.path()).mkdir("pasta"));
+  struct Protected {
+    atomicfile::Protection before;
+    ~Protected() { atomicfile::protect(before); }
+  } guard{atomicfile::protect({[&] { return QStringList{guarded}; }, "o arquivo é protegido."})};
+
+  ScriptedPrintDialog dialog;
+  const Document document = report::layOut(definition(50));
+  QStringList failures;
+  report::PreviewWindow window(document, [&](const report::Error& e) { failures << failure(e); });
+  const auto print = [&](const QString& target) {
+    failures.clear();
+    window.show();
+    dialog.printTo(target);
+    QTest::mouseClick(window.findChild<QToolButton*>("printButton"), Qt::LeftButton);
+  };
+
+  for (const QString& target :
+       {guarded, dir.filePath("atalho.pdf"), dir.filePath("pasta/../dados.bin")}) {
+    print(target);
+    EXPECT_EQ(failures, QStringList{"-1 o arquivo é protegido."}) << target.toStdString();
+    EXPECT_TRUE(window.isVisible());
+  }
+  EXPECT_EQ(contents(guarded), "dados do programa");
+
+  const QString older = dir.filePath("antigo.pdf");
+  writeFile(older, "o relatório de ontem");
+  ASSERT_EQ(::chmod(QFile::encodeName(older).constData(), 0604), 0);
+  {
+    FileSizeLimit fullDisk(8000);
+    print(older);
+  }
+  EXPECT_EQ(failures, QStringList{"-1 não foi possível gravar \"" + older +
+                                  "\" (erro de leitura ou gravação no disco)."});
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(contents(older), "o relatório de ontem");
+
+  print(older);
+  EXPECT_TRUE(failures.isEmpty());
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_TRUE(wholePdf(contents(older)));
+  EXPECT_EQ(pdfPages(older), 3);
+  EXPECT_EQ(modeOf(older), 0604u);
+
+  print(dir.filePath("novo.pdf"));
+  EXPECT_TRUE(wholePdf(contents(dir.filePath("novo.pdf"))));
+  EXPECT_EQ(modeOf(dir.filePath("novo.pdf")), 0640u);
+  EXPECT_EQ(namesIn(dir.path()),
+            (QStringList{"antigo.pdf", "atalho.pdf", "dados.bin", "novo.pdf", "pasta"}));
 }
 
 }  // namespace

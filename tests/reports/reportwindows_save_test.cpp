@@ -2,6 +2,7 @@
 // to the save frame.
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include "app/core/config.h"
 #include "app/core/datafile.h"
@@ -11,8 +12,10 @@
 #include "app/reports/periodreport.h"
 #include "app/reports/registerreports.h"
 #include "platform/controls/button.h"
+#include "platform/report/previewwindow.h"
 #include "tests/reports/reportsfixture.h"
 #include "tests/support/files.h"
+#include "tests/support/recordingpreview.h"
 
 namespace {
 
@@ -187,6 +190,48 @@ TEST_F(ReportWindowsSaveTest, ASaveNeverReplacesTheDataFileInUse) {
             (QStringList{"dados.tesmobd", "dados.tesmobd.anterior"}));
   EXPECT_EQ(data.rows("SELECT count(*) AS n FROM pagar").text("n"), "2");
   EXPECT_TRUE(save(window, "cmdtxt", "dia.txt").startsWith("MOVIMENTO DO DIA"));
+}
+
+// The print preview's print to a PDF file is a save like the others: the data file, by any path,
+// is refused with the save's message and stays as it was, and the preview stays open; any
+// other file is replaced by the whole PDF, keeping its permissions.
+TEST_F(ReportWindowsSaveTest, APrintToAFileNeverReplacesTheDataFile) {
+  reports::showMovementReport(reportsource::MovementPeriod::Month);
+  frmmovimento& window = *forms::loadedInstance<frmmovimento>();
+  const QByteArray before = contents(data.path());
+  const QString older = dir.filePath("movimento.pdf");
+  writeFile(older, "o relatório de ontem");
+  ASSERT_EQ(::chmod(QFile::encodeName(older).constData(), 0640), 0);
+
+  RecordingPreview preview;
+  ScriptedPrintDialog printDialog;
+  QList<bool> previewOpenAfterPrint;
+  preview.onPresent = [&](const report::Document& document, const report::ErrorHandler& onError) {
+    report::PreviewWindow shown(document, onError);
+    shown.show();
+    QTest::mouseClick(shown.findChild<QToolButton*>("printButton"), Qt::LeftButton);
+    previewOpenAfterPrint << shown.isVisible();
+  };
+  const QStringList targets = data.pathsLeadingHere(dir.path()) << older;
+  for (const QString& target : targets) {
+    printDialog.printTo(target);
+    QTest::mouseClick(child<controls::Button>(window, "cmdimprimir"), Qt::LeftButton);
+  }
+
+  ASSERT_EQ(boxes.count(), 3);
+  for (const msgbox::MessageBoxRequest& box : boxes.shown()) {
+    EXPECT_EQ(box.prompt,
+              "Ocorreu o seguinte erro ao tentar salvar o arquivo: o arquivo escolhido é o banco "
+              "de dados do software.");
+    EXPECT_EQ(box.icon(), msgbox::vbCritical);
+    EXPECT_EQ(box.title, "Erro");
+  }
+  EXPECT_EQ(previewOpenAfterPrint, (QList<bool>{true, true, true, false}));
+  EXPECT_EQ(contents(data.path()), before);
+  EXPECT_EQ(data.rows("SELECT count(*) AS n FROM pagar").text("n"), "2");
+  const QByteArray printed = contents(older);
+  EXPECT_TRUE(printed.startsWith("%PDF") && printed.trimmed().endsWith("%%EOF"));
+  EXPECT_EQ(modeOf(older), 0640u);
 }
 
 }  // namespace

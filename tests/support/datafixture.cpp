@@ -11,6 +11,7 @@
 #include "app/core/config.h"
 #include "app/core/datafile.h"
 #include "platform/ado/connection.h"
+#include "tests/support/files.h"
 
 TestDataFile::TestDataFile() {
   QString error;
@@ -55,4 +56,22 @@ int TestDataFile::execElsewhere(const QStringList& statements) const {
 
 ado::Recordset TestDataFile::rows(const QString& sql, const QVariantList& params) const {
   return database::connection().query(sql, params);
+}
+
+QList<QPair<QString, QByteArray>> dataFilesAndCopies(const QString& network) {
+  QList<QPair<QString, QByteArray>> files;
+  for (const QString& file : {datafile::localPath(), network}) {
+    const QString previous = datafile::previousPath(file);
+    writeFile(previous, "a cópia que a restauração guardou");
+    files << qMakePair(file, contents(file)) << qMakePair(previous, contents(previous));
+  }
+  return files;
+}
+
+QString enterKnownDataFileCase(const KnownDataFileCase& known, const QString& network) {
+  const QString local = QStringLiteral("SemRede");
+  config::save(config::RedeLocal, known.networkOpened ? network : local);
+  ModfuncBasicas::conectarbd(ModfuncBasicas::kDataFileName, config::databasePassword());
+  config::save(config::RedeLocal, known.networkSetting ? network : local);
+  return known.savedOntoNetwork ? network : datafile::localPath();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -33,3 +36,29 @@ class TestDataFile {
  private:
   TempProgramFolders folders_;
 };
+
+// A state in which the running program knows a data file besides the one it has open, and the
+// file a save must refuse in it.
+struct KnownDataFileCase {
+  const char* what;
+  bool networkOpened;     // the network file was opened at start; otherwise the local file
+  bool networkSetting;    // the network setting names the network file now; otherwise "SemRede"
+  bool savedOntoNetwork;  // the save names the network file; otherwise the local file
+};
+
+// The network setting changed without a restart, either way, and network mode leaving the
+// local file unused.
+inline constexpr KnownDataFileCase kKnownDataFileCases[] = {
+    {"local file open, setting switched to the network file", false, true, false},
+    {"network file open, setting switched back to local", true, false, true},
+    {"network file open, local file unused", true, true, false},
+};
+
+// Gives the local data file and the data file `network` an ".anterior" copy each, and returns
+// the four files with their contents, to find them unchanged afterwards.
+QList<QPair<QString, QByteArray>> dataFilesAndCopies(const QString& network);
+
+// Puts the program into the state of `known`, where `network` is a data file of the program
+// away from the program's folder: the connection opened at start, then the network setting as
+// it reads now. Returns the file a save must refuse.
+QString enterKnownDataFileCase(const KnownDataFileCase& known, const QString& network);
