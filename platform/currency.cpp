@@ -1,9 +1,9 @@
 #include "platform/currency.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <string>
-#include <string_view>
+#include <type_traits>
 
 namespace currency {
 
@@ -31,68 +31,111 @@ Wide divideHalfEven(Wide n, Wide d) {
   return quotient;
 }
 
-// The decimal number  [-]whole,fraction  (ASCII digits) in ten-thousandths; decimals past the
-// fourth round half to even. std::nullopt when it leaves the range.
-std::optional<qint64> unitsFromDigits(bool negative, std::string_view whole,
-                                      std::string_view fraction) {
-  const Wide limit = negative ? -kLowest : kHighest;
-  Wide magnitude = 0;
-  auto push = [&](char digit) {
-    magnitude = magnitude * 10 + (digit - '0');
-    return magnitude <= limit;
-  };
-  for (char digit : whole)
-    if (!push(digit)) return std::nullopt;
-  for (std::size_t i = 0; i < 4; ++i)
-    if (!push(i < fraction.size() ? fraction[i] : '0')) return std::nullopt;
-
-  if (fraction.size() > 4) {
-    const std::string_view rest = fraction.substr(4);
-    bool up = rest.front() > '5';
-    if (rest.front() == '5') {
-      const bool beyondHalf = rest.find_first_not_of('0', 1) != std::string_view::npos;
-      up = beyondHalf || (magnitude & 1) != 0;
-    }
-    if (up && ++magnitude > limit) return std::nullopt;
+// A decimal number built up digit by digit, as ten-thousandths: the whole part's digits, then
+// the decimals; decimals past the fourth round half to even. Every reading of a number in
+// digits (a typed or stored amount, a double's shortest text) goes through it, so that the
+// range and the rounding are decided once.
+class DecimalUnits {
+ public:
+  // False once the whole part alone leaves the range; the number is then no amount.
+  bool addWholeDigit(int digit) {
+    whole_ = whole_ * 10 + static_cast<quint64>(digit);
+    return whole_ <= kWholeLimit;
   }
-  return static_cast<qint64>(negative ? -magnitude : magnitude);
+  void addDecimal(int digit) {
+    if (decimals_ < 4)
+      fraction_ = fraction_ * 10 + static_cast<quint64>(digit);
+    else if (decimals_ == 4)
+      firstDropped_ = digit;
+    else if (digit != 0)
+      droppedAfterFirst_ = true;
+    ++decimals_;
+  }
+
+  // The signed count of ten-thousandths; none when it leaves the range.
+  std::optional<qint64> units(bool negative) const {
+    const quint64 limit = negative ? quint64(1) << 63 : (quint64(1) << 63) - 1;
+    quint64 fraction = fraction_;
+    for (qsizetype k = decimals_; k < 4; ++k) fraction *= 10;
+    quint64 magnitude = whole_ * Currency::kUnitsPerWhole + fraction;
+    if (decimals_ > 4 &&
+        (firstDropped_ > 5 || (firstDropped_ == 5 && (droppedAfterFirst_ || (magnitude & 1) != 0))))
+      ++magnitude;
+    if (magnitude > limit) return std::nullopt;
+    return static_cast<qint64>(negative ? 0 - magnitude : magnitude);
+  }
+
+ private:
+  // The largest whole part that, with no decimals, stays inside the range of either sign.
+  static constexpr quint64 kWholeLimit = (quint64(1) << 63) / Currency::kUnitsPerWhole;
+
+  quint64 whole_ = 0;
+  quint64 fraction_ = 0;  // the first four decimals
+  qsizetype decimals_ = 0;
+  int firstDropped_ = 0;  // the fifth decimal
+  bool droppedAfterFirst_ = false;
+};
+
+template <typename Unit>
+bool isDigit(Unit c) {
+  return c >= '0' && c <= '9';
 }
 
-bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+// A blank as QStringView::trimmed() sees one. In UTF-8 only the ASCII blanks are known: a byte
+// above ASCII is part of a character that the decoded text shows.
+template <typename Unit>
+bool isBlank(Unit c) {
+  const auto code = static_cast<std::make_unsigned_t<Unit>>(c);
+  if constexpr (sizeof(Unit) == 1)
+    return code < 0x80 && QChar::isSpace(code);
+  else
+    return QChar::isSpace(code);
+}
 
-// The plain forms, as the program writes amounts ("1.234,56", "-5,00", "70"): an optional minus,
-// digits among which dots are ignored, and an optional comma with up to four decimals. Read at
-// once, as parseBrazilian reads them; none for anything else (parseBrazilian then decides).
-std::optional<qint64> plainUnits(QByteArrayView text) {
-  qsizetype i = 0;
-  const qsizetype n = text.size();
-  const bool negative = i < n && text[i] == '-';
-  if (negative) ++i;
-  qint64 whole = 0;
-  int wholeDigits = 0;
-  for (; i < n && text[i] != ','; ++i) {
-    const char c = text[i];
-    if (c >= '0' && c <= '9') {
-      // Fourteen digits keep every result inside the range.
-      if (++wholeDigits > 14) return std::nullopt;
-      whole = whole * 10 + (c - '0');
-    } else if (c != '.') {
+// The grammar of an amount written the Brazilian way (the rules are in currency.h), read in one
+// pass over UTF-16 text or UTF-8 bytes alike. Everything it accepts is ASCII apart from the
+// blanks; none for a text that is no amount or lies outside the range.
+template <typename Unit>
+std::optional<qint64> readAmount(const Unit* p, qsizetype size) {
+  const Unit* end = p + size;
+  while (p < end && isBlank(*p)) ++p;
+  while (end > p && isBlank(end[-1])) --end;
+
+  bool negative = false;
+  bool signSeen = false;
+  auto takeSign = [&] {
+    if (p < end && (*p == '-' || *p == '+')) {
+      negative = *p == '-';
+      signSeen = true;
+      ++p;
+    }
+  };
+  takeSign();
+  if (end - p >= 2 && p[0] == 'R' && p[1] == '$') {
+    p += 2;
+    while (p < end && isBlank(*p)) ++p;
+    if (!signSeen) takeSign();
+  }
+
+  DecimalUnits number;
+  bool digitSeen = false;
+  for (; p < end && *p != ','; ++p) {
+    if (isDigit(*p)) {
+      if (!number.addWholeDigit(*p - '0')) return std::nullopt;
+      digitSeen = true;
+    } else if (*p != '.') {  // thousands separators, ignored wherever they stand
       return std::nullopt;
     }
   }
-  qint64 fraction = 0;
-  int fractionDigits = 0;
-  if (i < n) {
-    for (++i; i < n; ++i) {
-      const char c = text[i];
-      if (c < '0' || c > '9' || ++fractionDigits > 4) return std::nullopt;
-      fraction = fraction * 10 + (c - '0');
+  if (p < end) {  // the comma: only decimals follow
+    for (++p; p < end; ++p) {
+      if (!isDigit(*p)) return std::nullopt;
+      number.addDecimal(*p - '0');
+      digitSeen = true;
     }
   }
-  if (wholeDigits + fractionDigits == 0) return std::nullopt;
-  for (int k = fractionDigits; k < 4; ++k) fraction *= 10;
-  const qint64 units = whole * Currency::kUnitsPerWhole + fraction;
-  return negative ? -units : units;
+  if (!digitSeen) return std::nullopt;
+  return number.units(negative);
 }
 
 }  // namespace
@@ -107,73 +150,32 @@ Currency Currency::fromDouble(double value) {
   const auto [end, error] =
       std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
   if (error != std::errc()) throw CurrencyRangeError();
-  std::string_view digits(text, static_cast<std::size_t>(end - text));
-  const bool negative = digits.front() == '-';
-  if (negative) digits.remove_prefix(1);
-  const std::size_t point = digits.find('.');
-  const std::string_view whole = digits.substr(0, point);
-  const std::string_view fraction =
-      point == std::string_view::npos ? std::string_view() : digits.substr(point + 1);
+  const char* p = text;
+  const bool negative = *p == '-';
+  if (negative) ++p;
+  DecimalUnits number;
+  for (; p < end && *p != '.'; ++p)
+    if (!number.addWholeDigit(*p - '0')) throw CurrencyRangeError();
+  if (p < end)
+    for (++p; p < end; ++p) number.addDecimal(*p - '0');
 
-  const std::optional<qint64> units = unitsFromDigits(negative, whole, fraction);
+  const std::optional<qint64> units = number.units(negative);
   if (!units) throw CurrencyRangeError();
   return Currency(*units);
 }
 
 std::optional<Currency> Currency::parseBrazilian(QStringView text) {
-  QStringView rest = text.trimmed();
-  bool negative = false;
-  bool signSeen = false;
-  auto takeSign = [&] {
-    if (!rest.isEmpty() && (rest.front() == u'-' || rest.front() == u'+')) {
-      negative = rest.front() == u'-';
-      signSeen = true;
-      rest = rest.mid(1);
-    }
-  };
-
-  takeSign();
-  if (rest.startsWith(u"R$")) {
-    rest = rest.mid(2);
-    while (!rest.isEmpty() && rest.front().isSpace()) rest = rest.mid(1);
-    if (!signSeen) takeSign();
-  }
-
-  std::string whole;
-  std::string fraction;
-  bool commaSeen = false;
-  for (QChar c : rest) {
-    if (isAsciiDigit(c)) {
-      (commaSeen ? fraction : whole).push_back(c.toLatin1());
-    } else if (c == u'.' && !commaSeen) {
-      // Thousands separators: ignored in the whole part.
-    } else if (c == u',' && !commaSeen) {
-      commaSeen = true;
-    } else {
-      return std::nullopt;
-    }
-  }
-  if (whole.empty() && fraction.empty()) return std::nullopt;
-
-  const std::optional<qint64> units = unitsFromDigits(negative, whole, fraction);
-  if (!units) return std::nullopt;
-  return Currency(*units);
+  const std::optional<qint64> units = readAmount(text.utf16(), text.size());
+  return units ? std::optional(Currency(*units)) : std::nullopt;
 }
 
 std::optional<Currency> Currency::parseBrazilian(QByteArrayView utf8) {
-  if (const std::optional<qint64> units = plainUnits(utf8)) return Currency(*units);
-  // A short text of ASCII characters (every amount the program writes) is widened in place.
-  constexpr qsizetype kShort = 64;
-  if (utf8.size() <= kShort) {
-    char16_t wide[kShort];
-    bool ascii = true;
-    for (qsizetype i = 0; i < utf8.size() && ascii; ++i) {
-      const auto byte = static_cast<unsigned char>(utf8[i]);
-      ascii = byte < 0x80;
-      wide[i] = byte;
-    }
-    if (ascii) return parseBrazilian(QStringView(wide, utf8.size()));
-  }
+  if (const std::optional<qint64> units = readAmount(utf8.data(), utf8.size()))
+    return Currency(*units);
+  // A blank beyond ASCII (a no-break space around the amount) shows only in the decoded text.
+  const bool ascii = std::all_of(utf8.begin(), utf8.end(),
+                                 [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+  if (ascii) return std::nullopt;
   return parseBrazilian(QString::fromUtf8(utf8));
 }
 

@@ -2,6 +2,8 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <QSet>
+
 #include <algorithm>
 #include <numeric>
 
@@ -371,11 +373,20 @@ EntryRows readEntryRows(const EntryQuery& query) {
 }
 
 QStringList entryDescriptions() {
-  const ado::Recordset rows = database::connection().query(
-      QStringLiteral("SELECT DISTINCT descricao COLLATE CASELESS AS descricao FROM pagar "
-                     "WHERE descricao IS NOT NULL"));
+  // Two descriptions are one when their case-folded texts are equal, which is what CASELESS
+  // compares. They are told apart here by a hash of that text: the engine's DISTINCT calls the
+  // collation, which decodes and folds both texts each time, about two million times over a
+  // hundred thousand rows.
   QStringList descriptions;
-  for (int i = 0; i < rows.recordCount(); ++i) descriptions << rows.textAt(i, 0);
+  QSet<QString> seen;
+  database::connection().read(
+      QStringLiteral("SELECT descricao FROM pagar WHERE descricao IS NOT NULL ORDER BY rowid"), {},
+      [&](const ado::Row& row) {
+        QString description = row.text(0);
+        const qsizetype known = seen.size();
+        seen.insert(description.toCaseFolded());
+        if (seen.size() > known) descriptions << std::move(description);
+      });
   return descriptions;
 }
 

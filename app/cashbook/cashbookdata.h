@@ -192,7 +192,8 @@ class EntryRows {
 // The entries that `query` selects, kept as rows.
 EntryRows readEntryRows(const EntryQuery& query);
 
-// The descriptions already used, each letter-case variant once.
+// The descriptions already used, in table order, each once (letter case ignored, accents
+// counting) under the spelling of its first row.
 QStringList entryDescriptions();
 
 // One entry as it is stored.

@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
+#include <QStringListModel>
 
 #include "app/cashbook/modgeral.h"
 #include "app/cashbook/moneylineedit.h"
@@ -36,6 +38,12 @@ frmadicionar::frmadicionar() : ui(std::make_unique<Ui::frmadicionar>()) {
 
   // The description completes from its own list (autocompletar), not from Qt's completer.
   ui->txtdescricao->setCompleter(nullptr);
+  // The list can hold a hundred thousand descriptions: it is handed over whole to a model of
+  // plain texts, and its drop-down list lays them out as rows of one height.
+  descriptions_ = new QStringListModel(ui->txtdescricao);
+  ui->txtdescricao->setModel(descriptions_);
+  if (auto* list = qobject_cast<QListView*>(ui->txtdescricao->view()))
+    list->setUniformItemSizes(true);
   // Typing reaches the box itself (its edit part takes its key releases straight from the box,
   // unseen by filters); a release sent to the edit part goes no further. Both are watched.
   ui->txtdescricao->installEventFilter(this);
@@ -70,7 +78,7 @@ void frmadicionar::formLoad() {
   ui->txtdata->setValue(format::storedDate(Clock::today()));
   skipOnError("open the data file", database::reopen);
   skipOnError("fill the description list",
-              [this] { ui->txtdescricao->addItems(cashbookdata::entryDescriptions()); });
+              [this] { descriptions_->setStringList(cashbookdata::entryDescriptions()); });
   // Filling the list does not choose a description.
   ui->txtdescricao->setCurrentIndex(-1);
   ui->txtdescricao->setEditText(QString());

@@ -7,6 +7,8 @@
 #include "app/cashbook/cashbookdata.h"
 #include "platform/forms.h"
 
+class QStringListModel;
+
 namespace Ui {
 class frmadicionar;
 }
@@ -51,6 +53,8 @@ class frmadicionar : public QWidget, public forms::Form {
   QString blankRequiredData() const;
 
   std::unique_ptr<Ui::frmadicionar> ui;
+  // What the description box lists: every description already used (its model).
+  QStringListModel* descriptions_ = nullptr;
   // The key of the entry opened for editing; nothing else changes it.
   qint64 editedCode_ = 0;
 };

@@ -370,6 +370,42 @@ TEST_F(EntryWindowTest, DescriptionCompletesFromEarlierDescriptions) {
   EXPECT_EQ(text->text(), "abóx");
 }
 
+TEST_F(EntryWindowTest, DescriptionListHoldsEveryDescriptionInTableOrderInBothModes) {
+  for (const char* description :
+       {"Luz", "aluguel", "ÁGUA", "luz", "Aluguel de junho", "água", "agua"})
+    addEntry("", "2024/05/01", QString::fromUtf8(description), "", "");
+  data.exec("INSERT INTO pagar (data, descricao) VALUES ('2024/05/02', NULL)");
+  // Each description once, under the spelling of its first row; accents count.
+  const QStringList expected = {"Luz", "aluguel", "ÁGUA", "Aluguel de junho", "agua"};
+  const struct {
+    const char* typed;
+    const char* completed;
+  } completions[] = {
+      {"alu", "aluguel"},
+      {"aluguel ", "Aluguel de junho"},
+      {"ag", "agua"},
+      {"l", "Luz"},
+  };
+  mainWindow();
+  for (const bool editing : {false, true}) {
+    SCOPED_TRACE(editing ? "edit" : "add");
+    const EntryWindow entry = editing ? openToEdit(1) : openToAdd();
+    QComboBox* description = entry.txtdescricao;
+    QStringList listed;
+    for (int i = 0; i < description->count(); ++i) listed << description->itemText(i);
+    EXPECT_EQ(listed, expected);
+
+    description->setFocus(Qt::MouseFocusReason);
+    for (const auto& completion : completions) {
+      description->setEditText(QString());
+      QTest::keyClicks(description, completion.typed);
+      EXPECT_EQ(description->currentText(), completion.completed) << completion.typed;
+    }
+    QTest::mouseClick(entry.cmdcancelar, Qt::LeftButton);
+    ASSERT_EQ(forms::loadedInstance<frmadicionar>(), nullptr);
+  }
+}
+
 TEST_F(EntryWindowTest, EnterWalksTheTabOrderAndTheAccountCannotBeTyped) {
   addAccount("Banco X", "0,00");
   addAccount("Caixa", "0,00");

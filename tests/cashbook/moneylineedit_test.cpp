@@ -10,7 +10,10 @@
 
 #include "app/cashbook/moneylineedit.h"
 #include "platform/colors.h"
+#include "platform/currency.h"
+#include "platform/format.h"
 #include "platform/forms.h"
+#include "tests/support/amounttexts.h"
 
 namespace {
 
@@ -95,6 +98,23 @@ TEST_F(MoneyFieldTest, RewritesItsTextWhenItGainsAndLosesTheFocus) {
   // Back in the box, the currency form edits the bare amount again.
   enter(moeda);
   EXPECT_EQ(moeda->text(), "-5,00");
+}
+
+// The box judges a whole text as the rest of the program reads it: whether it can be saved, and
+// what it becomes once the box has the focus.
+TEST_F(MoneyFieldTest, JudgesEveryTextAsTheProgramReadsIt) {
+  for (const AmountText& c : kAmountTexts) {
+    const QString text = QString::fromUtf8(c.text);
+    SCOPED_TRACE(c.text);
+    simples->setText(text);
+    // An empty or blank box is left to the window to judge.
+    EXPECT_EQ(simples->holdsStorableAmount(), c.units.has_value() || text.trimmed().isEmpty());
+    enter(simples, text);
+    EXPECT_EQ(simples->text(),
+              c.units
+                  ? format::formatAmount(currency::Currency::fromUnits(*c.units), format::kAmount)
+                  : text);
+  }
 }
 
 TEST_F(MoneyFieldTest, IsYellowOnlyWhileItHasTheFocus) {

@@ -15,6 +15,7 @@
 #include "platform/format.h"
 #include "platform/locale.h"
 #include "platform/numbers.h"
+#include "tests/support/amounttexts.h"
 
 namespace {
 
@@ -23,69 +24,15 @@ constexpr qint64 kMinUnits = std::numeric_limits<qint64>::min();
 
 currency::Currency units(qint64 n) { return currency::Currency::fromUnits(n); }
 
-// The amount a text reads as; the same text in UTF-8, as the data file hands it over, must read
-// the same.
-std::optional<qint64> parsedUnits(const QString& text) {
-  const std::optional<currency::Currency> amount = currency::Currency::parseBrazilian(text);
-  EXPECT_EQ(currency::Currency::parseBrazilian(QByteArrayView(text.toUtf8())), amount);
-  return amount ? std::optional<qint64>(amount->units()) : std::nullopt;
-}
-
 }  // namespace
 
-TEST(CurrencyParse, ReadsBrazilianAmounts) {
-  const struct {
-    const char* text;
-    qint64 units;
-  } cases[] = {
-      {"1.234,56", 12345600},
-      {"0,00", 0},
-      {"-5,00", -50000},
-      {"  12,50  ", 125000},
-      {"1.000.000,00", 10000000000},
-      {"1234,5", 12345000},
-      {"1.2.3", 1230000},
-      {",5", 5000},
-      {".5", 50000},
-      {"5,", 50000},
-      {"+7", 70000},
-      {"-0,00", 0},
-      {"R$ 1.234,56", 12345600},
-      {"R$1.234,56", 12345600},
-      {"-R$ 5,00", -50000},
-      {"R$ -5,00", -50000},
-      {"R$   7", 70000},
-      {"\u00a05,00\u00a0", 50000},  // no-break spaces around it
-      // More than four decimals: to the nearest ten-thousandth, halves to even.
-      {"1,23456", 12346},
-      {"1,23454", 12345},
-      {"0,00005", 0},
-      {"0,00015", 2},
-      {"0,00025", 2},
-      {"-0,00015", -2},
-      {"0,000050001", 1},
-      // The ends of the range.
-      {"922.337.203.685.477,5807", kMaxUnits},
-      {"-922.337.203.685.477,5808", kMinUnits},
-      {"0000000000000000000000000001,00", 10000},
-      {"12.345.678.901.234,5678", 123456789012345678},
-      {"123456789012345", 1234567890123450000},
-  };
-  for (const auto& c : cases) {
+TEST(CurrencyParse, TextAndUtf8BytesReadEveryTextAlike) {
+  for (const AmountText& c : kAmountTexts) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(parsedUnits(QString::fromUtf8(c.text)), c.units);
-  }
-}
-
-TEST(CurrencyParse, RefusesTextsThatAreNoAmount) {
-  for (const char* text : {"", "   ", "abc", "12a", "1,2,3", "1 234,56", "12,3.", "R$", "-",
-                           ",", ".", "R$ R$ 5", "-R$ -5", "--5", "- 5", "5-", "1e3", "US$ 5",
-                           "5,00 €", "١٢",
-                           "922.337.203.685.477,5808", "-922.337.203.685.477,5809",
-                           // rounding the fifth decimal pushes it out of the range
-                           "922.337.203.685.477,58075"}) {
-    SCOPED_TRACE(text);
-    EXPECT_EQ(parsedUnits(QString::fromUtf8(text)), std::nullopt);
+    const std::optional<currency::Currency> expected =
+        c.units ? std::optional(units(*c.units)) : std::nullopt;
+    EXPECT_EQ(currency::Currency::parseBrazilian(QString::fromUtf8(c.text)), expected);
+    EXPECT_EQ(currency::Currency::parseBrazilian(QByteArrayView(c.text)), expected);
   }
 }
 
