@@ -2,8 +2,6 @@
 
 #include <sqlcipher/sqlite3.h>
 
-#include <QSet>
-
 #include <algorithm>
 #include <numeric>
 
@@ -373,21 +371,7 @@ EntryRows readEntryRows(const EntryQuery& query) {
 }
 
 QStringList entryDescriptions() {
-  // Two descriptions are one when their case-folded texts are equal, which is what CASELESS
-  // compares. They are told apart here by a hash of that text: the engine's DISTINCT calls the
-  // collation, which decodes and folds both texts each time, about two million times over a
-  // hundred thousand rows.
-  QStringList descriptions;
-  QSet<QString> seen;
-  database::connection().read(
-      QStringLiteral("SELECT descricao FROM pagar WHERE descricao IS NOT NULL ORDER BY rowid"), {},
-      [&](const ado::Row& row) {
-        QString description = row.text(0);
-        const qsizetype known = seen.size();
-        seen.insert(description.toCaseFolded());
-        if (seen.size() > known) descriptions << std::move(description);
-      });
-  return descriptions;
+  return database::firstSpellings(QStringLiteral("pagar"), QStringLiteral("descricao"));
 }
 
 std::optional<Entry> readEntry(qint64 code) {

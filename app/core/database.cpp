@@ -2,6 +2,8 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <QSet>
+
 #include "app/core/ModfuncBasicas.h"
 #include "app/core/config.h"
 #include "platform/steps.h"
@@ -39,6 +41,20 @@ QString unchangedRow(qint64 rowid, const QStringList& columns, const QVariantLis
     params << values[i];
   }
   return condition;
+}
+
+QStringList firstSpellings(const QString& table, const QString& column) {
+  QStringList texts;
+  QSet<QString> seen;
+  connection().read(QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL ORDER BY rowid")
+                        .arg(ado::Connection::quoted(column), ado::Connection::quoted(table)),
+                    {}, [&](const ado::Row& row) {
+                      QString text = row.text(0);
+                      const qsizetype known = seen.size();
+                      seen.insert(text.toCaseFolded());
+                      if (seen.size() > known) texts << std::move(text);
+                    });
+  return texts;
 }
 
 }  // namespace database

@@ -37,4 +37,11 @@ void close();
 QString unchangedRow(qint64 rowid, const QStringList& columns, const QVariantList& values,
                      QVariantList& params);
 
+// The texts of `column` of `table`, each once, in table order: two texts are one when they
+// are equal ignoring letter case with accents counting (as CASELESS compares), and each is
+// listed as its first row spells it. NULLs are left out. The texts are told apart by their
+// case-folded form here, once per row: the engine's DISTINCT or GROUP BY with the collation
+// would fold both texts at every one of its comparisons.
+QStringList firstSpellings(const QString& table, const QString& column);
+
 }  // namespace database

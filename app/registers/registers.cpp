@@ -127,15 +127,7 @@ void remove(const Table& table, const std::vector<Row>& rows) {
 }
 
 QStringList distinctValues(const Table& table, const QString& column) {
-  // The bare column of a query with MIN() takes its value from the row that holds the minimum,
-  // so each group gives the spelling stored first.
-  const ado::Recordset rows = database::connection().query(
-      QStringLiteral("SELECT %1 AS value, MIN(rowid) AS first_row FROM %2 WHERE %1 IS NOT NULL "
-                     "GROUP BY %1 COLLATE CASELESS ORDER BY first_row")
-          .arg(quoted(column), quoted(table.name)));
-  QStringList values;
-  for (int i = 0; i < rows.recordCount(); ++i) values << rows.textAt(i, 0);
-  return values;
+  return database::firstSpellings(table.name, column);
 }
 
 }  // namespace registers
