@@ -2,7 +2,7 @@
 
 #include <sqlcipher/sqlite3.h>
 
-#include <QSet>
+#include <unordered_set>
 
 #include "app/core/ModfuncBasicas.h"
 #include "app/core/config.h"
@@ -44,15 +44,18 @@ QString unchangedRow(qint64 rowid, const QStringList& columns, const QVariantLis
 }
 
 QStringList firstSpellings(const QString& table, const QString& column) {
+  // The set holds positions in `texts` and folds a text whenever it hashes or compares it, so
+  // that no folded copy of a hundred thousand texts is kept beside them.
   QStringList texts;
-  QSet<QString> seen;
+  const auto folded = [&texts](qsizetype i) { return texts[i].toCaseFolded(); };
+  const auto hash = [&folded](qsizetype i) { return qHash(folded(i)); };
+  const auto same = [&folded](qsizetype a, qsizetype b) { return folded(a) == folded(b); };
+  std::unordered_set<qsizetype, decltype(hash), decltype(same)> listed(0, hash, same);
   connection().read(QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL ORDER BY rowid")
                         .arg(ado::Connection::quoted(column), ado::Connection::quoted(table)),
                     {}, [&](const ado::Row& row) {
-                      QString text = row.text(0);
-                      const qsizetype known = seen.size();
-                      seen.insert(text.toCaseFolded());
-                      if (seen.size() > known) texts << std::move(text);
+                      texts << row.text(0);
+                      if (!listed.insert(texts.size() - 1).second) texts.removeLast();
                     });
   return texts;
 }

@@ -39,9 +39,9 @@ QString unchangedRow(qint64 rowid, const QStringList& columns, const QVariantLis
 
 // The texts of `column` of `table`, each once, in table order: two texts are one when they
 // are equal ignoring letter case with accents counting (as CASELESS compares), and each is
-// listed as its first row spells it. NULLs are left out. The texts are told apart by their
-// case-folded form here, once per row: the engine's DISTINCT or GROUP BY with the collation
-// would fold both texts at every one of its comparisons.
+// listed as its first row spells it. NULLs are left out. The texts are told apart here by a
+// hash of their case-folded form: the engine's DISTINCT or GROUP BY with the collation would
+// fold both texts at every one of its comparisons, some n log n of them.
 QStringList firstSpellings(const QString& table, const QString& column);
 
 }  // namespace database
