@@ -87,17 +87,17 @@ QString storedText(const QString& typed) { return trimBlanks(typed) + u' '; }
 std::vector<Row> readAll(const Table& table) {
   QStringList columns;
   for (const Column& column : table.columns) columns << quoted(column.name);
-  const ado::Recordset rows = database::connection().query(
-      QStringLiteral("SELECT rowid AS row_id, %1 FROM %2 ORDER BY rowid")
-          .arg(columns.join(QStringLiteral(", ")), quoted(table.name)));
+  // Stepped through row by row: the rows are kept once, as the lists and reports take them.
   std::vector<Row> result;
-  result.reserve(rows.recordCount());
-  for (int i = 0; i < rows.recordCount(); ++i) {
-    Row row;
-    row.rowid = rows.valueAt(i, 0).toLongLong();
-    for (int k = 1; k <= table.columns.size(); ++k) row.values << rows.valueAt(i, k);
-    result.push_back(std::move(row));
-  }
+  database::connection().read(
+      QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid")
+          .arg(columns.join(QStringLiteral(", ")), quoted(table.name)),
+      {}, [&](const ado::Row& stored) {
+        Row row;
+        row.rowid = stored.value(0).toLongLong();
+        for (int k = 1; k <= table.columns.size(); ++k) row.values << stored.value(k);
+        result.push_back(std::move(row));
+      });
   return result;
 }
 
