@@ -1,8 +1,11 @@
 // The agenda and its appointment form: what the list shows, the date filter, adding, editing
 // and removing appointments, and the form's failures and on-top state.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -384,6 +387,35 @@ TEST_F(AgendaWindowTest, AnEditWritesNothingOverADescriptionChangedSinceTheFormL
   EXPECT_EQ(forms::loadedInstance<frmcadcompromisso>(), form);
   EXPECT_EQ(control<QLineEdit>(*form, "txthora")->text(), "09:30");
   EXPECT_EQ(control<QPlainTextEdit>(*form, "txtdescricao")->toPlainText(), "d2");
+}
+
+TEST_F(AgendaWindowTest, APasteWithNothingOnTheClipboardKeepsWhatWasTyped) {
+  frmcompromisso& w = agenda();
+  clicarBotao(w, "novo");
+  frmcadcompromisso* form = formulario();
+  ASSERT_NE(form, nullptr);
+  auto* descricao = control<QPlainTextEdit>(*form, "txtdescricao");
+  typeKeys(descricao, "Levar contrato");
+
+  // What an X11 desktop hands over when no program owns the clipboard: data with no formats.
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->setMimeData(new QMimeData);
+  QTest::keyClick(descricao, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(descricao, Qt::Key_Insert, Qt::ShiftModifier);
+  EXPECT_EQ(descricao->toPlainText(), "Levar contrato");
+
+  // Data with no text in it pastes nothing either; text pastes as before.
+  auto* picture = new QMimeData;
+  picture->setImageData(QImage(4, 4, QImage::Format_RGB32));
+  clipboard->setMimeData(picture);
+  QTest::keyClick(descricao, Qt::Key_V, Qt::ControlModifier);
+  clipboard->setText(" e recibo");
+  QTest::keyClick(descricao, Qt::Key_V, Qt::ControlModifier);
+  clipboard->clear();
+  EXPECT_EQ(descricao->toPlainText(), "Levar contrato e recibo");
+
+  confirm(*form);
+  EXPECT_EQ(armazenados(), QStringList({"||||Levar contrato e recibo"}));
 }
 
 TEST_F(AgendaWindowTest, AddWhileEditingKeepsTheFieldsAndAddsASecondAppointment) {
