@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QLocale>
+#include <QTemporaryDir>
 
 #include "app/core/startup.h"
 #include "app/mainwindow/frmprincipal.h"
@@ -14,6 +16,14 @@
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // No test reaches the user's own folders: the standard data, settings and cache folders of
+  // this run are folders of its own, removed when it ends. CTest runs each test case as a
+  // process of its own, so each has its own folders.
+  QTemporaryDir home;
+  if (!home.isValid()) return 1;
+  qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+  qputenv("XDG_CACHE_HOME", QFile::encodeName(home.filePath(QStringLiteral("cache"))));
   QApplication app(argc, argv);
   prepareApplication(app);
   installMainWindowLink();
