@@ -1,6 +1,6 @@
 #pragma once
 
-// The frame of a benchmark program over the large cash book (bench/cashbookdata.h).
+// The frame of a benchmark program over the large cash book (bench/largecashbook.h).
 #include <QApplication>
 #include <QDateTime>
 
