@@ -87,15 +87,41 @@ QByteArray resolved(const QString& path, bool* tooManyLinks = nullptr) {
   return (result == "/" ? QByteArray() : result) + '/' + last;
 }
 
-// A temporary name beside `destination`: "." + its name + "." + six letters or digits chosen
+// The random part of a temporary name: letters and digits.
+constexpr qsizetype kSuffixLength = 8;
+// The longest name the file systems take, and the room kept for an engine's "-journal".
+constexpr qsizetype kLongestName = 255;
+constexpr qsizetype kJournalRoom = 8;
+
+// The part of a temporary name before the mark: the file's name, cut (never inside a letter
+// of several bytes) where the whole name would pass the longest name a file system takes.
+QByteArray temporaryStem(const QByteArray& fileName) {
+  const qsizetype room = kLongestName - 1 - qsizetype(sizeof kTemporaryMark - 1) -
+                         kSuffixLength - kJournalRoom;
+  if (fileName.size() <= room) return fileName;
+  qsizetype cut = room;
+  while (cut > 0 && (static_cast<unsigned char>(fileName.at(cut)) & 0xC0) == 0x80) --cut;
+  return fileName.left(cut);
+}
+
+// A temporary name beside `destination`: "." + its name + the mark + letters or digits chosen
 // at random.
 QByteArray temporaryNameBeside(const QByteArray& destination) {
   static const char kLetters[] =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  QByteArray suffix(6, Qt::Uninitialized);
+  QByteArray suffix(kSuffixLength, Qt::Uninitialized);
   for (char& c : suffix) c = kLetters[QRandomGenerator::global()->bounded(62)];
   const qsizetype slash = destination.lastIndexOf('/');
-  return destination.left(slash + 1) + '.' + destination.mid(slash + 1) + '.' + suffix;
+  return destination.left(slash + 1) + '.' + temporaryStem(destination.mid(slash + 1)) +
+         kTemporaryMark + suffix;
+}
+
+// True when the file `fd` is still the one `name` leads to.
+bool stillNamed(int fd, const QByteArray& name) {
+  struct stat opened {};
+  struct stat named {};
+  return ::fstat(fd, &opened) == 0 && ::lstat(name.constData(), &named) == 0 &&
+         opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
 // Holds `fd` exclusively and checks that `name` still leads to it: a clean-up of another
@@ -103,10 +129,75 @@ QByteArray temporaryNameBeside(const QByteArray& destination) {
 // the file unlocked, which a clean-up also leaves alone.
 bool holdUnder(int fd, const QByteArray& name) {
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return false;
-  struct stat opened {};
-  struct stat named {};
-  return ::fstat(fd, &opened) == 0 && ::lstat(name.constData(), &named) == 0 &&
-         opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+  return stillNamed(fd, name);
+}
+
+// Creates a new file under a temporary name beside `destination` and holds it. Returns its
+// descriptor and sets `name`, or returns -1 with errno set.
+int createHeldBeside(const QByteArray& destination, mode_t mode, QByteArray* name) {
+  for (int tries = 0; tries < kNameTries; ++tries) {
+    const QByteArray candidate = temporaryNameBeside(destination);
+    const int fd = ::open(candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return -1;
+    }
+    if (holdUnder(fd, candidate)) {
+      *name = candidate;
+      return fd;
+    }
+    ::close(fd);
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+// What a path leads to: the file, by device and inode, when it exists, and the folder it lies
+// in, by device and inode, with the name it has there.
+struct Place {
+  bool exists = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  bool folderExists = false;
+  dev_t folderDevice = 0;
+  ino_t folderInode = 0;
+  QByteArray name;
+};
+
+// The place of `path`, a path as resolved() gives it.
+Place placeOf(const QByteArray& path) {
+  Place place;
+  struct stat info {};
+  if (::stat(path.constData(), &info) == 0) {
+    place.exists = true;
+    place.device = info.st_dev;
+    place.inode = info.st_ino;
+  }
+  if (::stat(folderOf(path).constData(), &info) == 0) {
+    place.folderExists = true;
+    place.folderDevice = info.st_dev;
+    place.folderInode = info.st_ino;
+  }
+  place.name = path.mid(path.lastIndexOf('/') + 1);
+  return place;
+}
+
+// True when `destination` (resolved) is one of the `protectedFiles` by any path.
+bool isProtected(const QByteArray& destination, const QStringList& protectedFiles) {
+  const Place target = placeOf(destination);
+  for (const QString& file : protectedFiles) {
+    const QByteArray path = resolved(file);
+    if (path == destination) return true;
+    const Place guarded = placeOf(path);
+    if (target.exists && guarded.exists && target.device == guarded.device &&
+        target.inode == guarded.inode)
+      return true;
+    if (target.folderExists && guarded.folderExists &&
+        target.folderDevice == guarded.folderDevice &&
+        target.folderInode == guarded.folderInode && target.name == guarded.name)
+      return true;
+  }
+  return false;
 }
 
 // Makes a rename or a new file in `folder` durable; a folder that cannot be synced is left.
@@ -130,15 +221,40 @@ Protection protect(Protection protection) {
   return protection;
 }
 
+bool isTemporaryNameOf(const QString& name, const QString& fileName) {
+  const QByteArray encodedName = encoded(name);
+  const QByteArray start = '.' + temporaryStem(encoded(fileName)) + kTemporaryMark;
+  if (encodedName.size() != start.size() + kSuffixLength || !encodedName.startsWith(start))
+    return false;
+  for (qsizetype i = start.size(); i < encodedName.size(); ++i) {
+    const char c = encodedName.at(i);
+    if (!(c >= '0' && c <= '9') && !(c >= 'A' && c <= 'Z') && !(c >= 'a' && c <= 'z'))
+      return false;
+  }
+  return true;
+}
+
+TemporaryFile::TemporaryFile(const QString& target) {
+  fd_ = createHeldBeside(encoded(QDir::cleanPath(QDir(target).absolutePath())), 0600, &name_);
+  if (fd_ < 0) error_ = errno;
+}
+
+TemporaryFile::~TemporaryFile() {
+  if (fd_ < 0) return;
+  if (stillNamed(fd_, name_)) ::unlink(name_.constData());
+  ::close(fd_);
+}
+
+QString TemporaryFile::path() const { return QFile::decodeName(name_); }
+
 ReplacingFile::ReplacingFile(const QString& target, Kind kind) : target_(target) {
   bool tooManyLinks = false;
   destination_ = resolved(target, &tooManyLinks);
   if (tooManyLinks) fail(cannotWrite(), target, ELOOP);
   const Protection& protection = installedProtection();
-  if ((kind == Kind::Document || kind == Kind::PrivateDocument) && protection.files) {
-    for (const QString& file : protection.files())
-      if (resolved(file) == destination_) throw FileError(protection.reason);
-  }
+  if ((kind == Kind::Document || kind == Kind::PrivateDocument) && protection.files &&
+      isProtected(destination_, protection.files()))
+    throw FileError(protection.reason);
 
   // A folder in place of the file would only fail at the rename, after all the writing; so
   // would nothing for a file the user may not write, which the rename would replace anyway.
@@ -175,22 +291,11 @@ void ReplacingFile::createTemporary(mode_t mode) {
   const int unnamedError = errno;
   if (unnamedError != EOPNOTSUPP && unnamedError != EISDIR && unnamedError != EINVAL)
     fail(cannotWrite(), target_, unnamedError);
-  for (int tries = 0; tries < kNameTries; ++tries) {
-    const QByteArray name = temporaryNameBeside(destination_);
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd < 0) {
-      const int openError = errno;
-      if (openError == EEXIST) continue;
-      fail(cannotWrite(), target_, openError);
-    }
-    if (holdUnder(fd, name)) {
-      fd_ = fd;
-      temporary_ = name;
-      return;
-    }
-    ::close(fd);
+  fd_ = createHeldBeside(destination_, mode, &temporary_);
+  if (fd_ < 0) {
+    const int createError = errno;
+    fail(cannotWrite(), target_, createError);
   }
-  fail(cannotWrite(), target_, EEXIST);
 }
 
 // Links the unnamed file under a temporary name beside the target; the file stays held.

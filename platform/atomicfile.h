@@ -53,15 +53,49 @@ enum class Kind {
 };
 
 // The files that no document may replace, whichever path leads to them (a symbolic link, a
-// path through ".."), and the description of the refusal.
+// path through "..", a hard link, the same folder mounted a second time), and the description
+// of the refusal.
 struct Protection {
   std::function<QStringList()> files;  // asked at each save, so that it follows the files in use
   QString reason;
 };
 
 // Protects the files of `protection` from every document made afterwards; returns the
-// protection it replaces.
+// protection it replaces. A document is refused when its target is the same file as a
+// protected one (the same device and inode, both existing), lies in the same folder under the
+// same name (whether or not either exists yet), or has the same path once links are followed.
 Protection protect(Protection protection);
+
+// The mark in the name of every temporary file the program makes beside a file, one that no
+// person types: the temporary files beside "dados.tesmobd" are named ".dados.tesmobd" + the
+// mark + eight letters or digits. A long name is shortened before the mark, so that the
+// temporary name and an engine's "-journal" beside it stay within the system's limit.
+inline constexpr char kTemporaryMark[] = "~tesmarin-temp-";
+
+// True when `name` (a name within a folder) is one the program gives a temporary file beside
+// a file named `fileName`.
+bool isTemporaryNameOf(const QString& name, const QString& fileName);
+
+// A new, empty file under a temporary name beside `target`, readable and writable by its owner
+// only, held with flock() while the object lives, so that a clean-up of another process leaves
+// it alone. The object removes the file when it goes, unless the file has left that name (it
+// was renamed into place).
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(const QString& target);
+  ~TemporaryFile();
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  // 0 when the file was made; otherwise the error number of the failure, and there is none.
+  int error() const { return error_; }
+  QString path() const;
+
+ private:
+  int fd_ = -1;
+  int error_ = 0;
+  QByteArray name_;
+};
 
 // The new content of one file. The constructor refuses a target it must not replace (a folder,
 // a protected file for a document, an existing file the user may not write) and creates the

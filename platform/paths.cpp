@@ -23,17 +23,10 @@ QString& configOverride() {
   return folder;
 }
 
-// The folder, made when missing, and open to its owner only whatever it was: what the
-// program keeps in it (the data file, whose key any copy of the program knows by default, and
-// the settings) is protected by the folder alone.
-QString privateFolder(const QString& folder) {
+// The folder, made when missing.
+QString madeFolder(const QString& folder) {
   makeFolder(folder);
-  const QString path = QDir::cleanPath(folder);
-  struct stat info {};
-  const QByteArray name = QFile::encodeName(path);
-  if (::stat(name.constData(), &info) == 0 && (info.st_mode & 07777) != 0700)
-    ::chmod(name.constData(), 0700);
-  return path;
+  return QDir::cleanPath(folder);
 }
 
 // The program's folder in the standard location, or the folder a test put in its place.
@@ -57,11 +50,20 @@ bool makeFolder(const QString& folder) {
 }
 
 QString programFolder() {
-  return privateFolder(ownFolder(programOverride(), QStandardPaths::GenericDataLocation));
+  return madeFolder(ownFolder(programOverride(), QStandardPaths::GenericDataLocation));
 }
 
 QString configFolder() {
-  return privateFolder(ownFolder(configOverride(), QStandardPaths::GenericConfigLocation));
+  return madeFolder(ownFolder(configOverride(), QStandardPaths::GenericConfigLocation));
+}
+
+void makeOwnFoldersPrivate() {
+  for (const QString& folder : {programFolder(), configFolder()}) {
+    const QByteArray name = QFile::encodeName(folder);
+    struct stat info {};
+    if (::stat(name.constData(), &info) == 0 && (info.st_mode & 07777) != 0700)
+      ::chmod(name.constData(), 0700);
+  }
 }
 
 void keepPrivate(const QString& file) {

@@ -7,15 +7,19 @@
 // and settings live in the per-user configuration folder.
 namespace paths {
 
-// $XDG_DATA_HOME/Tesmarin (normally ~/.local/share/Tesmarin), created when missing. It holds
-// the data file, so it is made open to its owner only (0700) whatever it was; the files in it
-// keep their permissions.
+// $XDG_DATA_HOME/Tesmarin (normally ~/.local/share/Tesmarin), created when missing (0700). It
+// holds the data file.
 QString programFolder();
 
-// $XDG_CONFIG_HOME/Tesmarin (normally ~/.config/Tesmarin), created when missing. It holds the
-// settings (the database password among them), so it is made open to its owner only (0700)
-// whatever it was.
+// $XDG_CONFIG_HOME/Tesmarin (normally ~/.config/Tesmarin), created when missing (0700). It holds
+// the settings, the database password among them.
 QString configFolder();
+
+// Makes the program's folder and the configuration folder, each created when missing, open to
+// their owner only (0700) whatever they were: what the program keeps in them (the data file,
+// whose key any copy of the program knows by default, and the settings) is protected by the
+// folders alone. The files in them keep their permissions. Done once, at start.
+void makeOwnFoldersPrivate();
 
 // Makes `folder` when it is missing, with each missing folder above it, open to its owner only
 // (0700) whatever the umask; folders already there are left as they are. True when `folder`

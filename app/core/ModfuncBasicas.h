@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "platform/ado/connection.h"
@@ -39,9 +40,11 @@ void autocompletar(int tecla, QComboBox* caixa);
 // the data modules reach it through database::connection().
 std::shared_ptr<ado::Connection> conexao();
 
-// The data file the last successful conectarbd opened, as it was named then; empty before
-// the first. It stays the program's file while the connection is closed for a backup or a
-// restore, and until another one is opened, whatever the network setting says meanwhile.
-QString openedDataFile();
+// Every data file a successful conectarbd has opened since the program started, as each was
+// named then, the one opened last at the end; empty before the first. Each stays a file of the
+// program for the rest of the run, whatever the network setting says meanwhile: the last one
+// while the connection is closed for a backup or a restore, the earlier ones because another
+// copy of the program may still use them.
+QStringList openedDataFiles();
 
 }  // namespace ModfuncBasicas

@@ -1,5 +1,6 @@
 // The program-wide connection to the data file and the routine that opens it afresh.
 #include <QDir>
+#include <QStringList>
 #include <exception>
 
 #include "app/core/ModfuncBasicas.h"
@@ -13,12 +14,12 @@ namespace ModfuncBasicas {
 
 namespace {
 std::shared_ptr<ado::Connection> current;
-QString currentPath;
+QStringList opened;  // the last one is the file open now
 }  // namespace
 
 std::shared_ptr<ado::Connection> conexao() { return current; }
 
-QString openedDataFile() { return currentPath; }
+QStringList openedDataFiles() { return opened; }
 
 QString dataFilePath(const QString& arquivo) {
   const QString local = config::read(config::RedeLocal);
@@ -34,7 +35,8 @@ void conectarbd(const QString& arquivo, const QString& senhabd) {
     current = std::make_shared<ado::Connection>();
     const QString path = dataFilePath(arquivo);
     datafile::open(*current, path, senhabd);
-    currentPath = path;
+    opened.removeAll(path);
+    opened.append(path);
     return;
   } catch (const ado::Error& erro) {
     descricao = erro.description();

@@ -11,8 +11,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTemporaryFile>
+#include <algorithm>
 #include <cerrno>
+#include <iterator>
 #include <stdexcept>
 
 #include "app/core/ModfuncBasicas.h"
@@ -86,15 +87,20 @@ void removeUnlessHeld(const QString& path) {
     throw std::runtime_error(systemerrors::describe(errno).toStdString());
 }
 
-// The data files the program knows now, with the ".anterior" copy of each: the file it has
-// open, which stays open until the next connection even when the network setting changed
-// meanwhile, the local data file, and the file the network setting names.
+// The data files the program knows now: every file it has opened since it started (the last
+// one stays open until the next connection, even when the network setting changed meanwhile),
+// the local data file, and the file the network setting names; with the ".anterior" copy of
+// each, and the files the engine keeps beside each of those.
 QStringList knownDataFiles() {
-  QStringList known{ModfuncBasicas::openedDataFile(), localPath(),
-                    ModfuncBasicas::dataFilePath(ModfuncBasicas::kDataFileName)};
+  QStringList known = ModfuncBasicas::openedDataFiles();
+  known << localPath() << ModfuncBasicas::dataFilePath(ModfuncBasicas::kDataFileName);
   known.removeAll(QString());
+  known.removeDuplicates();
+  static const char* const kCompanions[] = {"", "-journal", "-wal", "-shm"};
   QStringList files;
-  for (const QString& file : known) files << file << previousPath(file);
+  for (const QString& file : known)
+    for (const QString& copy : {file, previousPath(file)})
+      for (const char* companion : kCompanions) files << copy + QLatin1String(companion);
   return files;
 }
 
@@ -155,12 +161,10 @@ bool create(const QString& path, const QString& key, QString* error) {
 
   // Built under a temporary name beside the target, so that a crash leaves no half-made file
   // under the real name; the temporary file is held while it is built, so that another copy
-  // of the program starting meanwhile leaves it alone.
-  QTemporaryFile temporary(folder + QStringLiteral("/.") + target.fileName() +
-                           QStringLiteral(".XXXXXX"));
-  if (!temporary.open()) return fail(temporary.errorString());
-  ::flock(temporary.handle(), LOCK_EX | LOCK_NB);
-  const QString building = temporary.fileName();
+  // of the program starting meanwhile leaves it alone, and removed unless it took the name.
+  const atomicfile::TemporaryFile temporary(target.absoluteFilePath());
+  if (temporary.error() != 0) return fail(systemerrors::describe(temporary.error()));
+  const QString building = temporary.path();
   try {
     ado::Connection connection;
     connection.create(building, key);
@@ -173,7 +177,6 @@ bool create(const QString& path, const QString& key, QString* error) {
   // QFile::rename never replaces an existing file.
   QFile built(building);
   if (!built.rename(path)) return fail(built.errorString());
-  temporary.setAutoRemove(false);
   return true;
 }
 
@@ -226,23 +229,26 @@ void protectFromSaves() {
 void removeLeftovers(const QString& dataFile) {
   const QString canonical = QFileInfo(dataFile).canonicalFilePath();
   const QFileInfo file(canonical.isEmpty() ? dataFile : canonical);
-  // The names the making of a data file and the copies of backup and restore give their
-  // temporary files: "." + the file's name (or its ".anterior" copy's) + "." + six letters or
-  // digits, and the journals the engine may leave beside them.
-  const QRegularExpression temporary(
-      QStringLiteral("^\\.%1(\\.anterior)?\\.[A-Za-z0-9]{6}(-journal)?$")
-          .arg(QRegularExpression::escape(file.fileName())));
+  // The making of a data file and the copies of backup and restore give their temporary files
+  // the program's temporary names beside the file (or its ".anterior" copy); the engine may
+  // leave a journal beside them.
+  const QString owners[] = {file.fileName(), previousPath(file.fileName())};
+  const auto temporary = [&](const QString& name) {
+    return std::any_of(std::begin(owners), std::end(owners), [&](const QString& owner) {
+      return atomicfile::isTemporaryNameOf(name, owner);
+    });
+  };
   const QDir folder = file.absoluteDir();
   const QStringList names = folder.entryList(QDir::Files | QDir::Hidden);
   const QString journal = QStringLiteral("-journal");
   for (const QString& name : names) {
-    if (name.endsWith(journal) || !temporary.match(name).hasMatch()) continue;
+    if (!temporary(name)) continue;
     skipOnError("remove a temporary copy left beside the data file",
                 [&] { removeUnlessHeld(folder.filePath(name)); });
   }
   // A journal goes with its file: it stays while the file does.
   for (const QString& name : names) {
-    if (!name.endsWith(journal) || !temporary.match(name).hasMatch()) continue;
+    if (!name.endsWith(journal) || !temporary(name.chopped(journal.size()))) continue;
     if (QFileInfo::exists(folder.filePath(name.chopped(journal.size())))) continue;
     skipOnError("remove a temporary copy left beside the data file", [&] {
       QFile leftOver(folder.filePath(name));

@@ -45,18 +45,21 @@ bool ensureLocalDataFile();
 QString previousPath(const QString& dataFile);
 
 // From now on every save to a file the user names (a report, the statistics, a backup, a print
-// to a file) refuses every data file the program knows at that moment, and the ".anterior"
-// copy of each, whichever path leads to them: the file it has open (even after the network
-// setting changed), the local data file, and the file the network setting names. The reason
-// given is "o arquivo escolhido é o banco de dados do software."
+// to a file) refuses every data file the program knows at that moment, the ".anterior" copy of
+// each, and the files the engine keeps beside any of them ("-journal", "-wal", "-shm"),
+// whichever path leads to them (a link, "..", a hard link, a second mount): every file it has
+// opened since it started (even after the network setting changed), the local data file, and
+// the file the network setting names. The reason given is "o arquivo escolhido é o banco de
+// dados do software."
 void protectFromSaves();
 
 // Removes the temporary files that an interrupted making of a data file, backup or restore left
-// beside `dataFile` (or beside the file it leads to): its folder's files named "." + the data
-// file's name (or its ".anterior" copy's name) + "." + six letters or digits, and their
-// journals. A temporary file that a running copy of the program holds (locked with flock()
-// while in use) is kept, with its journal. Nothing else is touched: not the data file, its
-// journal, its ".anterior" copy, nor the temporary files of other names.
+// beside `dataFile` (or beside the file it leads to): its folder's files that carry the
+// program's temporary names for the data file or its ".anterior" copy (atomicfile's mark), and
+// their journals. A temporary file that a running copy of the program holds (locked with
+// flock() while in use) is kept, with its journal. Nothing else is touched: not the data file,
+// its journal, its ".anterior" copy, a file of the user's of any other name, nor the temporary
+// files of other files.
 void removeLeftovers(const QString& dataFile);
 
 }  // namespace datafile

@@ -11,6 +11,7 @@
 #include "app/core/datafile.h"
 #include "app/core/frmlogin.h"
 #include "platform/forms.h"
+#include "platform/paths.h"
 
 static void initProgramResources() {
   Q_INIT_RESOURCE(tesmarin);
@@ -37,6 +38,7 @@ void prepareApplication(QApplication& app) {
 }
 
 void prepareDataFile() {
+  paths::makeOwnFoldersPrivate();
   datafile::removeLeftovers(ModfuncBasicas::dataFilePath(ModfuncBasicas::kDataFileName));
   datafile::ensureLocalDataFile();
 }

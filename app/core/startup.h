@@ -7,9 +7,10 @@ class QApplication;
 // through its exit routine), and saves that never replace the data file.
 void prepareApplication(QApplication& app);
 
-// Before the first window: removes the temporary files an interrupted start, backup or
-// restore left beside the data file in use, and makes the local data file when the program's
-// folder has none (when that fails, the first connection says why).
+// Before the first window: makes the program's own folders open to their owner only, removes
+// the temporary files an interrupted start, backup or restore left beside the data file in
+// use, and makes the local data file when the program's folder has none (when that fails, the
+// first connection says why).
 void prepareDataFile();
 
 // Prepares the data file, registers the control modules, and loads the start-up window.

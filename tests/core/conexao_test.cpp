@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <QDir>
 #include <QFile>
@@ -209,37 +213,79 @@ TEST(DataFile, AFirstDataFileThatCannotBeMadeIsExplainedByTheConnection) {
                                       QFileDevice::ExeOwner);
 }
 
+// The temporary file that a restore's copy onto `target` leaves when the program dies before
+// its rename: the name the program gives it, held by nobody.
+QString leftOverOfARestore(const QString& target) {
+  QString name;
+  {
+    atomicfile::ReplacingFile copy(target, atomicfile::Kind::DataFile);
+    copy.write("x");
+    copy.finish();
+    name = copy.temporaryPath();
+  }
+  writeFile(name, "x");
+  return name;
+}
+
+// The files that a making of the data file `path` leaves when the program dies in the middle
+// of it (the disk refuses its first write): the names that appeared in its folder.
+QStringList leftOversOfAnInterruptedMaking(const QString& path) {
+  const QString folder = QFileInfo(path).absolutePath();
+  const QStringList before = namesIn(folder);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const rlimit noCore{0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    const rlimit full{1, 1};
+    ::setrlimit(RLIMIT_FSIZE, &full);
+    std::signal(SIGXFSZ, SIG_DFL);
+    datafile::create(path, password());
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status));
+  QStringList appeared;
+  for (const QString& name : namesIn(folder))
+    if (!before.contains(name)) appeared << name;
+  return appeared;
+}
+
 // What an interrupted first start, backup or restore left beside the data file in use goes at
-// the next start; nothing else does, and nothing in another folder.
+// the next start, with its journal; those files carry a mark of the program's own. No other
+// file goes: not a user's file of a like name (a backup saved as ".Comum.tesmobd.backup"), not
+// a temporary file of another name, and nothing in another folder.
 TEST(DataFile, StartRemovesLeftOverTemporaryCopiesBesideTheDataFileInUse) {
   TempProgramFolders folders;
   const QString shared = folders.path(QStringLiteral("rede"));
   QDir().mkpath(shared);
-  ASSERT_TRUE(datafile::create(shared + QStringLiteral("/Comum.tesmobd"), password()));
-  config::save(config::RedeLocal, shared + QStringLiteral("/Comum.tesmobd"));
-  const QStringList leftOvers = {".Comum.tesmobd.a1B2c3", ".Comum.tesmobd.a1B2c3-journal",
-                                 ".Comum.tesmobd.anterior.Zz9Yy8"};
-  const QStringList kept = {"Comum.tesmobd",          "Comum.tesmobd-journal",
-                            "Comum.tesmobd.anterior", "Comum.tesmobd.a1B2c3",
-                            ".Comum.tesmobd.notas",   ".outro.tesmobd.a1B2c3",
+  const QString dataFile = shared + QStringLiteral("/Comum.tesmobd");
+  const QStringList making = leftOversOfAnInterruptedMaking(dataFile);
+  ASSERT_FALSE(making.isEmpty());
+  ASSERT_TRUE(datafile::create(dataFile, password()));
+  config::save(config::RedeLocal, dataFile);
+  const QString restore = leftOverOfARestore(datafile::previousPath(dataFile));
+  writeFile(restore + "-journal", "x");
+  const QStringList kept = {"Comum.tesmobd",
+                            "Comum.tesmobd-journal",
+                            "Comum.tesmobd.anterior",
+                            ".Comum.tesmobd.backup",
+                            ".Comum.tesmobd.copia1",
+                            ".Comum.tesmobd.a1B2c3",
+                            ".Comum.tesmobd.a1B2c3-journal",
+                            ".Comum.tesmobd.notas",
+                            QFileInfo(leftOverOfARestore(shared + "/outro.tesmobd")).fileName(),
                             "dados.tesmobd"};
-  for (const QString& name : leftOvers + kept.mid(1)) {
-    QFile file(shared + QLatin1Char('/') + name);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("x");
-  }
+  for (const QString& name : kept.mid(1)) writeFile(shared + QLatin1Char('/') + name, "x");
   QDir().mkpath(shared + QStringLiteral("/.Comum.tesmobd.pasta1"));
-  const QString local = folders.programFolder() + QStringLiteral("/.dados.tesmobd.a1B2c3");
-  QFile(local).open(QIODevice::WriteOnly);
+  const QString local = leftOverOfARestore(datafile::localPath());
 
   prepareDataFile();
 
   QStringList expected = kept;
   expected << ".Comum.tesmobd.pasta1";
   expected.sort();
-  EXPECT_EQ(QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                   QDir::Name),
-            expected);
+  EXPECT_EQ(namesIn(shared), expected) << making.join(' ').toStdString();
   EXPECT_TRUE(QFile::exists(local));
   EXPECT_TRUE(QFile::exists(datafile::localPath()));
 }
@@ -251,12 +297,12 @@ TEST(DataFile, StartKeepsTheTemporaryCopiesOfARunningCopy) {
   ASSERT_TRUE(datafile::ensureLocalDataFile());
   const QString dataFile = datafile::localPath();
   const QByteArray restored = contents(dataFile);
+  const QString stale = leftOverOfARestore(dataFile);
   atomicfile::ReplacingFile restoring(dataFile, atomicfile::Kind::DataFile);
   restoring.copyFrom(dataFile);
   restoring.finish();
   const QString live = restoring.temporaryPath();
-  const QString stale = folders.programFolder() + QStringLiteral("/.dados.tesmobd.a1B2c3");
-  for (const QString& file : {live + "-journal", stale, stale + "-journal"}) writeFile(file, "x");
+  for (const QString& file : {live + "-journal", stale + "-journal"}) writeFile(file, "x");
 
   prepareDataFile();
 
@@ -291,6 +337,24 @@ TEST(DataFile, StartMakesTheProgramsOwnFoldersPrivate) {
   EXPECT_EQ(modeOf(shared), 0777u);
   EXPECT_EQ(modeOf(picture), 0644u);
   EXPECT_EQ(modeOf(datafile::localPath()), 0600u);
+}
+
+// Only the start makes the folders private: a later lookup of a folder, each settings read
+// and save among them, leaves the mode their owner gave them since.
+TEST(DataFile, LaterLookupsLeaveTheFoldersModesAsTheyAre) {
+  TempProgramFolders folders;
+  prepareDataFile();
+  for (const QString& folder : {folders.programFolder(), folders.configFolder()})
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0750), 0);
+
+  paths::programFolder();
+  paths::configFolder();
+  config::save(config::Ordem, QStringLiteral("DESC"));
+  EXPECT_EQ(config::read(config::Ordem), QStringLiteral("DESC"));
+  EXPECT_EQ(dataFilePath(kDataFileName), datafile::localPath());
+
+  EXPECT_EQ(modeOf(folders.programFolder()), 0750u);
+  EXPECT_EQ(modeOf(folders.configFolder()), 0750u);
 }
 
 TEST(DataFile, OnlyTheLocalFileIsEverMade) {

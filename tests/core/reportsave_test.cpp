@@ -283,9 +283,10 @@ TEST_F(ReportSaveTest, AFailedSaveIsReportedAndKeepsTheOlderFile) {
   EXPECT_EQ(dialogo.fileName(), "");
 }
 
-// Every data file the program knows is refused, with its ".anterior" copy, even after the
-// network setting changed without a restart: the file open, the local file and the file the
-// setting names. All of them stay as they were.
+// Every data file the program knows is refused, with its ".anterior" copy and the engine's
+// companion files of each, even after the network setting changed without a restart: the file
+// open, every file opened earlier in the run, the local file and the file the setting names.
+// All of them stay as they were.
 TEST_F(ReportSaveTest, ASaveRefusesEveryDataFileTheProgramKnows) {
   const QString network = dir.filePath("rede.tesmobd");
   ASSERT_TRUE(QFile::copy(data.path(), network));
@@ -293,7 +294,10 @@ TEST_F(ReportSaveTest, ASaveRefusesEveryDataFileTheProgramKnows) {
 
   for (const KnownDataFileCase& known : kKnownDataFileCases) {
     const QString refused = enterKnownDataFileCase(known, network);
-    for (const QString& target : {refused, datafile::previousPath(refused)}) {
+    QStringList targets;
+    for (const QString& file : {refused, datafile::previousPath(refused)})
+      for (const char* companion : {"", "-journal", "-wal", "-shm"}) targets << file + companion;
+    for (const QString& target : targets) {
       boxes.clear();
       dialogs.choose(target);
       reportsave::saveList(SaveFormat::Text, reportsave::movementValues("Movimento", "", &lista),
@@ -306,6 +310,9 @@ TEST_F(ReportSaveTest, ASaveRefusesEveryDataFileTheProgramKnows) {
     }
   }
   for (const auto& [file, bytes] : before) EXPECT_EQ(contents(file), bytes) << file.toStdString();
+  EXPECT_EQ(namesIn(dir.path()), (QStringList{"rede.tesmobd", "rede.tesmobd.anterior"}));
+  EXPECT_EQ(namesIn(data.folders().programFolder()),
+            (QStringList{"dados.tesmobd", "dados.tesmobd.anterior"}));
 }
 
 TEST_F(ReportSaveTest, YesOpensTheSavedFileWithItsProgram) {

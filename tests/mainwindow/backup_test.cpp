@@ -160,8 +160,9 @@ TEST_F(BackupTest, ABackupOntoTheDataFileIsRefused) {
 }
 
 // A backup never replaces a data file the program knows, even after the network setting
-// changed without a restart: the file open, the local file and the file the setting names,
-// nor the ".anterior" copy of any of them.
+// changed without a restart: the file open, every file opened earlier in the run (a shared
+// file left for the local one, whose backup reopened the connection on it), the local file
+// and the file the setting names, nor the ".anterior" copy of any of them.
 TEST_F(BackupTest, ABackupRefusesEveryDataFileTheProgramKnows) {
   mainWindow();
   const QString network = elsewhere.filePath("rede.tesmobd");

@@ -9,6 +9,8 @@
 #include <fcntl.h>
 #include <functional>
 #include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,6 +57,39 @@ ChildRun inChild(const std::function<QByteArray()>& work, bool unprivileged = fa
   ::close(channel[0]);
   ::waitpid(child, &run.status, 0);
   return run;
+}
+
+// Mounts `folder` a second time at `at`, in a mount namespace of the calling process's own
+// (inside a user namespace of its own when it is not the superuser). False when the system
+// allows neither.
+bool mountedAgain(const QString& folder, const QString& at) {
+  const QByteArray uid = QByteArray::number(::geteuid());
+  const QByteArray gid = QByteArray::number(::getegid());
+  if (::unshare(CLONE_NEWNS) != 0) {
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+    const auto put = [](const char* file, const QByteArray& text) {
+      const int fd = ::open(file, O_WRONLY | O_CLOEXEC);
+      const bool written = fd >= 0 && ::write(fd, text.constData(), text.size()) == text.size();
+      if (fd >= 0) ::close(fd);
+      return written;
+    };
+    if (!put("/proc/self/setgroups", "deny") || !put("/proc/self/uid_map", uid + ' ' + uid + " 1") ||
+        !put("/proc/self/gid_map", gid + ' ' + gid + " 1"))
+      return false;
+  }
+  return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+         ::mount(QFile::encodeName(folder).constData(), QFile::encodeName(at).constData(),
+                 nullptr, MS_BIND, nullptr) == 0;
+}
+
+// What a save of a document to `target` said: the refusal, or "gravado".
+QString outcome(const QString& target, Kind kind = Kind::Document) {
+  try {
+    atomicfile::writeReplacing(target, "o relatório", kind);
+    return QStringLiteral("gravado");
+  } catch (const atomicfile::FileError& error) {
+    return error.description();
+  }
 }
 
 class AtomicFileTest : public ::testing::Test {
@@ -156,6 +191,52 @@ TEST_F(AtomicFileTest, ALinkIsFollowedAndTheFileItLeadsToIsReplaced) {
                                               "para um novo.txt", "pasta", "relativo.txt"}));
 }
 
+// A protected file is known by what it is, not by the text of its path: a hard link to it, in
+// its own folder or another, is refused to a report and a backup alike, and to a data file it
+// is not. The protected file stays as it was.
+TEST_F(AtomicFileTest, AHardLinkToAProtectedFileIsRefused) {
+  const QString guarded = path("dados.bin");
+  writeFile(guarded, "dados do programa");
+  ASSERT_TRUE(QDir(dir.path()).mkdir("pasta"));
+  for (const char* link : {"copia.bin", "pasta/dados.bin"})
+    ASSERT_EQ(::link(QFile::encodeName(guarded).constData(),
+                     QFile::encodeName(path(link)).constData()),
+              0);
+  atomicfile::protect({[&] { return QStringList{guarded}; }, "o arquivo é protegido."});
+
+  for (const char* link : {"copia.bin", "pasta/dados.bin"}) {
+    for (const Kind kind : {Kind::Document, Kind::PrivateDocument})
+      EXPECT_EQ(outcome(path(link), kind), "o arquivo é protegido.") << link;
+    EXPECT_EQ(contents(guarded), "dados do programa") << link;
+  }
+  EXPECT_EQ(outcome(path("copia.bin"), Kind::DataFile), "gravado");
+  EXPECT_EQ(contents(guarded), "dados do programa");
+}
+
+// A folder mounted a second time (a share mounted at two places) leads to the same files: a
+// protected file reached through the second mount is refused, whether it exists now or not,
+// and nothing is written beside it.
+TEST_F(AtomicFileTest, AProtectedFileReachedThroughASecondMountIsRefused) {
+  ASSERT_TRUE(QDir(dir.path()).mkdir("dados"));
+  ASSERT_TRUE(QDir(dir.path()).mkdir("segunda"));
+  const QString guarded = path("dados/dados.bin");
+  writeFile(guarded, "dados do programa");
+  atomicfile::protect(
+      {[&] { return QStringList{guarded, guarded + "-journal"}; }, "o arquivo é protegido."});
+
+  const ChildRun run = inChild([&] {
+    if (!mountedAgain(path("dados"), path("segunda"))) return QByteArray("sem montagem");
+    QStringList said;
+    for (const char* name : {"segunda/dados.bin", "segunda/dados.bin-journal"})
+      said << outcome(path(name));
+    return said.join('\n').toUtf8();
+  });
+  if (run.said == "sem montagem") GTEST_SKIP() << "this system lets no test mount a folder";
+  EXPECT_EQ(QString::fromUtf8(run.said), "o arquivo é protegido.\no arquivo é protegido.");
+  EXPECT_EQ(contents(guarded), "dados do programa");
+  EXPECT_EQ(namesIn(path("dados")), QStringList{"dados.bin"});
+}
+
 // The new content has no name until it is complete: a save killed in the middle of its
 // writing leaves the older file and nothing beside it.
 TEST_F(AtomicFileTest, ASaveKilledBeforeItsRenameLeavesNothingBehind) {
@@ -235,6 +316,25 @@ TEST_F(AtomicFileTest, AFullDiskInTheMiddleOfTheWritingLeavesTheOlderFile) {
   }
   EXPECT_EQ(contents(path("relatorio.txt")), "o relatório de ontem");
   EXPECT_EQ(namesIn(dir.path()), QStringList{"relatorio.txt"});
+}
+
+// A name as long as the file system takes is saved, whatever its letters: the temporary name
+// beside it is shortened to fit, never in the middle of a letter.
+TEST_F(AtomicFileTest, ANameAsLongAsTheSystemTakesIsSaved) {
+  const QString names[] = {QString(251, u'r') + ".txt", QString(125, u'ç') + "a.txt",
+                           "a" + QString(125, u'ç') + ".txt"};
+  for (const QString& name : names) {
+    ASSERT_EQ(QFile::encodeName(name).size(), 255);
+    {
+      atomicfile::ReplacingFile file(path(name));
+      file.write("o relatório");
+      file.finish();
+      EXPECT_TRUE(QFile::exists(file.temporaryPath())) << name.toStdString();
+      file.commit();
+    }
+    EXPECT_EQ(contents(path(name)), "o relatório") << name.toStdString();
+  }
+  EXPECT_EQ(namesIn(dir.path()).size(), 3);
 }
 
 TEST_F(AtomicFileTest, NothingReplacesTheTargetWithoutCommit) {

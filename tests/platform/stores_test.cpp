@@ -18,7 +18,8 @@ namespace {
 
 TEST(PrivateStores, SettingsAndRegistrationsAreReadableByTheirOwnerOnly) {
   TempProgramFolders folders;
-  // A folder and files left readable by everyone by an earlier version are closed up too.
+  // A folder and files left readable by everyone by an earlier version are closed up too, the
+  // folder at start.
   const QString settings = settings::settingsFilePath(QStringLiteral("Tesmarin"));
   for (bool earlier : {false, true}) {
     SCOPED_TRACE(earlier ? "files already there" : "new files");
@@ -30,6 +31,7 @@ TEST(PrivateStores, SettingsAndRegistrationsAreReadableByTheirOwnerOnly) {
         QFile(file).open(QIODevice::WriteOnly);
         ::chmod(QFile::encodeName(file).constData(), 0644);
       }
+      paths::makeOwnFoldersPrivate();
     }
 
     settings::SaveSetting(QStringLiteral("Tesmarin"), QStringLiteral("BancoDeDados"),

@@ -73,5 +73,7 @@ QString enterKnownDataFileCase(const KnownDataFileCase& known, const QString& ne
   config::save(config::RedeLocal, known.networkOpened ? network : local);
   ModfuncBasicas::conectarbd(ModfuncBasicas::kDataFileName, config::databasePassword());
   config::save(config::RedeLocal, known.networkSetting ? network : local);
+  if (known.reopened)
+    ModfuncBasicas::conectarbd(ModfuncBasicas::kDataFileName, config::databasePassword());
   return known.savedOntoNetwork ? network : datafile::localPath();
 }

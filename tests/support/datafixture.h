@@ -44,14 +44,16 @@ struct KnownDataFileCase {
   bool networkOpened;     // the network file was opened at start; otherwise the local file
   bool networkSetting;    // the network setting names the network file now; otherwise "SemRede"
   bool savedOntoNetwork;  // the save names the network file; otherwise the local file
+  bool reopened;          // the connection was opened again since, on the file the setting names
 };
 
-// The network setting changed without a restart, either way, and network mode leaving the
-// local file unused.
+// The network setting changed without a restart, either way, network mode leaving the local
+// file unused, and a file opened earlier in the run that is neither open nor named now.
 inline constexpr KnownDataFileCase kKnownDataFileCases[] = {
-    {"local file open, setting switched to the network file", false, true, false},
-    {"network file open, setting switched back to local", true, false, true},
-    {"network file open, local file unused", true, true, false},
+    {"local file open, setting switched to the network file", false, true, false, false},
+    {"network file open, setting switched back to local", true, false, true, false},
+    {"network file open, local file unused", true, true, false, false},
+    {"network file opened earlier, local file open now", true, false, true, true},
 };
 
 // Gives the local data file and the data file `network` an ".anterior" copy each, and returns
