@@ -32,12 +32,6 @@ bool exists(const QString& path) {
   return ::lstat(encoded(path).constData(), &info) == 0;
 }
 
-// The permissions of the file `path` leads to; the owner's only when they cannot be read.
-mode_t permissionsOf(const QString& path) {
-  struct stat info {};
-  return ::stat(encoded(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0600;
-}
-
 // Lets go of the data file: the connection is closed, with every statement finalized.
 void releaseDataFile() { database::close(); }
 
@@ -164,8 +158,13 @@ void replaceDataFile(const QString& chosen, const QString& dataFile, const QStri
   try {
     if (exists(dataFile)) {
       atomicfile::ReplacingFile kept(previous, atomicfile::Kind::DataFile);
-      // A new kept copy is open to whoever the file it keeps was open to.
-      kept.setModeIfNew(permissionsOf(dataFile));
+      // A new kept copy belongs to whom the file it keeps belonged, and is open to whoever
+      // that file was open to.
+      struct stat keptFile {};
+      if (::stat(encoded(dataFile).constData(), &keptFile) == 0) {
+        kept.setOwnerIfNew(keptFile.st_uid, keptFile.st_gid);
+        kept.setModeIfNew(keptFile.st_mode);
+      }
       kept.copyFrom(dataFile);
       kept.commit();
     }

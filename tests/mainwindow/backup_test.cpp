@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 #include "app/core/ModfuncBasicas.h"
 #include "app/core/config.h"
 #include "app/core/datafile.h"
@@ -369,6 +371,41 @@ TEST_F(BackupTest, RestoreKeepsThePermissionsOfTheFilesItReplaces) {
     EXPECT_EQ(contents(data.path()), contents(chosen));
     EXPECT_EQ(modeOf(data.path()), c.dataFile);
     EXPECT_EQ(modeOf(previous), c.previousAfter);
+  }
+}
+
+// A restore gives the data file and its ".anterior" copy to whom the files they replace
+// belonged, so that a data file shared with a group stays the group's; a new ".anterior" copy
+// belongs to whom the data file whose content it keeps belonged.
+TEST_F(BackupTest, RestoreKeepsTheOwnerAndGroupOfTheFilesItReplaces) {
+  if (::geteuid() != 0) GTEST_SKIP() << "files are given to other users only by the superuser";
+  mainWindow();
+  const QString chosen = elsewhere.filePath("backup.tesmobd");
+  makeDataFile(chosen, "Aluguel");
+  const QString previous = datafile::previousPath(data.path());
+  const QByteArray dataFile = QFile::encodeName(data.path());
+  ASSERT_EQ(::chown(dataFile.constData(), 65534, 65534), 0);
+  ASSERT_EQ(::chmod(dataFile.constData(), 0660), 0);
+  struct Case {
+    bool previousExists;  // a copy of another owner, 1234:4321
+    const char* previousAfter;
+  } cases[] = {{false, "65534:65534"}, {true, "1234:4321"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.previousExists);
+    QFile::remove(previous);
+    if (c.previousExists) {
+      writeFile(previous, "a cópia que a restauração guardou");
+      ASSERT_EQ(::chown(QFile::encodeName(previous).constData(), 1234, 4321), 0);
+    }
+    boxes.clear();
+    dialogs.choose(chosen);
+    restore();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().prompt, "Backup restaurado com sucesso!");
+    EXPECT_EQ(contents(data.path()), contents(chosen));
+    EXPECT_EQ(ownerOf(data.path()), "65534:65534");
+    EXPECT_EQ(modeOf(data.path()), 0660u);
+    EXPECT_EQ(ownerOf(previous), c.previousAfter);
   }
 }
 
