@@ -85,6 +85,16 @@ class BackupTest : public CashBookTest {
   void backup() { control<QAction>(mainWindow(), "mnurealizarbak")->trigger(); }
   void restore() { control<QAction>(mainWindow(), "mnurestbak")->trigger(); }
 
+  // Restores `chosen`, which must succeed and put its content in place.
+  void restoreSuccessfully(const QString& chosen) {
+    boxes.clear();
+    dialogs.choose(chosen);
+    restore();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().prompt, "Backup restaurado com sucesso!");
+    EXPECT_EQ(contents(data.path()), contents(chosen));
+  }
+
   QTemporaryDir elsewhere;
 };
 
@@ -363,12 +373,7 @@ TEST_F(BackupTest, RestoreKeepsThePermissionsOfTheFilesItReplaces) {
       ASSERT_EQ(::chmod(QFile::encodeName(previous).constData(), c.previous), 0);
     }
     ASSERT_EQ(::chmod(QFile::encodeName(data.path()).constData(), c.dataFile), 0);
-    boxes.clear();
-    dialogs.choose(chosen);
-    restore();
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().prompt, "Backup restaurado com sucesso!");
-    EXPECT_EQ(contents(data.path()), contents(chosen));
+    ASSERT_NO_FATAL_FAILURE(restoreSuccessfully(chosen));
     EXPECT_EQ(modeOf(data.path()), c.dataFile);
     EXPECT_EQ(modeOf(previous), c.previousAfter);
   }
@@ -397,12 +402,7 @@ TEST_F(BackupTest, RestoreKeepsTheOwnerAndGroupOfTheFilesItReplaces) {
       writeFile(previous, "a cópia que a restauração guardou");
       ASSERT_EQ(::chown(QFile::encodeName(previous).constData(), 1234, 4321), 0);
     }
-    boxes.clear();
-    dialogs.choose(chosen);
-    restore();
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().prompt, "Backup restaurado com sucesso!");
-    EXPECT_EQ(contents(data.path()), contents(chosen));
+    ASSERT_NO_FATAL_FAILURE(restoreSuccessfully(chosen));
     EXPECT_EQ(ownerOf(data.path()), "65534:65534");
     EXPECT_EQ(modeOf(data.path()), 0660u);
     EXPECT_EQ(ownerOf(previous), c.previousAfter);
