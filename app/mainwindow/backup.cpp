@@ -95,8 +95,10 @@ void appendCommittedContent(atomicfile::ReplacingFile& copy, const QString& data
     source.readStoredBytes([&copy](const char* bytes, qsizetype size) { copy.write(bytes, size); });
   } catch (const ado::Error& failure) {
     if (failure.isBusy()) throw FileError(busy(dataFile));
-    if (::access(encoded(dataFile).constData(), R_OK) != 0)
-      throw atomicfile::error(QStringLiteral("não foi possível ler"), dataFile, errno);
+    if (::access(encoded(dataFile).constData(), R_OK) != 0) {
+      const int reason = errno;
+      throw atomicfile::error(QStringLiteral("não foi possível ler"), dataFile, reason);
+    }
     throw FileError(unreadable(dataFile));
   }
 }

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <unistd.h>
 
 #include "app/core/ModfuncBasicas.h"
@@ -294,27 +295,44 @@ TEST_F(BackupTest, ABackupWhileAnotherCopyWritesIsWholeOrRefused) {
   }
 }
 
-// A copy that does not read back whole (here because a page of the data file itself is
-// damaged) is never called a success: it is removed, and a file of the chosen name stays as it
-// was.
+// A data file that cannot be copied whole is never backed up as a success: one that is gone
+// is named as unreadable, and a copy that does not read back whole (here because a page of the
+// data file itself is damaged) is removed. A file of the chosen name stays as it was.
 TEST_F(BackupTest, ABackupThatDoesNotReadBackWholeIsDiscarded) {
   mainWindow();
   ModfuncBasicas::conexao()->close();
-  damage(data.path());
+  const QString dataFile = QDir::toNativeSeparators(data.path());
   const QString target = elsewhere.filePath("backup.tesmobd");
-  writeFile(target, "an older backup");
-  dialogs.choose(target);
-  backup();
+  const QString aside = data.path() + ".fora";
+  const struct Case {
+    const char* what;
+    std::function<void()> spoil;
+    std::function<void()> mend;
+    QString reason;
+  } cases[] = {
+      {"the data file is gone", [&] { QFile::rename(data.path(), aside); },
+       [&] { QFile::rename(aside, data.path()); },
+       "não foi possível ler \"" + dataFile + "\" (o arquivo ou a pasta não existe)."},
+      {"a page of the data file is damaged", [&] { damage(data.path()); }, [] {},
+       "a cópia de \"" + dataFile + "\" para \"" + QDir::toNativeSeparators(target) +
+           "\" está danificada: parte dos dados não pode ser lida. A cópia foi descartada."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeFile(target, "an older backup");
+    c.spoil();
+    boxes.clear();
+    dialogs.choose(target);
+    backup();
+    c.mend();
 
-  ASSERT_GE(boxes.count(), 1);
-  EXPECT_EQ(boxes.shown().front().prompt,
-            "Ocorreu o seguinte erro: a cópia de \"" + QDir::toNativeSeparators(data.path()) +
-                "\" para \"" + QDir::toNativeSeparators(target) +
-                "\" está danificada: parte dos dados não pode ser lida. A cópia foi descartada.");
-  EXPECT_EQ(boxes.shown().front().icon(), msgbox::vbCritical);
-  EXPECT_EQ(boxes.shown().front().title, "Erro");
-  EXPECT_EQ(contents(target), "an older backup");
-  EXPECT_EQ(namesIn(elsewhere.path()), QStringList{"backup.tesmobd"});
+    ASSERT_GE(boxes.count(), 1);
+    EXPECT_EQ(boxes.shown().front().prompt, "Ocorreu o seguinte erro: " + c.reason);
+    EXPECT_EQ(boxes.shown().front().icon(), msgbox::vbCritical);
+    EXPECT_EQ(boxes.shown().front().title, "Erro");
+    EXPECT_EQ(contents(target), "an older backup");
+    EXPECT_EQ(namesIn(elsewhere.path()), QStringList{"backup.tesmobd"});
+  }
 }
 
 TEST_F(BackupTest, RestorePutsTheBackupInPlaceKeepsTheReplacedFileAndReloadsTheLists) {
