@@ -208,6 +208,13 @@ void syncFolder(const QByteArray& folder) {
   ::close(fd);
 }
 
+// Gives the file `fd` the owner and group asked for, as far as the user may: both (the
+// superuser), or else the group alone (a user may give a file of theirs a group they belong
+// to), or else neither, the file keeping the ones it was made with.
+void giveOwner(int fd, uid_t owner, gid_t group) {
+  if (::fchown(fd, owner, group) != 0) ::fchown(fd, static_cast<uid_t>(-1), group);
+}
+
 }  // namespace
 
 FileError error(const QString& what, const QString& path, int errorNumber) {
@@ -268,6 +275,8 @@ ReplacingFile::ReplacingFile(const QString& target, Kind kind) : target_(target)
 
   createTemporary(kind == Kind::Document ? 0666 : 0600);
   replaces_ = exists && S_ISREG(existing.st_mode);
+  // A data file shared with others stays theirs (before the mode, which a new owner may clear).
+  if (kind == Kind::DataFile && replaces_) giveOwner(fd_, existing.st_uid, existing.st_gid);
   if (kind == Kind::ProgramFile)
     ::fchmod(fd_, 0600);
   else if (replaces_)
@@ -277,6 +286,10 @@ ReplacingFile::ReplacingFile(const QString& target, Kind kind) : target_(target)
 
 void ReplacingFile::setModeIfNew(mode_t mode) {
   if (!replaces_ && fd_ >= 0) ::fchmod(fd_, mode & 07777);
+}
+
+void ReplacingFile::setOwnerIfNew(uid_t owner, gid_t group) {
+  if (!replaces_ && fd_ >= 0) giveOwner(fd_, owner, group);
 }
 
 // The new file is unnamed where the file system allows it, so that nothing of it stays behind

@@ -44,8 +44,9 @@ enum class Kind {
   // As a document, but a new one is readable and writable by its owner only (a backup).
   PrivateDocument,
   // A data file of the program, or the copy a restore keeps of one: never refused as a
-  // protected file. One that is replaced keeps its permissions, so that a data file shared
-  // with others stays open to them; a new one is readable and writable by its owner only.
+  // protected file. One that is replaced keeps its permissions, and its owner and group as far
+  // as the user may give them, so that a data file shared with others stays open to them; a
+  // new one is readable and writable by its owner only.
   DataFile,
   // One of the program's own files that is nobody else's (the autostart entry): written
   // readable and writable by its owner only, new or not.
@@ -116,6 +117,10 @@ class ReplacingFile {
   // Gives the new content `mode` when there was no file to replace, in place of what its kind
   // gives a new file; a file that is replaced keeps its own permissions.
   void setModeIfNew(mode_t mode);
+  // Gives the new content `owner` and `group`, as far as the user may (else the group alone, or
+  // neither), when there was no file to replace; a data file that is replaced keeps its own.
+  // Before setModeIfNew(): a new owner may clear some of the permissions.
+  void setOwnerIfNew(uid_t owner, gid_t group);
 
   // Appends bytes; small writes are gathered in memory and written in large blocks.
   void write(const char* data, qsizetype size);

@@ -32,27 +32,95 @@ bool exists(const QString& path) {
   return ::lstat(encoded(path).constData(), &info) == 0;
 }
 
-// The permissions of the file `path` leads to; the owner's only when they cannot be read.
-mode_t permissionsOf(const QString& path) {
-  struct stat info {};
-  return ::stat(encoded(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0600;
-}
-
 // Lets go of the data file: the connection is closed, with every statement finalized.
 void releaseDataFile() { database::close(); }
 
 void reconnect() { database::reopen(); }
 
+// `text` naming the file `path` as the user reads its name, in place of %1.
+QString naming(const QString& text, const QString& path) {
+  return text.arg(QDir::toNativeSeparators(path));
+}
+
 QString notADataFile(const QString& path) {
-  return QStringLiteral(
-             "o arquivo \"%1\" não é um backup do banco de dados do software, ou não abre com "
-             "a senha do banco de dados.")
-      .arg(QDir::toNativeSeparators(path));
+  return naming(QStringLiteral("o arquivo \"%1\" não é um backup do banco de dados do software, "
+                               "ou não abre com a senha do banco de dados."),
+                path);
 }
 
 QString damaged(const QString& path) {
-  return QStringLiteral("o arquivo \"%1\" está danificado: parte dos dados não pode ser lida.")
-      .arg(QDir::toNativeSeparators(path));
+  return naming(
+      QStringLiteral("o arquivo \"%1\" está danificado: parte dos dados não pode ser lida."), path);
+}
+
+QString busy(const QString& dataFile) {
+  return naming(QStringLiteral("não foi possível copiar \"%1\" (outra cópia do programa está "
+                               "gravando nele; tente de novo em instantes)."),
+                dataFile);
+}
+
+QString unreadable(const QString& dataFile) {
+  return naming(QStringLiteral("não foi possível ler \"%1\" (o arquivo não abre com a senha do "
+                               "banco de dados, ou está danificado)."),
+                dataFile);
+}
+
+QString damagedCopy(const QString& dataFile, const QString& target) {
+  // Both names in one step, so that a "%2" in the first is never taken for the second's place.
+  return QStringLiteral(
+             "a cópia de \"%1\" para \"%2\" está danificada: parte dos dados não pode ser lida. "
+             "A cópia foi descartada.")
+      .arg(QDir::toNativeSeparators(dataFile), QDir::toNativeSeparators(target));
+}
+
+// Whether the engine's check `pragma` (integrity_check, or the lighter quick_check) finds every
+// page of the open file whole; a page the engine cannot read at all fails it too.
+bool passes(ado::Connection& connection, const QString& pragma) {
+  try {
+    const ado::Recordset result = connection.query(QStringLiteral("PRAGMA ") + pragma);
+    return result.recordCount() == 1 && result.textAt(0, 0) == QStringLiteral("ok");
+  } catch (const ado::Error&) {
+    return false;
+  }
+}
+
+// Appends to `copy` the data file's content as committed at one moment, read under the
+// engine's read lock so that another copy of the program can write no part of a change into
+// it meanwhile; a copy holding the file for writing is waited for as every write waits.
+void appendCommittedContent(atomicfile::ReplacingFile& copy, const QString& dataFile,
+                            const QString& key) {
+  try {
+    ado::Connection source;
+    source.open(dataFile, key);
+    source.readStoredBytes([&copy](const char* bytes, qsizetype size) { copy.write(bytes, size); });
+  } catch (const ado::Error& failure) {
+    if (failure.isBusy()) throw FileError(busy(dataFile));
+    if (::access(encoded(dataFile).constData(), R_OK) != 0) {
+      const int reason = errno;
+      throw atomicfile::error(QStringLiteral("não foi possível ler"), dataFile, reason);
+    }
+    throw FileError(unreadable(dataFile));
+  }
+}
+
+// Copies the data file to `target`, replacing a file of that name only with a copy that opens
+// with `key` and passes the engine's quick check; a copy that does not is removed.
+void copyDataFile(const QString& dataFile, const QString& target, const QString& key) {
+  atomicfile::ReplacingFile copy(target, atomicfile::Kind::PrivateDocument);
+  appendCommittedContent(copy, dataFile, key);
+  copy.finish();
+  ado::Connection check;
+  bool whole = false;
+  try {
+    check.open(copy.temporaryPath(), key);
+    // The check reads each page once: a page cache of the usual size would only hold memory.
+    check.execute(QStringLiteral("PRAGMA cache_size=16"));
+    whole = passes(check, QStringLiteral("quick_check"));
+  } catch (const ado::Error&) {
+  }
+  check.close();
+  if (!whole) throw FileError(damagedCopy(dataFile, target));
+  copy.commit();
 }
 
 void showError(const QString& description) {
@@ -72,14 +140,7 @@ void checkDataFile(const QString& path, const QString& key, const QString& shown
   } catch (const std::exception&) {
   }
   if (!complete) throw FileError(notADataFile(shownName));
-  // Every page is read back; a damaged one fails the check or makes the engine refuse.
-  bool whole = false;
-  try {
-    const ado::Recordset result = connection.query(QStringLiteral("PRAGMA integrity_check"));
-    whole = result.recordCount() == 1 && result.textAt(0, 0) == QStringLiteral("ok");
-  } catch (const ado::Error&) {
-  }
-  if (!whole) throw FileError(damaged(shownName));
+  if (!passes(connection, QStringLiteral("integrity_check"))) throw FileError(damaged(shownName));
 }
 
 void replaceDataFile(const QString& chosen, const QString& dataFile, const QString& key) {
@@ -99,8 +160,13 @@ void replaceDataFile(const QString& chosen, const QString& dataFile, const QStri
   try {
     if (exists(dataFile)) {
       atomicfile::ReplacingFile kept(previous, atomicfile::Kind::DataFile);
-      // A new kept copy is open to whoever the file it keeps was open to.
-      kept.setModeIfNew(permissionsOf(dataFile));
+      // A new kept copy belongs to whom the file it keeps belonged, and is open to whoever
+      // that file was open to.
+      struct stat keptFile {};
+      if (::stat(encoded(dataFile).constData(), &keptFile) == 0) {
+        kept.setOwnerIfNew(keptFile.st_uid, keptFile.st_gid);
+        kept.setModeIfNew(keptFile.st_mode);
+      }
       kept.copyFrom(dataFile);
       kept.commit();
     }
@@ -129,7 +195,7 @@ void makeBackup(controls::CommonDialog& dialogo) {
   const QString dados = ModfuncBasicas::dataFilePath(ModfuncBasicas::kDataFileName);
   releaseDataFile();
   try {
-    atomicfile::copyReplacing(dados, destino, atomicfile::Kind::PrivateDocument);
+    copyDataFile(dados, destino, config::databasePassword());
     msgbox::MsgBox(QStringLiteral("Backup realizado com sucesso!"), msgbox::vbInformation,
                    QStringLiteral("Backup"));
   } catch (const FileError& erro) {

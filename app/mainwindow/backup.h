@@ -20,6 +20,10 @@ using FileError = atomicfile::FileError;
 
 // "Realizar Backup": asks for the backup's name with the save dialog, then copies the data
 // file to it, replacing a file of that name without a question; the name is used as typed.
+// The copy holds the data as committed at one moment, read under the engine's read lock: a
+// copy of the program writing the file is waited for, and a file that stays held fails the
+// backup. The copy replaces the chosen file only once it opens with the database password and
+// passes the engine's quick check; otherwise it is removed and the failure shown.
 void makeBackup(controls::CommonDialog& dialogo);
 
 // "Restaurar Backup": asks for the backup with the open dialog, checks that it is a data file

@@ -137,6 +137,16 @@ class Connection {
   int update(const QString& table, const FieldValues& fields, const QString& whereSql,
              const QVariantList& whereParams = {});
 
+  // Hands the bytes of the open data file, as they lie on the disk (encrypted), to `sink` in
+  // blocks from the first to the last, inside a read transaction that holds the engine's
+  // shared lock on the file: the committed content at one moment, never another connection's
+  // unfinished write. The bytes are read through the engine's own handle of the file, so that
+  // no other descriptor of it is opened or closed (closing one would drop this process's locks
+  // on the file). A writer holding the file is waited for as open() waits; a file still held
+  // then fails with SQLITE_BUSY. A journal that a writer which stopped left behind is played
+  // back first, as at any read. Not for use inside a transaction.
+  void readStoredBytes(const std::function<void(const char*, qsizetype)>& sink);
+
   // The connection's present stamp (see ChangeStamp).
   ChangeStamp changeStamp();
 

@@ -11,4 +11,6 @@ bool Error::isConstraint() const { return (code_ & 0xff) == SQLITE_CONSTRAINT; }
 
 bool Error::isRowNotFound() const { return code_ == SQLITE_NOTFOUND; }
 
+bool Error::isBusy() const { return (code_ & 0xff) == SQLITE_BUSY; }
+
 }  // namespace ado

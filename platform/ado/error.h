@@ -23,6 +23,8 @@ class Error : public std::exception {
   bool isConstraint() const;
   // The row that an update or a read expected is not there.
   bool isRowNotFound() const;
+  // Another connection held the file past the wait.
+  bool isBusy() const;
   QString description() const { return description_; }
   const char* what() const noexcept override { return what_.constData(); }
 

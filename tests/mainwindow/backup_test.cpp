@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <unistd.h>
+
 #include "app/core/ModfuncBasicas.h"
 #include "app/core/config.h"
 #include "app/core/datafile.h"
@@ -26,6 +29,16 @@ QStringList descriptionsIn(const QString& path) {
   ado::Recordset rows = connection.query("SELECT descricao FROM pagar ORDER BY rowid");
   for (; !rows.eof(); rows.moveNext()) descriptions << rows.text("descricao");
   return descriptions;
+}
+
+// What a backup of a data file holding `customers` committed customers must be: a file that
+// opens with the password, passes the engine's whole check and holds those customers, no
+// fewer and none that another copy had not committed.
+void expectWholeBackup(const QString& backup, int customers) {
+  ado::Connection copy;
+  ASSERT_NO_THROW(copy.open(backup, config::databasePassword()));
+  EXPECT_EQ(copy.query("PRAGMA integrity_check").textAt(0, 0), "ok");
+  EXPECT_EQ(copy.query("SELECT count(*) FROM cliente").valueAt(0, 0).toInt(), customers);
 }
 
 class BackupTest : public CashBookTest {
@@ -50,9 +63,38 @@ class BackupTest : public CashBookTest {
         {descricao});
   }
 
+  // Damages the data file at `path` so that its list of tables stays sound but its entries do
+  // not: most of its pages are given entries, and a page in the middle is overwritten.
+  static void damage(const QString& path) {
+    {
+      ado::Connection connection;
+      connection.open(path, config::databasePassword());
+      ado::Transaction transaction(connection);
+      for (int i = 0; i < 400; ++i)
+        connection.execute(
+            "INSERT INTO pagar (origem, data, descricao, debito, credito) "
+            "VALUES ('Banco X', '2024/05/03', 'Lançamento de teste', '1,00', '')");
+      transaction.commit();
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek(file.size() / 2);
+    file.write(QByteArray(64, '\x55'));
+  }
+
   // "Realizar Backup" and "Restaurar Backup" of the main window's menu.
   void backup() { control<QAction>(mainWindow(), "mnurealizarbak")->trigger(); }
   void restore() { control<QAction>(mainWindow(), "mnurestbak")->trigger(); }
+
+  // Restores `chosen`, which must succeed and put its content in place.
+  void restoreSuccessfully(const QString& chosen) {
+    boxes.clear();
+    dialogs.choose(chosen);
+    restore();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().prompt, "Backup restaurado com sucesso!");
+    EXPECT_EQ(contents(data.path()), contents(chosen));
+  }
 
   QTemporaryDir elsewhere;
 };
@@ -185,6 +227,115 @@ TEST_F(BackupTest, ABackupRefusesEveryDataFileTheProgramKnows) {
   for (const auto& [file, bytes] : before) EXPECT_EQ(contents(file), bytes) << file.toStdString();
 }
 
+// Another copy of the program writes a large change into the data file, with a page cache
+// so small that its pages reach the file before it commits; or it stopped in the middle of
+// that write, leaving the file half-written beside its journal. The backup copies the data as
+// committed, or, while the other copy still holds the file, is refused as a failed copy is:
+// never a half-written copy called a success.
+TEST_F(BackupTest, ABackupWhileAnotherCopyWritesIsWholeOrRefused) {
+  const struct Case {
+    const char* what;
+    bool stopped;  // the other copy stopped while writing
+  } cases[] = {{"another copy writing", false}, {"another copy stopped while writing", true}};
+  const QString journal = data.path() + "-journal";
+  const QString target = elsewhere.filePath("backup.tesmobd");
+  const QString insertCustomer = "INSERT INTO cliente (cliente, cidade) VALUES (?, 'Niterói')";
+  {
+    ado::Connection connection;
+    connection.open(data.path(), config::databasePassword());
+    ado::Transaction transaction(connection);
+    for (int i = 0; i < 500; ++i)
+      connection.execute(insertCustomer, {QString("Cliente %1").arg(i)});
+    transaction.commit();
+  }
+  mainWindow();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeFile(target, "an older backup");
+    ado::Connection other;
+    other.open(data.path(), config::databasePassword());
+    other.execute("PRAGMA cache_size=5");
+    other.execute("BEGIN IMMEDIATE");
+    for (int i = 0; i < 3000; ++i) other.execute(insertCustomer, {QString("Novo %1").arg(i)});
+    ASSERT_TRUE(QFile::exists(journal));
+    if (c.stopped) {
+      // The data file and its journal as the stopped copy left them, held by nobody.
+      const QByteArray halfWritten = contents(data.path());
+      const QByteArray itsJournal = contents(journal);
+      other.execute("ROLLBACK");
+      other.close();
+      writeFile(data.path(), halfWritten);
+      writeFile(journal, itsJournal);
+    }
+    // The other copy ends its write once this copy has said how the backup went.
+    boxes.clear();
+    boxes.onShow = [&](const msgbox::MessageBoxRequest&) {
+      if (other.isOpen()) other.execute("ROLLBACK");
+    };
+    dialogs.choose(target);
+    backup();
+    boxes.onShow = nullptr;
+
+    ASSERT_EQ(boxes.count(), 1);
+    if (boxes.last().prompt == "Backup realizado com sucesso!") {
+      expectWholeBackup(target, 500);
+    } else {
+      EXPECT_FALSE(c.stopped) << "nobody holds the file";
+      EXPECT_EQ(boxes.last().prompt,
+                "Ocorreu o seguinte erro: não foi possível copiar \"" +
+                    QDir::toNativeSeparators(data.path()) +
+                    "\" (outra cópia do programa está gravando nele; tente de novo em "
+                    "instantes).");
+      EXPECT_EQ(boxes.last().icon(), msgbox::vbCritical);
+      EXPECT_EQ(boxes.last().title, "Erro");
+      EXPECT_EQ(contents(target), "an older backup");
+    }
+    EXPECT_EQ(namesIn(elsewhere.path()), QStringList{"backup.tesmobd"});
+    ASSERT_TRUE(ModfuncBasicas::conexao() && ModfuncBasicas::conexao()->isOpen());
+    EXPECT_EQ(countRows("cliente"), 500);
+  }
+}
+
+// A data file that cannot be copied whole is never backed up as a success: one that is gone
+// is named as unreadable, and a copy that does not read back whole (here because a page of the
+// data file itself is damaged) is removed. A file of the chosen name stays as it was.
+TEST_F(BackupTest, ABackupThatDoesNotReadBackWholeIsDiscarded) {
+  mainWindow();
+  ModfuncBasicas::conexao()->close();
+  const QString dataFile = QDir::toNativeSeparators(data.path());
+  const QString target = elsewhere.filePath("backup.tesmobd");
+  const QString aside = data.path() + ".fora";
+  const struct Case {
+    const char* what;
+    std::function<void()> spoil;
+    std::function<void()> mend;
+    QString reason;
+  } cases[] = {
+      {"the data file is gone", [&] { QFile::rename(data.path(), aside); },
+       [&] { QFile::rename(aside, data.path()); },
+       "não foi possível ler \"" + dataFile + "\" (o arquivo ou a pasta não existe)."},
+      {"a page of the data file is damaged", [&] { damage(data.path()); }, [] {},
+       "a cópia de \"" + dataFile + "\" para \"" + QDir::toNativeSeparators(target) +
+           "\" está danificada: parte dos dados não pode ser lida. A cópia foi descartada."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeFile(target, "an older backup");
+    c.spoil();
+    boxes.clear();
+    dialogs.choose(target);
+    backup();
+    c.mend();
+
+    ASSERT_GE(boxes.count(), 1);
+    EXPECT_EQ(boxes.shown().front().prompt, "Ocorreu o seguinte erro: " + c.reason);
+    EXPECT_EQ(boxes.shown().front().icon(), msgbox::vbCritical);
+    EXPECT_EQ(boxes.shown().front().title, "Erro");
+    EXPECT_EQ(contents(target), "an older backup");
+    EXPECT_EQ(namesIn(elsewhere.path()), QStringList{"backup.tesmobd"});
+  }
+}
+
 TEST_F(BackupTest, RestorePutsTheBackupInPlaceKeepsTheReplacedFileAndReloadsTheLists) {
   mainWindow();
   const QString chosen = elsewhere.filePath("backup.tesmobd");
@@ -241,14 +392,39 @@ TEST_F(BackupTest, RestoreKeepsThePermissionsOfTheFilesItReplaces) {
       ASSERT_EQ(::chmod(QFile::encodeName(previous).constData(), c.previous), 0);
     }
     ASSERT_EQ(::chmod(QFile::encodeName(data.path()).constData(), c.dataFile), 0);
-    boxes.clear();
-    dialogs.choose(chosen);
-    restore();
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().prompt, "Backup restaurado com sucesso!");
-    EXPECT_EQ(contents(data.path()), contents(chosen));
+    ASSERT_NO_FATAL_FAILURE(restoreSuccessfully(chosen));
     EXPECT_EQ(modeOf(data.path()), c.dataFile);
     EXPECT_EQ(modeOf(previous), c.previousAfter);
+  }
+}
+
+// A restore gives the data file and its ".anterior" copy to whom the files they replace
+// belonged, so that a data file shared with a group stays the group's; a new ".anterior" copy
+// belongs to whom the data file whose content it keeps belonged.
+TEST_F(BackupTest, RestoreKeepsTheOwnerAndGroupOfTheFilesItReplaces) {
+  if (::geteuid() != 0) GTEST_SKIP() << "files are given to other users only by the superuser";
+  mainWindow();
+  const QString chosen = elsewhere.filePath("backup.tesmobd");
+  makeDataFile(chosen, "Aluguel");
+  const QString previous = datafile::previousPath(data.path());
+  const QByteArray dataFile = QFile::encodeName(data.path());
+  ASSERT_EQ(::chown(dataFile.constData(), 65534, 65534), 0);
+  ASSERT_EQ(::chmod(dataFile.constData(), 0660), 0);
+  struct Case {
+    bool previousExists;  // a copy of another owner, 1234:4321
+    const char* previousAfter;
+  } cases[] = {{false, "65534:65534"}, {true, "1234:4321"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.previousExists);
+    QFile::remove(previous);
+    if (c.previousExists) {
+      writeFile(previous, "a cópia que a restauração guardou");
+      ASSERT_EQ(::chown(QFile::encodeName(previous).constData(), 1234, 4321), 0);
+    }
+    ASSERT_NO_FATAL_FAILURE(restoreSuccessfully(chosen));
+    EXPECT_EQ(ownerOf(data.path()), "65534:65534");
+    EXPECT_EQ(modeOf(data.path()), 0660u);
+    EXPECT_EQ(ownerOf(previous), c.previousAfter);
   }
 }
 
@@ -326,25 +502,9 @@ TEST_F(BackupTest, AFileThatIsNoDataFileIsRefusedAndNothingChanges) {
     connection.open(partial, config::databasePassword());
     connection.execute("DROP TABLE compromisso");
   }
-  // A backup whose list of tables is sound but whose entries are damaged: most of its pages
-  // hold entries, and a page in the middle is overwritten.
   const QString damaged = elsewhere.filePath("danificado.tesmobd");
   makeDataFile(damaged, "Aluguel");
-  {
-    ado::Connection connection;
-    connection.open(damaged, config::databasePassword());
-    ado::Transaction transaction(connection);
-    for (int i = 0; i < 400; ++i)
-      connection.execute("INSERT INTO pagar (origem, data, descricao, debito, credito) "
-                         "VALUES ('Banco X', '2024/05/03', 'Lançamento de teste', '1,00', '')");
-    transaction.commit();
-  }
-  {
-    QFile file(damaged);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    file.seek(file.size() / 2);
-    file.write(QByteArray(64, '\x55'));
-  }
+  damage(damaged);
 
   const QString folder = QFileInfo(data.path()).path();
   const QStringList namesBefore = namesIn(folder);

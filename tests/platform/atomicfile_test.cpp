@@ -162,6 +162,48 @@ TEST_F(AtomicFileTest, AFileTheUserMayNotWriteIsRefusedAndKept) {
   EXPECT_EQ(namesIn(dir.path()), QStringList{"somente leitura.txt"});
 }
 
+// A data file that is replaced keeps its owner and group as far as the system lets the user:
+// the superuser gives both back; a user who may not give the owner gives the group when a
+// member of it; one who may give neither leaves the new file as the folder makes it, and the
+// file is replaced all the same. The folder is a shared one whose new files take its group.
+TEST_F(AtomicFileTest, AReplacedDataFileKeepsItsOwnerAndGroupWhereAllowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "files are given to other users only by the superuser";
+  constexpr gid_t kShared = 4321;
+  const QByteArray folder = QFile::encodeName(dir.path());
+  ASSERT_EQ(::chown(folder.constData(), 0, kShared), 0);
+  ASSERT_EQ(::chmod(folder.constData(), 02777), 0);
+  struct Case {
+    const char* name;
+    bool byNobody;  // replaced by the user "nobody" (group "nogroup"); else by the superuser
+    uid_t owner;
+    gid_t group;
+    mode_t mode;
+    const char* after;  // owner and group afterwards
+  } cases[] = {
+      {"dados de nobody", false, 65534, 65534, 0660, "65534:65534"},
+      {"dados do grupo nogroup", true, 0, 65534, 0660, "65534:65534"},
+      {"dados de root", true, 0, 0, 0666, "65534:4321"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString target = path(c.name);
+    writeFile(target, "antigo");
+    ASSERT_EQ(::chown(QFile::encodeName(target).constData(), c.owner, c.group), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), c.mode), 0);
+    const auto replace = [&] {
+      atomicfile::writeReplacing(target, "novo", Kind::DataFile);
+      return QByteArray("gravado");
+    };
+    if (c.byNobody)
+      EXPECT_EQ(inChild(replace, true).said, "gravado");
+    else
+      replace();
+    EXPECT_EQ(contents(target), "novo");
+    EXPECT_EQ(ownerOf(target), c.after);
+    EXPECT_EQ(modeOf(target), c.mode);
+  }
+}
+
 // A symbolic link is followed, however it is written: the file it leads to is replaced (or
 // made) in its own folder, and the link stays a link.
 TEST_F(AtomicFileTest, ALinkIsFollowedAndTheFileItLeadsToIsReplaced) {

@@ -118,6 +118,13 @@ inline mode_t modeOf(const QString& path) {
   return info.st_mode & 07777;
 }
 
+// The owner and group of a file (links followed) as "uid:gid"; empty when it is missing.
+inline QString ownerOf(const QString& path) {
+  struct stat info {};
+  if (::stat(QFile::encodeName(path).constData(), &info) != 0) return QString();
+  return QStringLiteral("%1:%2").arg(info.st_uid).arg(info.st_gid);
+}
+
 // Sets the process's umask for the lifetime of the object.
 class Umask {
  public:
