@@ -98,22 +98,42 @@ QByteArray otherKey(const ado::Row::Raw& raw) {
   return key;
 }
 
-ado::FieldValues entryFields(const Entry& entry) {
-  return {
-      {QStringLiteral("origem"), entry.origem},   {QStringLiteral("data"), entry.data},
-      {QStringLiteral("descricao"), entry.descricao}, {QStringLiteral("debito"), entry.debito},
-      {QStringLiteral("credito"), entry.credito},
-  };
+// The columns an entry is written with, in the order of Entry, which the entry window also
+// loads.
+const QStringList& entryColumns() {
+  static const QStringList columns{QStringLiteral("origem"), QStringLiteral("data"),
+                                   QStringLiteral("descricao"), QStringLiteral("debito"),
+                                   QStringLiteral("credito")};
+  return columns;
 }
 
-// The rowid of the first account of a name; ado::Error (isRowNotFound) when there is none.
-QVariant firstAccountRow(const QString& name) {
-  const ado::Recordset rows = database::connection().query(
-      QStringLiteral("SELECT rowid FROM banco WHERE banco = ? COLLATE CASELESS "
-                     "ORDER BY rowid LIMIT 1"),
-      {name});
-  if (rows.eof()) throw ado::Error::rowNotFound();
-  return rows.value(QStringLiteral("rowid"));
+ado::FieldValues entryFields(const Entry& entry) {
+  const QStringList& columns = entryColumns();
+  return {{columns[0], entry.origem}, {columns[1], entry.data}, {columns[2], entry.descricao},
+          {columns[3], entry.debito}, {columns[4], entry.credito}};
+}
+
+// The columns of an account, which the account editor loads.
+const QStringList& accountColumns() {
+  static const QStringList columns{QStringLiteral("banco"), QStringLiteral("saldo"),
+                                   QStringLiteral("informacoes")};
+  return columns;
+}
+
+// The first row of `rows`, which selected the rowid and then `columns`: its values as stored.
+ReadRow firstRow(const ado::Recordset& rows, const QStringList& columns) {
+  ReadRow read;
+  read.rowid = rows.valueAt(0, 0).toLongLong();
+  for (int k = 1; k <= columns.size(); ++k) read.values << rows.valueAt(0, k);
+  return read;
+}
+
+// Rewrites `fields` of the row `read` of `table` while it holds every value of `columns` read.
+void rewriteUnchanged(const QString& table, const QStringList& columns, const ReadRow& read,
+                      const ado::FieldValues& fields) {
+  QVariantList params;
+  const QString condition = database::unchangedRow(read.rowid, columns, read.values, params);
+  database::connection().update(table, fields, condition, params);
 }
 
 }  // namespace
@@ -374,24 +394,23 @@ QStringList entryDescriptions() {
   return database::firstSpellings(QStringLiteral("pagar"), QStringLiteral("descricao"));
 }
 
-std::optional<Entry> readEntry(qint64 code) {
+std::optional<LoadedEntry> readEntry(qint64 code) {
   const ado::Recordset rows = database::connection().query(
-      QStringLiteral("SELECT origem, data, descricao, debito, credito FROM pagar WHERE ") +
+      QStringLiteral("SELECT rowid, origem, data, descricao, debito, credito FROM pagar WHERE ") +
           kEntryKey + QStringLiteral(" = ?"),
       {code});
   if (rows.eof()) return std::nullopt;
-  return Entry{rows.text(QStringLiteral("origem")), rows.text(QStringLiteral("data")),
-               rows.text(QStringLiteral("descricao")), rows.text(QStringLiteral("debito")),
-               rows.text(QStringLiteral("credito"))};
+  return LoadedEntry{Entry{rows.textAt(0, 1), rows.textAt(0, 2), rows.textAt(0, 3),
+                           rows.textAt(0, 4), rows.textAt(0, 5)},
+                     firstRow(rows, entryColumns())};
 }
 
 void addEntry(const Entry& entry) {
   database::connection().insert(QStringLiteral("pagar"), entryFields(entry));
 }
 
-void updateEntry(qint64 code, const Entry& entry) {
-  database::connection().update(QStringLiteral("pagar"), entryFields(entry),
-                                kEntryKey + QStringLiteral(" = ?"), {code});
+void updateEntry(const ReadRow& read, const Entry& entry) {
+  rewriteUnchanged(QStringLiteral("pagar"), entryColumns(), read, entryFields(entry));
 }
 
 EntryRemoval::EntryRemoval()
@@ -424,14 +443,14 @@ QStringList accountNames() {
   return names;
 }
 
-std::optional<Account> readAccount(const QString& name) {
+std::optional<LoadedAccount> readAccount(const QString& name) {
   const ado::Recordset rows = database::connection().query(
-      QStringLiteral("SELECT banco, saldo, informacoes FROM banco "
+      QStringLiteral("SELECT rowid, banco, saldo, informacoes FROM banco "
                      "WHERE banco = ? COLLATE CASELESS ORDER BY rowid LIMIT 1"),
       {name});
   if (rows.eof()) return std::nullopt;
-  return Account{rows.text(QStringLiteral("banco")), rows.text(QStringLiteral("saldo")),
-                 rows.text(QStringLiteral("informacoes"))};
+  return LoadedAccount{Account{rows.textAt(0, 1), rows.textAt(0, 2), rows.textAt(0, 3)},
+                       firstRow(rows, accountColumns())};
 }
 
 void addAccount(const Account& account) {
@@ -441,16 +460,11 @@ void addAccount(const Account& account) {
                                  {QStringLiteral("saldo"), account.saldo}});
 }
 
-void updateAccount(const QString& name, const QString& informacoes,
+void updateAccount(const ReadRow& read, const QString& informacoes,
                    const std::optional<QString>& saldo) {
-  ado::Connection& connection = database::connection();
-  ado::Transaction transaction(connection);
-  // A name stored twice is edited in its first row only.
-  const QVariant row = firstAccountRow(name);
   ado::FieldValues fields = {{QStringLiteral("informacoes"), informacoes}};
   if (saldo) fields.append({QStringLiteral("saldo"), *saldo});
-  connection.update(QStringLiteral("banco"), fields, QStringLiteral("rowid = ?"), {row});
-  transaction.commit();
+  rewriteUnchanged(QStringLiteral("banco"), accountColumns(), read, fields);
 }
 
 void deleteAccounts(const QString& name) {

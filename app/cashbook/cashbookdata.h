@@ -205,14 +205,29 @@ struct Entry {
   QString credito;
 };
 
+// A row as an editor read it: its rowid and the values of every column the editor loaded, as
+// stored (a NULL is an invalid QVariant). A rewrite goes through only while the row still holds
+// each of them, in one statement; when the row is gone, or another copy of the program changed
+// any of them meanwhile, it throws ado::Error::rowNotFound() and writes nothing.
+struct ReadRow {
+  qint64 rowid = 0;
+  QVariantList values;
+};
+
+// An entry as the entry window loads it for an edit: its values, and its row as read.
+struct LoadedEntry {
+  Entry entry;
+  ReadRow row;
+};
+
 // The entry with the key `code`; none when there is no such entry.
-std::optional<Entry> readEntry(qint64 code);
+std::optional<LoadedEntry> readEntry(qint64 code);
 
 // Stores a new entry; the database gives it its key.
 void addEntry(const Entry& entry);
 
-// Rewrites the entry with the key `code`; throws ado::Error (isRowNotFound) when it is gone.
-void updateEntry(qint64 code, const Entry& entry);
+// Rewrites the entry `read` (as readEntry gave it) with `entry` (see ReadRow).
+void updateEntry(const ReadRow& read, const Entry& entry);
 
 // Deletes entries one at a time inside one transaction: an entry whose deletion fails stays,
 // the others go, and a crash leaves the file as it was before. Nothing is kept unless
@@ -245,15 +260,21 @@ ado::Recordset readAccounts();
 // The name of every account, in table order.
 QStringList accountNames();
 
+// An account as the account editor loads it: its values, and its row as read.
+struct LoadedAccount {
+  Account account;
+  ReadRow row;
+};
+
 // The first account (in table order) with the name `name`; none when there is none.
-std::optional<Account> readAccount(const QString& name);
+std::optional<LoadedAccount> readAccount(const QString& name);
 
 // Stores a new account. A second account of an existing name is accepted.
 void addAccount(const Account& account);
 
-// Rewrites the notes, and the opening balance when one is given, of the first account with
-// the name `name`; throws ado::Error (isRowNotFound) when there is none.
-void updateAccount(const QString& name, const QString& informacoes,
+// Rewrites the notes, and the opening balance when one is given, of the account `read` (as
+// readAccount gave it; see ReadRow). Its name is never rewritten.
+void updateAccount(const ReadRow& read, const QString& informacoes,
                    const std::optional<QString>& saldo);
 
 // Deletes every account with the name `name`. Its entries stay.

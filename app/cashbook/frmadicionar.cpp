@@ -12,6 +12,7 @@
 #include "app/core/appearance.h"
 #include "app/core/database.h"
 #include "app/core/errors.h"
+#include "app/core/listfailures.h"
 #include "platform/clock.h"
 #include "platform/controls/button.h"
 #include "platform/controls/datefield.h"
@@ -105,17 +106,16 @@ void frmadicionar::openToAdd() {
   carregarbanco();
 }
 
-void frmadicionar::openToEdit(qint64 code, const std::optional<cashbookdata::Entry>& entry) {
+void frmadicionar::openToEdit(const cashbookdata::LoadedEntry& loaded) {
   forms::showModeless(this);
-  editedCode_ = code;
+  editedRow_ = loaded.row;
   carregarbanco();
-  if (entry) {
-    ui->cboorigem->setEditText(entry->origem);
-    ui->txtdata->setValue(entry->data);
-    ui->txtdescricao->setEditText(entry->descricao);
-    ui->txtcredito->setText(format::formatAmountText(entry->credito, format::kListAmount));
-    ui->txtdebito->setText(format::formatAmountText(entry->debito, format::kListAmount));
-  }
+  const cashbookdata::Entry& entry = loaded.entry;
+  ui->cboorigem->setEditText(entry.origem);
+  ui->txtdata->setValue(entry.data);
+  ui->txtdescricao->setEditText(entry.descricao);
+  ui->txtcredito->setText(format::formatAmountText(entry.credito, format::kListAmount));
+  ui->txtdebito->setText(format::formatAmountText(entry.debito, format::kListAmount));
   setWindowTitle(QStringLiteral("Editando tesmarin"));
   ui->cmdinserir->setCaption(QStringLiteral("Editar"));
 }
@@ -171,8 +171,17 @@ void frmadicionar::cmdinserir_Click() {
     if (adding)
       cashbookdata::addEntry(entry);
     else
-      cashbookdata::updateEntry(editedCode_, entry);
+      cashbookdata::updateEntry(editedRow_, entry);
   } catch (const std::exception& error) {
+    if (isStaleRow(error)) {
+      // The entry is gone or was changed meanwhile: the lists show what is stored now, and the
+      // window keeps what was typed.
+      appearance::whileSteppedDown(this, [this] {
+        showStaleRow(windowTitle());
+        modgeral::reloadLists(true);
+      });
+      return;
+    }
     appearance::showError(this,
                           QStringLiteral("Ocorreu o seguinte erro ao tentar cadastrar os dados: ") +
                               errorDescription(error));

@@ -34,9 +34,10 @@ class frmadicionar : public QWidget, public forms::Form {
   // loaded for an edit); only its captions and its account list change.
   void openToAdd();
 
-  // Shows the window in edit mode for the entry with the key `code`, with `entry`'s values in
-  // its boxes (none: the boxes keep what they hold).
-  void openToEdit(qint64 code, const std::optional<cashbookdata::Entry>& entry);
+  // Shows the window in edit mode for the entry `entry` as it was read, with its values in the
+  // boxes. The save rewrites the entry only while it still holds what was read; otherwise it
+  // says so, both lists show what is stored now, and the window keeps what was typed.
+  void openToEdit(const cashbookdata::LoadedEntry& entry);
 
   // An account has just been stored: while the window is shown, its account list is refilled
   // and the new name chosen, whatever the mode, and the window comes back in front.
@@ -55,6 +56,6 @@ class frmadicionar : public QWidget, public forms::Form {
   std::unique_ptr<Ui::frmadicionar> ui;
   // What the description box lists: every description already used (its model).
   QStringListModel* descriptions_ = nullptr;
-  // The key of the entry opened for editing; nothing else changes it.
-  qint64 editedCode_ = 0;
+  // The entry opened for editing, as it was read; nothing else changes it.
+  cashbookdata::ReadRow editedRow_;
 };

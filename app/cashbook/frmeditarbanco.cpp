@@ -5,6 +5,7 @@
 #include "app/core/appearance.h"
 #include "app/core/database.h"
 #include "app/core/errors.h"
+#include "app/core/listfailures.h"
 #include "platform/controls/button.h"
 #include "platform/currency.h"
 #include "platform/format.h"
@@ -28,16 +29,15 @@ void frmeditarbanco::paintEvent(QPaintEvent*) { appearance::paintBackground(this
 void frmeditarbanco::formLoad() { skipOnError("open the data file", database::reopen); }
 
 void frmeditarbanco::openToEdit(const QString& name, const QString& shownBalance,
-                                const std::optional<cashbookdata::Account>& stored) {
+                                const cashbookdata::LoadedAccount& stored) {
   forms::showModeless(this);
   editedName_ = name;
-  if (stored) ui->txtnome->setText(stored->banco);
+  editedRow_ = stored.row;
+  ui->txtnome->setText(stored.account.banco);
   ui->txtvalor->setText(shownBalance);
-  if (stored) {
-    ui->txtinfo->setText(stored->informacoes);
-    ui->txtvalorini->setText(QStringLiteral("R$ ") +
-                             format::formatAmountText(stored->saldo, format::kListAmount));
-  }
+  ui->txtinfo->setText(stored.account.informacoes);
+  ui->txtvalorini->setText(QStringLiteral("R$ ") +
+                           format::formatAmountText(stored.account.saldo, format::kListAmount));
   shownBalance_ = shownBalance;
 }
 
@@ -65,8 +65,17 @@ void frmeditarbanco::cmdinserir_Click() {
     if (typed && typed != shown)
       saldo = format::formatAmount(modgeral::openingBalanceFor(editedName_, *typed),
                                    format::kAmount);
-    cashbookdata::updateAccount(editedName_, ui->txtinfo->text().trimmed() + u' ', saldo);
+    cashbookdata::updateAccount(editedRow_, ui->txtinfo->text().trimmed() + u' ', saldo);
   } catch (const std::exception& error) {
+    if (isStaleRow(error)) {
+      // The account is gone or was changed meanwhile: the list shows what is stored now, and
+      // the window keeps what was typed.
+      appearance::whileSteppedDown(this, [this] {
+        showStaleRow(windowTitle());
+        modgeral::reloadLists(false);
+      });
+      return;
+    }
     appearance::showError(this, saveError + errorDescription(error));
     return;
   }

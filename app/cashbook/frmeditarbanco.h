@@ -2,7 +2,6 @@
 
 #include <QWidget>
 #include <memory>
-#include <optional>
 
 #include "app/cashbook/cashbookdata.h"
 #include "platform/forms.h"
@@ -25,11 +24,12 @@ class frmeditarbanco : public QWidget, public forms::Form {
   void formLoad() override;
 
   // Shows the window for the account `name` as the accounts list shows it, with its current
-  // balance `shownBalance` ("R$ ..."), and `stored`'s name, notes and opening balance in the
-  // boxes (none: those boxes keep what they hold). A save rewrites the first account of that
-  // name.
+  // balance `shownBalance` ("R$ ..."), and `stored`'s name, notes and opening balance, as they
+  // were read, in the boxes. A save rewrites that account only while it still holds what was
+  // read; otherwise it says so, the accounts list shows what is stored now, and the window
+  // keeps what was typed.
   void openToEdit(const QString& name, const QString& shownBalance,
-                  const std::optional<cashbookdata::Account>& stored);
+                  const cashbookdata::LoadedAccount& stored);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -38,7 +38,9 @@ class frmeditarbanco : public QWidget, public forms::Form {
   void cmdinserir_Click();
 
   std::unique_ptr<Ui::frmeditarbanco> ui;
-  // The account being edited, and its current balance as shown when the editor opened.
+  // The account being edited: its name in the list, its row as read, and its current balance
+  // as shown when the editor opened.
   QString editedName_;
+  cashbookdata::ReadRow editedRow_;
   QString shownBalance_;
 };

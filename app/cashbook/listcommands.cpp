@@ -1,6 +1,7 @@
 #include "app/cashbook/listcommands.h"
 
 #include <QHash>
+#include <QWidget>
 
 #include "app/cashbook/cashbookdata.h"
 #include "app/cashbook/frmadicionar.h"
@@ -8,13 +9,37 @@
 #include "app/cashbook/listswindow.h"
 #include "app/cashbook/modgeral.h"
 #include "app/core/database.h"
-#include "app/core/errors.h"
 #include "app/core/frmcarregando.h"
+#include "app/core/listfailures.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
 #include "platform/steps.h"
 
 namespace modgeral {
+
+namespace {
+
+// The row chosen in the main window, as `read` reads it now. None when it cannot be read (the
+// failure is shown) or is gone: the stale-row box over the main window, and the lists (the
+// entries list too with `entriesToo`) show what is stored now.
+template <class Read>
+auto readChosenRow(ListsWindow* lists, bool entriesToo, Read read) -> decltype(read()) {
+  decltype(read()) row;
+  try {
+    row = read();
+  } catch (const std::exception& error) {
+    showListFailure(error);
+    return std::nullopt;
+  }
+  if (!row) {
+    const auto* window = dynamic_cast<const QWidget*>(lists);
+    showStaleRow(window ? window->windowTitle() : QString());
+    reloadLists(entriesToo);
+  }
+  return row;
+}
+
+}  // namespace
 
 void editarpagar() {
   ListsWindow* lists = listsWindow();
@@ -25,11 +50,10 @@ void editarpagar() {
   const qint64 code = key->toLongLong(&isNumber);
   if (!isNumber) return;
 
-  frmadicionar& window = forms::shared<frmadicionar>();
-  // An entry that cannot be read (it is gone) leaves the boxes as they were.
-  std::optional<cashbookdata::Entry> entry;
-  skipOnError("read the entry to edit", [&] { entry = cashbookdata::readEntry(code); });
-  window.openToEdit(code, entry);
+  // The window opens only on the entry as it is stored now, which its save checks.
+  const std::optional<cashbookdata::LoadedEntry> entry =
+      readChosenRow(lists, true, [code] { return cashbookdata::readEntry(code); });
+  if (entry) forms::shared<frmadicionar>().openToEdit(*entry);
 }
 
 void editarcaixabanco() {
@@ -38,12 +62,11 @@ void editarcaixabanco() {
   const std::optional<ListsWindow::AccountRow> row = lists->selectedAccount();
   if (!row) return;
 
-  frmeditarbanco& window = forms::shared<frmeditarbanco>();
   skipOnError("open the data file", database::reopen);
-  // An account that cannot be read (it is gone) leaves the boxes it fills as they were.
-  std::optional<cashbookdata::Account> account;
-  skipOnError("read the account to edit", [&] { account = cashbookdata::readAccount(row->name); });
-  window.openToEdit(row->name, row->currentBalance, account);
+  // The editor opens only on the account as it is stored now, which its save checks.
+  const std::optional<cashbookdata::LoadedAccount> account =
+      readChosenRow(lists, false, [&row] { return cashbookdata::readAccount(row->name); });
+  if (account) forms::shared<frmeditarbanco>().openToEdit(row->name, row->currentBalance, *account);
 }
 
 void removerpagar() {
@@ -80,8 +103,7 @@ void removerpagar() {
     removal.commit();
   });
   forms::unload<frmcarregando>();
-  carregarpagar();
-  skipOnError("reload the accounts list", carregarcaixabanco);
+  reloadLists(true);
 }
 
 void removercaixabanco() {
@@ -97,11 +119,11 @@ void removercaixabanco() {
     return;
   try {
     cashbookdata::deleteAccounts(row->name);
-    carregarcaixabanco();
   } catch (const std::exception& error) {
-    msgbox::MsgBox(QStringLiteral("Ocorreu o seguinte erro: ") + errorDescription(error),
-                   msgbox::vbCritical, QStringLiteral("Erro"));
+    showListFailure(error);
+    return;
   }
+  carregarcaixabanco();
 }
 
 }  // namespace modgeral

@@ -8,7 +8,7 @@
 #include "app/core/appearance.h"
 #include "app/core/config.h"
 #include "app/core/database.h"
-#include "app/core/errors.h"
+#include "app/core/listfailures.h"
 #include "app/core/loadprogress.h"
 #include "platform/clock.h"
 #include "platform/colors.h"
@@ -207,22 +207,26 @@ void carregarpagar() {
     selection = sqlpagar();
   });
 
-  // A selection that cannot be run lists no row. One that reads every entry adds up the
-  // accounts' totals on the way, for the accounts list that usually loads next.
+  // A selection that cannot be run lists no row and says why. One that reads every entry adds
+  // up the accounts' totals on the way, for the accounts list that usually loads next.
   std::shared_ptr<EntryList> entries;
   rememberedTotals.reset();
-  if (selection)
-    skipOnError("read the entries list's rows", [&] {
+  if (selection) {
+    try {
       if (selection->period != Period::AllData || !selection->allAccounts) {
         entries = EntryList::read(*selection);
-        return;
+      } else {
+        // Stamped before the rows are read: a write while they are read makes the totals stale.
+        const ado::ChangeStamp before = database::connection().changeStamp();
+        TotalsByAccount totals;
+        entries = EntryList::read(*selection, &totals);
+        rememberedTotals = RememberedTotals{before, std::move(totals)};
       }
-      // Stamped before the rows are read: a write while they are read makes the totals stale.
-      const ado::ChangeStamp before = database::connection().changeStamp();
-      TotalsByAccount totals;
-      entries = EntryList::read(*selection, &totals);
-      rememberedTotals = RememberedTotals{before, std::move(totals)};
-    });
+    } catch (const std::exception& error) {
+      entries.reset();
+      showListFailure(error);
+    }
+  }
 
   window->clearEntries();
   const int count = entries ? entries->rowCount() : 0;
@@ -243,49 +247,57 @@ void carregarpagar() {
   window->showEntries(std::move(entries), totals);
 }
 
+void reloadLists(bool entriesToo) {
+  ListFailureReport report;
+  if (entriesToo) carregarpagar();
+  carregarcaixabanco();
+}
+
 void reloadAfterSave(QWidget* savedFrom, bool entriesToo) {
-  try {
-    if (entriesToo) carregarpagar();
-    carregarcaixabanco();
-  } catch (const std::exception& error) {
+  ListFailureReport report([savedFrom](const QString& description) {
     appearance::showError(
-        savedFrom, QStringLiteral("Os dados foram salvos, mas a lista não pôde ser atualizada: ") +
-                       errorDescription(error));
-  }
+        savedFrom,
+        QStringLiteral("Os dados foram salvos, mas a lista não pôde ser atualizada: ") + description);
+  });
+  reloadLists(entriesToo);
 }
 
 void carregarcaixabanco() {
   ListsWindow* window = listsWindow();
   if (!window) return;
-  const ado::Recordset accounts = cashbookdata::readAccounts();
   window->clearAccounts();
-  const int count = accounts.recordCount();
-  if (count == 0) return;
+  try {
+    const ado::Recordset accounts = cashbookdata::readAccounts();
+    const int count = accounts.recordCount();
+    if (count == 0) return;
 
-  LoadProgress progress(
-      count, std::nullopt,
-      LoadProgress::Texts{
-          QStringLiteral("Carregando caixas e banco ...\nAtualizando saldo bancario ..."),
-          QStringLiteral("Aguarde enquanto o software carrega os bancos e caixas cadastros e "
-                         "atualiza o saldo disponível em cada banco, este processo pode demorar "
-                         "dependendo do tamanho do banco de dados.")},
-      true);
-  const TotalsByAccount totals = currentTotals();
-  std::vector<controls::ListRow> rows;
-  rows.reserve(static_cast<size_t>(count));
-  for (int k = 0; k < count; ++k) {
-    const QString name = accounts.textAt(k, 0);
-    const QString saldo = accounts.textAt(k, 1);
-    const EntryTotals entries = totals.of(name);
-    if (entries.overflowed) throw currency::CurrencyRangeError();
-    const currency::Currency balance = currentBalance(saldo, entries.debits, entries.credits);
-    progress.rowDone(k + 1);
-    rows.push_back(controls::ListRow{
-        QStringList{name, balanceCell(balance), accounts.textAt(k, 2), openingBalanceCell(saldo)},
-        QColor()});
+    LoadProgress progress(
+        count, std::nullopt,
+        LoadProgress::Texts{
+            QStringLiteral("Carregando caixas e banco ...\nAtualizando saldo bancario ..."),
+            QStringLiteral("Aguarde enquanto o software carrega os bancos e caixas cadastros e "
+                           "atualiza o saldo disponível em cada banco, este processo pode demorar "
+                           "dependendo do tamanho do banco de dados.")},
+        true);
+    const TotalsByAccount totals = currentTotals();
+    std::vector<controls::ListRow> rows;
+    rows.reserve(static_cast<size_t>(count));
+    for (int k = 0; k < count; ++k) {
+      const QString name = accounts.textAt(k, 0);
+      const QString saldo = accounts.textAt(k, 1);
+      const EntryTotals entries = totals.of(name);
+      if (entries.overflowed) throw currency::CurrencyRangeError();
+      const currency::Currency balance = currentBalance(saldo, entries.debits, entries.credits);
+      progress.rowDone(k + 1);
+      rows.push_back(controls::ListRow{
+          QStringList{name, balanceCell(balance), accounts.textAt(k, 2), openingBalanceCell(saldo)},
+          QColor()});
+    }
+    progress.close();
+    window->showAccounts(std::move(rows));
+  } catch (const std::exception& error) {
+    showListFailure(error);
   }
-  progress.close();
-  window->showAccounts(std::move(rows));
 }
 
 }  // namespace modgeral

@@ -122,18 +122,23 @@ void forgetEntrySelection();
 // ---- The loads of the main window's lists ----
 
 // Rebuilds the entries list of the main window (listsWindow()) from its period and account
-// boxes: the rows, their running balances, colours and the totals line. Carries on past any
-// failure silently; a selection that cannot be run lists no row. Nothing without a main window.
+// boxes: the rows, their running balances, colours and the totals line. A selection that cannot
+// be run lists no row (the totals line says "0 cadastros") and says why (showListFailure).
+// Nothing without a main window.
 void carregarpagar();
 
 // Rebuilds the accounts list of the main window: every account with its current balance and
-// its row colour. A database failure ends the load and reaches the caller (ado::Error or
-// CurrencyRangeError); the list is then left empty. Nothing without a main window.
+// its row colour. When the accounts or their entries cannot be read, or a sum leaves the
+// currency's range, the list is left empty and the load says why (showListFailure). Nothing
+// without a main window.
 void carregarcaixabanco();
 
-// After a window stored an entry or an account: reloads the entries list (`entriesToo`) and the
-// accounts list. A load that fails is reported on its own, over `savedFrom`, as data saved but
-// not listed; it is never a failed save.
+// Reloads the entries list (`entriesToo`) and the accounts list as one command: a reason that
+// keeps both from loading is said once.
+void reloadLists(bool entriesToo);
+
+// After a window stored an entry or an account: reloadLists(), a load that fails being reported
+// over `savedFrom` as data saved but not listed, each reason once; it is never a failed save.
 void reloadAfterSave(QWidget* savedFrom, bool entriesToo);
 
 }  // namespace modgeral

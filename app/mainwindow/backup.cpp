@@ -222,8 +222,7 @@ void restoreBackup(controls::CommonDialog& dialogo) {
     showError(erro.description());
   }
   reconnect();
-  skipOnError("reload the entries list", [] { modgeral::carregarpagar(); });
-  skipOnError("reload the accounts list", [] { modgeral::carregarcaixabanco(); });
+  modgeral::reloadLists(true);
   // Open lists would otherwise show rows of the replaced file.
   reloadOpenRegisterLists();
 }

@@ -5,6 +5,7 @@
 
 #include "app/core/config.h"
 #include "app/core/frmlogin.h"
+#include "app/core/listfailures.h"
 #include "app/core/logindata.h"
 #include "app/core/mainwindowlink.h"
 #include "platform/clock.h"
@@ -101,6 +102,9 @@ void frmprincipal::formLoad() {
                                                    Locale::longDate(Clock::today()));
   });
   skipOnError("show the login flag", [this] { showLoginAtStartCheck(); });
+  // The account box and both lists load as one: a reason that keeps several from loading is
+  // said once.
+  ListFailureReport report;
   skipOnError("fill the account box", [this] { CarregarBancos(); });
   skipOnError("fill the lists", [this] { CarregarDados(); });
 }

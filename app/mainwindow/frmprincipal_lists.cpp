@@ -11,6 +11,7 @@
 #include "app/cashbook/modgeral.h"
 #include "app/core/config.h"
 #include "app/core/database.h"
+#include "app/core/listfailures.h"
 #include "app/mainwindow/frmprincipal.h"
 #include "platform/controls/listview.h"
 #include "platform/forms.h"
@@ -142,7 +143,8 @@ void frmprincipal::salvartudopagar() {
 
 // Reopens the data file and refills the account box: every account in table order, then
 // "Todos", which becomes its text. The entries list is not reloaded and nothing is stored. When
-// the data file cannot be read (conectarbd has already said why), the box keeps what it had.
+// the accounts cannot be read, the box keeps what it had and the failure is shown (after
+// conectarbd's own message when the data file did not open).
 void frmprincipal::CarregarBancos() {
   try {
     database::reopen();
@@ -151,7 +153,8 @@ void frmprincipal::CarregarBancos() {
     ui->cbobanco->clear();
     ui->cbobanco->addItems(names);
     ui->cbobanco->setCurrentIndex(ui->cbobanco->count() - 1);
-  } catch (const ado::Error&) {
+  } catch (const std::exception& error) {
+    showListFailure(error);
   }
 }
 

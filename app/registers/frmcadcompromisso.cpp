@@ -7,7 +7,7 @@
 #include "app/core/database.h"
 #include "app/core/errors.h"
 #include "app/registers/frmcompromisso.h"
-#include "app/registers/listfailures.h"
+#include "app/core/listfailures.h"
 #include "app/registers/registers.h"
 #include "platform/controls/datefield.h"
 #include "platform/format.h"

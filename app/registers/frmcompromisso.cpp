@@ -11,7 +11,7 @@
 #include "app/registers/appointmentlist.h"
 #include "app/registers/appointmentprint.h"
 #include "app/registers/frmcadcompromisso.h"
-#include "app/registers/listfailures.h"
+#include "app/core/listfailures.h"
 #include "platform/clock.h"
 #include "platform/controls/datefield.h"
 #include "platform/controls/listview.h"
@@ -146,9 +146,12 @@ void frmcompromisso::editar() {
   // The form opens only on an appointment still stored as listed: a confirm must never rewrite
   // another one.
   std::optional<appointments::Appointment> appointment;
-  if (!skipOnError("look up the appointment to edit",
-                   [&] { appointment = appointments::find(*listed); }))
+  try {
+    appointment = appointments::find(*listed);
+  } catch (const std::exception& error) {
+    showListFailure(error);
     return;
+  }
   if (!appointment) {
     reloadStale();
     return;
@@ -163,20 +166,19 @@ void frmcompromisso::remover() {
           QStringLiteral("Tem certeza que deseja remover o item selecionado do banco de dados?"),
           msgbox::vbQuestion | msgbox::vbYesNo, QStringLiteral("Remover")) != msgbox::vbYes)
     return;
-  // Any other failure still lists every appointment again.
-  bool stale = false;
-  skipOnError("remove the appointment", [&] {
-    try {
-      appointments::remove(*listed);
-    } catch (const std::exception& error) {
-      if (!isStaleRow(error)) throw;
-      stale = true;
+  // Any other failure is shown, and still lists every appointment again; a reason that keeps
+  // the list from loading too is said once.
+  ListFailureReport report;
+  try {
+    appointments::remove(*listed);
+  } catch (const std::exception& error) {
+    if (isStaleRow(error)) {
+      reloadStale();
+      return;
     }
-  });
-  if (stale)
-    reloadStale();
-  else
-    Carregartudo();
+    showListFailure(error);
+  }
+  Carregartudo();
 }
 
 void frmcompromisso::adicionar() { forms::shared<frmcadcompromisso>().showForAdd(); }

@@ -37,13 +37,15 @@ class frmcompromisso : public QWidget, public forms::Form {
   void HTML();
   // Prints the list as shown, with its caption.
   void Imprimir();
-  // Opens the selected appointment in the appointment form for editing.
+  // Opens the selected appointment in the appointment form for editing; when it cannot be
+  // read, says why (showListFailure) and opens nothing.
   void editar();
   // Lists every appointment.
   void Carregartudo();
   // Lists the appointments between the two dates of the filter strip.
   void Carregarfiltro();
-  // Removes the selected appointment after asking.
+  // Removes the selected appointment after asking, then lists every appointment; a removal
+  // that fails says why.
   void remover();
   // Opens the appointment form to add an appointment.
   void adicionar();

@@ -8,7 +8,7 @@
 #include "app/core/appearance.h"
 #include "app/core/database.h"
 #include "app/core/errors.h"
-#include "app/registers/listfailures.h"
+#include "app/core/listfailures.h"
 #include "app/registers/registerlist.h"
 #include "app/registers/registers.h"
 #include "platform/ado/error.h"

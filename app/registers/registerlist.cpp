@@ -2,7 +2,7 @@
 
 #include "app/core/appearance.h"
 #include "app/core/database.h"
-#include "app/registers/listfailures.h"
+#include "app/core/listfailures.h"
 #include "app/registers/recordform.h"
 #include "app/registers/registers.h"
 #include "platform/controls/button.h"

@@ -21,6 +21,9 @@ const QString kNameRequired = "O campo nome deve ser preenchido!";
 const QString kSaveErrorLeadIn = "Ocorreu o seguinte erro ao tentar cadastrar os dados: ";
 const QString kSavedButNotListed =
     "Os dados foram salvos, mas a lista não pôde ser atualizada: ";
+const QString kStaleRow =
+    "O item selecionado não está mais no banco de dados como aparece na lista. A lista será "
+    "atualizada.";
 
 class AccountWindowsTest : public CashBookTest {
  protected:
@@ -268,7 +271,7 @@ TEST_F(AccountWindowsTest, OnlyTheFirstAccountOfANameIsEditedMatchedIgnoringCase
   EXPECT_EQ(accounts(), QStringList({"banco x|9,00| ", "Banco X|2,00| ", "B_nco X|3,00| "}));
 }
 
-TEST_F(AccountWindowsTest, ValidationAndAVanishedAccountKeepTheEditorOpen) {
+TEST_F(AccountWindowsTest, ValidationARefusedWriteAndAVanishedAccountKeepTheEditorOpen) {
   addAccount("Banco X", "100,00");
   mainWindow();
   frmeditarbanco& window = openToEdit(1);
@@ -279,15 +282,71 @@ TEST_F(AccountWindowsTest, ValidationAndAVanishedAccountKeepTheEditorOpen) {
   EXPECT_EQ(boxes.last().prompt, kValueRequired);
   EXPECT_TRUE(isOnTop(window));  // on top after any of its messages
 
-  data.exec("DELETE FROM banco");
+  data.exec("CREATE TRIGGER guarda BEFORE UPDATE ON banco BEGIN SELECT RAISE(ABORT, 'guardado'); "
+            "END");
+  control<QLineEdit>(window, "txtinfo")->setText("Ag 2");
   typeValue(window, "5");
   confirm(window);
   ASSERT_EQ(boxes.count(), 2);
-  EXPECT_TRUE(boxes.last().prompt.startsWith(kSaveErrorLeadIn));
-  EXPECT_GT(boxes.last().prompt.size(), kSaveErrorLeadIn.size());
+  EXPECT_EQ(boxes.last().prompt, kSaveErrorLeadIn + "guardado");
   EXPECT_EQ(boxes.last().icon(), msgbox::vbExclamation);
+  EXPECT_EQ(accounts(), QStringList({"Banco X|100,00| "}));
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(control<QLineEdit>(window, "txtinfo")->text(), "Ag 2");
+
+  data.exec("DELETE FROM banco");
+  typeValue(window, "5");
+  confirm(window);
+  ASSERT_EQ(boxes.count(), 3);
+  EXPECT_EQ(boxes.last().prompt, kStaleRow);
+  EXPECT_EQ(boxes.last().icon(), msgbox::vbInformation);
   EXPECT_EQ(countRows("banco"), 0);
   EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(rowsOf(accountsList()), QStringList());
+}
+
+// Another copy of the program on the same data file changed a column the editor loaded, or
+// removed the account, while the editor held it. The edit writes nothing, says so, the accounts
+// list shows what is stored now, and the editor keeps what was typed.
+TEST_F(AccountWindowsTest, AnEditWritesNothingOverAnotherCopysChange) {
+  const struct {
+    const char* what;
+    QString statement;    // run by the other copy
+    QStringList stored;   // the accounts afterwards
+    QStringList listed;   // the accounts list afterwards
+  } cases[] = {
+      {"notes", "UPDATE banco SET informacoes = 'Ag 9 '", {"Banco X|100,00|Ag 9 "},
+       {"Banco X|R$ 100,00|Ag 9 |R$ 100,00"}},
+      {"opening balance", "UPDATE banco SET saldo = '150,00'", {"Banco X|150,00|Ag 1 "},
+       {"Banco X|R$ 150,00|Ag 1 |R$ 150,00"}},
+      {"name", "UPDATE banco SET banco = 'BANCO X'", {"BANCO X|100,00|Ag 1 "},
+       {"BANCO X|R$ 100,00|Ag 1 |R$ 100,00"}},
+      {"removed", "DELETE FROM banco", {}, {}},
+  };
+  mainWindow();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    data.exec("DELETE FROM banco");
+    addAccount("Banco X", "100,00", "Ag 1 ");
+    modgeral::carregarcaixabanco();
+    frmeditarbanco& window = openToEdit(1);
+    data.execElsewhere({c.statement});
+    control<QLineEdit>(window, "txtinfo")->setText("Ag 2");
+    typeValue(window, "50");
+    const QString typed = control<MoneyLineEdit>(window, "txtvalor")->text();
+    boxes.clear();
+    confirm(window);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().prompt, kStaleRow);
+    EXPECT_EQ(boxes.last().icon(), msgbox::vbInformation);
+    EXPECT_EQ(boxes.last().title, "Editar Banco/Caixa");
+    EXPECT_EQ(accounts(), c.stored);
+    EXPECT_EQ(rowsOf(accountsList()), c.listed);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(control<QLineEdit>(window, "txtinfo")->text(), "Ag 2");
+    EXPECT_EQ(control<MoneyLineEdit>(window, "txtvalor")->text(), typed);
+    QTest::mouseClick(control<controls::Button>(window, "cmdcancelar"), Qt::LeftButton);
+  }
 }
 
 // A stored account whose list cannot be reloaded once said the save had failed and kept the

@@ -259,22 +259,93 @@ TEST_F(EntryWindowTest, TheAddCommandOnAnOpenEditorAddsANewRowWithItsValues) {
   EXPECT_EQ(storedEntry(code + 1), QStringList({"Banco X", "2024/05/01", "Luz", "80,00", ""}));
 }
 
-TEST_F(EntryWindowTest, SavingAnEditOfAVanishedEntryFailsAndWritesNothing) {
+// A write the engine refuses is a failed save: it says why, and the window keeps what was typed.
+TEST_F(EntryWindowTest, ARefusedWriteSaysWhyAndKeepsTheWindow) {
   addAccount("Banco X", "0,00");
   const qint64 code = addEntry("Banco X", "2024/05/01", "Luz", "80,00", "");
+  data.exec("CREATE TRIGGER guarda BEFORE UPDATE ON pagar BEGIN SELECT RAISE(ABORT, 'guardado'); "
+            "END");
   mainWindow();
   const EntryWindow entry = openToEdit(1);
-  data.exec("DELETE FROM pagar WHERE \"código\" = ?", {code});
   entry.txtdescricao->setEditText("Luz de maio");
   confirm(entry);
   ASSERT_EQ(boxes.count(), 1);
-  EXPECT_TRUE(boxes.last().prompt.startsWith(kSaveErrorLeadIn));
-  EXPECT_GT(boxes.last().prompt.size(), kSaveErrorLeadIn.size());
+  EXPECT_EQ(boxes.last().prompt, kSaveErrorLeadIn + "guardado");
   EXPECT_EQ(boxes.last().icon(), msgbox::vbExclamation);
   EXPECT_EQ(boxes.last().title, "Erro");
-  EXPECT_EQ(countRows("pagar"), 0);
+  EXPECT_EQ(storedEntry(code), QStringList({"Banco X", "2024/05/01", "Luz", "80,00", ""}));
   EXPECT_TRUE(entry.window.isVisible());
   EXPECT_EQ(entry.txtdescricao->currentText(), "Luz de maio");
+}
+
+// Another copy of the program on the same data file changed or removed the entry while the
+// window held it. The edit writes nothing, says so, both lists show what is stored now, and the
+// window keeps what was typed; a second try is refused the same way.
+TEST_F(EntryWindowTest, AnEditWritesNothingOverAnotherCopysChange) {
+  const QString stale =
+      "O item selecionado não está mais no banco de dados como aparece na lista. A lista será "
+      "atualizada.";
+  const struct {
+    const char* what;
+    QString statement;   // run by the other copy
+    QStringList stored;  // the entry afterwards (none: gone)
+    QStringList shown;   // the entries list afterwards
+    QString account;     // the accounts list's first row afterwards
+  } cases[] = {
+      {"description", "UPDATE pagar SET descricao = 'Luz e gás'",
+       {"Banco X", "2024/05/01", "Luz e gás", "80,00", ""},
+       {"01/05/2024|Luz e gás|80,00||-80,00 D"}, "Banco X|R$ -80,00| |R$ 0,00"},
+      {"account", "UPDATE pagar SET origem = 'Caixa'",
+       {"Caixa", "2024/05/01", "Luz", "80,00", ""}, {"01/05/2024|Luz|80,00||-80,00 D"},
+       "Banco X|R$ 0,00| |R$ 0,00"},
+      {"date", "UPDATE pagar SET data = '2024/05/02'",
+       {"Banco X", "2024/05/02", "Luz", "80,00", ""}, {"02/05/2024|Luz|80,00||-80,00 D"},
+       "Banco X|R$ -80,00| |R$ 0,00"},
+      {"debit", "UPDATE pagar SET debito = '90,00'",
+       {"Banco X", "2024/05/01", "Luz", "90,00", ""}, {"01/05/2024|Luz|90,00||-90,00 D"},
+       "Banco X|R$ -90,00| |R$ 0,00"},
+      {"credit", "UPDATE pagar SET credito = '5,00'",
+       {"Banco X", "2024/05/01", "Luz", "80,00", "5,00"}, {"01/05/2024|Luz|80,00|5,00|-75,00 D"},
+       "Banco X|R$ -75,00| |R$ 0,00"},
+      {"removed", "DELETE FROM pagar", {}, {}, "Banco X|R$ 0,00| |R$ 0,00"},
+  };
+  addAccount("Banco X", "0,00");
+  addAccount("Caixa", "0,00");
+  mainWindow();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    data.exec("DELETE FROM pagar");
+    const qint64 code = addEntry("Banco X", "2024/05/01", "Luz", "80,00", "");
+    modgeral::carregarpagar();
+    const EntryWindow entry = openToEdit(1);
+    data.execElsewhere({c.statement});
+    typeValue(entry.txtdebito, "95");
+    entry.cboorigem->setFocus(Qt::TabFocusReason);
+    const QString typed = entry.txtdebito->text();
+    boxes.clear();
+    bool onTopDuringTheMessage = true;
+    boxes.onShow = [&](const msgbox::MessageBoxRequest&) {
+      onTopDuringTheMessage = isOnTop(entry.window);
+    };
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+      confirm(entry);
+      ASSERT_EQ(boxes.count(), attempt);
+      EXPECT_EQ(boxes.last().prompt, stale);
+      EXPECT_EQ(boxes.last().icon(), msgbox::vbInformation);
+      EXPECT_EQ(boxes.last().title, "Editando tesmarin");
+      EXPECT_FALSE(onTopDuringTheMessage);
+      EXPECT_EQ(storedEntry(code), c.stored);
+      EXPECT_EQ(countRows("pagar"), c.stored.isEmpty() ? 0 : 1);
+      EXPECT_EQ(shownEntries(), c.shown);
+      EXPECT_EQ(rowsOf(accountsList()).value(0), c.account);
+      EXPECT_TRUE(entry.window.isVisible());
+      EXPECT_TRUE(isOnTop(entry.window));
+      EXPECT_EQ(entry.txtdebito->text(), typed);
+      EXPECT_EQ(entry.txtdescricao->currentText(), "Luz");
+    }
+    boxes.onShow = nullptr;
+    QTest::mouseClick(entry.cmdcancelar, Qt::LeftButton);
+  }
 }
 
 // The window once shared the key of its entry with the removal of entries, which wrote the key
@@ -318,6 +389,9 @@ TEST_F(EntryWindowTest, AStoredEntryClosesTheWindowEvenWhenTheListsCannotFollow)
   addEntry("Banco X", "2024/05/01", "Grande", "", "900.000.000.000.000,00");
   addEntry("Banco X", "2024/05/02", "Grande", "", "900.000.000.000.000,00");
   mainWindow();
+  ASSERT_EQ(boxes.count(), 1);  // the accounts list says so at the start
+  EXPECT_EQ(boxes.last().prompt, "Ocorreu o seguinte erro: Estouro");
+  boxes.clear();
   const EntryWindow entry = openToAdd();
   entry.txtdescricao->setEditText("Luz");
   confirm(entry);

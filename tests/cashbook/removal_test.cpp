@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "app/cashbook/frmadicionar.h"
+#include "app/cashbook/frmeditarbanco.h"
 #include "app/cashbook/listcommands.h"
 #include "app/cashbook/modgeral.h"
 #include "app/core/frmcarregando.h"
@@ -16,6 +17,9 @@ namespace {
 
 const QString kRemoveQuestion =
     "Tem certeza que deseja remover os itens selecionado do banco de dados?";
+const QString kStaleRow =
+    "O item selecionado não está mais no banco de dados como aparece na lista. A lista será "
+    "atualizada.";
 
 class RemovalTest : public CashBookTest {
  protected:
@@ -124,7 +128,7 @@ TEST_F(RemovalTest, AnEmptyListAsksNothing) {
   EXPECT_EQ(boxes.count(), 0);
 }
 
-TEST_F(RemovalTest, AnOpenEditorOfARemovedEntryFailsItsSave) {
+TEST_F(RemovalTest, AnOpenEditorOfARemovedEntryWritesNothing) {
   tenEntries();
   mainWindow();
   selectRows(entriesList(), {3});
@@ -138,11 +142,53 @@ TEST_F(RemovalTest, AnOpenEditorOfARemovedEntryFailsItsSave) {
   control<QComboBox>(*editor, "txtdescricao")->setEditText("Outro");
   QTest::mouseClick(control<controls::Button>(*editor, "cmdinserir"), Qt::LeftButton);
   ASSERT_EQ(boxes.count(), 2);
-  EXPECT_TRUE(
-      boxes.last().prompt.startsWith("Ocorreu o seguinte erro ao tentar cadastrar os dados: "));
+  EXPECT_EQ(boxes.last().prompt, kStaleRow);
   EXPECT_EQ(countRows("pagar"), 8);
   EXPECT_EQ(
       data.rows("SELECT count(*) AS n FROM pagar WHERE descricao = 'Outro'").value("n").toInt(), 0);
+  EXPECT_EQ(control<QComboBox>(*editor, "txtdescricao")->currentText(), "Outro");
+}
+
+// Another copy of the program removed or renamed the row before the user chose to edit it: the
+// stale-row box, the lists show what is stored now, and no editor opens.
+TEST_F(RemovalTest, NoEditorOpensOnARowGoneElsewhere) {
+  const struct {
+    const char* what;
+    QString statement;  // run by the other copy
+    void (*edit)();
+    bool (*opened)();
+    QStringList entries, accounts;  // the lists afterwards
+  } cases[] = {
+      {"entry removed", "DELETE FROM pagar", modgeral::editarpagar,
+       [] { return forms::loadedInstance<frmadicionar>() != nullptr; }, {},
+       {"Banco X|R$ 0,00|Ag 1 |R$ 0,00"}},
+      {"account removed", "DELETE FROM banco", modgeral::editarcaixabanco,
+       [] { return forms::loadedInstance<frmeditarbanco>() != nullptr; },
+       {"01/05/2024|Luz|80,00||-80,00 D"}, {}},
+      {"account renamed", "UPDATE banco SET banco = 'Banco Y'", modgeral::editarcaixabanco,
+       [] { return forms::loadedInstance<frmeditarbanco>() != nullptr; },
+       {"01/05/2024|Luz|80,00||-80,00 D"}, {"Banco Y|R$ 0,00|Ag 1 |R$ 0,00"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    data.exec("DELETE FROM pagar");
+    data.exec("DELETE FROM banco");
+    addAccount("Banco X", "0,00", "Ag 1 ");
+    addEntry("Banco X", "2024/05/01", "Luz", "80,00", "");
+    frmprincipal& main = mainWindow();
+    modgeral::carregarpagar();
+    modgeral::carregarcaixabanco();
+    data.execElsewhere({c.statement});
+    boxes.clear();
+    c.edit();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().prompt, kStaleRow);
+    EXPECT_EQ(boxes.last().icon(), msgbox::vbInformation);
+    EXPECT_EQ(boxes.last().title, main.windowTitle());
+    EXPECT_FALSE(c.opened());
+    EXPECT_EQ(shownEntries(), c.entries);
+    EXPECT_EQ(rowsOf(accountsList()), c.accounts);
+  }
 }
 
 TEST_F(RemovalTest, AnAccountGoesWithItsNamesakesAndLeavesItsEntries) {

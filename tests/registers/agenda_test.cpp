@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <functional>
+
 #include "app/core/controlregistration.h"
 #include "app/mainwindow/frmprincipal.h"
 #include "app/registers/frmcadcompromisso.h"
@@ -564,6 +566,54 @@ TEST_F(AgendaWindowTest, AListThatCannotBeReadSaysWhyAndTheAgendaStaysUsable) {
   EXPECT_EQ(boxes.count(), 2);
   EXPECT_EQ(forms::loadedInstance<frmcadcompromisso>(), nullptr);
   EXPECT_EQ(rowsOf(w).size(), 2);
+}
+
+// A command that reads the appointment it acts on says why it cannot, once, as the list does:
+// an edit opens no form; a removal that fails lists every appointment again.
+TEST_F(AgendaWindowTest, EditAndRemoveSayWhyTheyCannotReadTheAppointment) {
+  const QString question = "Tem certeza que deseja remover o item selecionado do banco de dados?";
+  const struct {
+    const char* what;
+    std::function<void()> breakIt, mendIt;
+    QString key;
+    QStringList prompts;
+    int listed;  // rows afterwards
+  } cases[] = {
+      {"edit, no description", [this] { data.dropColumn("compromisso", "descricao"); },
+       [this] { data.restoreTable("compromisso"); }, "editar",
+       {"Ocorreu o seguinte erro: no such column: descricao"}, 1},
+      {"remove, refused",
+       [this] {
+         data.exec("CREATE TRIGGER guarda BEFORE DELETE ON compromisso "
+                   "BEGIN SELECT RAISE(ABORT, 'guardado'); END");
+       },
+       [this] { data.exec("DROP TRIGGER guarda"); }, "remover",
+       {question, "Ocorreu o seguinte erro: guardado"}, 1},
+      {"remove, no place", [this] { data.dropColumn("compromisso", "local"); },
+       [this] { data.restoreTable("compromisso"); }, "remover",
+       {question, "Ocorreu o seguinte erro: no such column: local"}, 0},
+  };
+  compromisso("2024/05/10", "Dentista", "09:00", "Centro", "Levar exames");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    frmcompromisso& w = agenda();
+    selectRows(w, 1);
+    c.breakIt();
+    boxes.clear();
+    if (c.key == "remover") boxes.answer(msgbox::vbYes);
+    clicarBotao(w, c.key);
+    QStringList prompts;
+    for (const msgbox::MessageBoxRequest& box : boxes.shown()) prompts << box.prompt;
+    ASSERT_EQ(prompts, c.prompts);
+    EXPECT_EQ(boxes.last().icon(), msgbox::vbCritical);
+    EXPECT_EQ(boxes.last().title, "Erro");
+    EXPECT_EQ(formulario(), nullptr);
+    EXPECT_EQ(rowsOf(w).size(), c.listed);
+    EXPECT_EQ(topo(w), kTodos);
+    c.mendIt();
+    closeAllWindows();
+  }
+  EXPECT_EQ(armazenados(), QStringList("2024/05/10|09:00|Dentista|Centro|Levar exames"));
 }
 
 // The main window's "Agenda de compromissos" and its toolbar button always list everything

@@ -58,6 +58,39 @@ ado::Recordset TestDataFile::rows(const QString& sql, const QVariantList& params
   return database::connection().query(sql, params);
 }
 
+void TestDataFile::dropColumn(const QString& table, const QString& column) const {
+  ::dropColumn(database::connection(), table, column);
+}
+
+void TestDataFile::restoreTable(const QString& table) const {
+  ::restoreTable(database::connection(), table);
+}
+
+namespace {
+
+QString setAside(const QString& table) { return table + QStringLiteral("_inteira"); }
+
+}  // namespace
+
+void dropColumn(ado::Connection& connection, const QString& table, const QString& column) {
+  const ado::Recordset columns = connection.query("PRAGMA table_info(" + table + ")");
+  QStringList kept;
+  for (int i = 0; i < columns.recordCount(); ++i) {
+    const QString name = columns.textAt(i, "name");
+    if (name != column) kept << ado::Connection::quoted(name);
+  }
+  if (kept.size() == columns.recordCount())
+    throw std::runtime_error("no column " + column.toStdString() + " to drop");
+  connection.executeScript(QStringLiteral("ALTER TABLE %1 RENAME TO %2; "
+                                          "CREATE TABLE %1 AS SELECT %3 FROM %2;")
+                               .arg(table, setAside(table), kept.join(", ")));
+}
+
+void restoreTable(ado::Connection& connection, const QString& table) {
+  connection.executeScript(QStringLiteral("DROP TABLE %1; ALTER TABLE %2 RENAME TO %1;")
+                               .arg(table, setAside(table)));
+}
+
 QList<QPair<QString, QByteArray>> dataFilesAndCopies(const QString& network) {
   QList<QPair<QString, QByteArray>> files;
   for (const QString& file : {datafile::localPath(), network}) {

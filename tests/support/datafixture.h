@@ -8,6 +8,10 @@
 #include <QVariantList>
 
 #include "platform/ado/recordset.h"
+
+namespace ado {
+class Connection;
+}  // namespace ado
 #include "tests/support/folders.h"
 
 // A fresh program folder and settings folder holding a new data file, made by the same code
@@ -32,10 +36,19 @@ class TestDataFile {
   int execElsewhere(const QStringList& statements) const;
   // Runs one query on `conexao`.
   ado::Recordset rows(const QString& sql, const QVariantList& params = {}) const;
+  // dropColumn() and restoreTable() below, on `conexao`.
+  void dropColumn(const QString& table, const QString& column) const;
+  void restoreTable(const QString& table) const;
 
  private:
   TempProgramFolders folders_;
 };
+
+// Makes `table` of the data file open on `connection` lack `column`, as a data file of another
+// make may: the table is made anew from its rows without it, and the table as it was is set
+// aside (its triggers with it) until restoreTable() puts it back.
+void dropColumn(ado::Connection& connection, const QString& table, const QString& column);
+void restoreTable(ado::Connection& connection, const QString& table);
 
 // A state in which the running program knows a data file besides the one it has open, and the
 // file a save must refuse in it.
