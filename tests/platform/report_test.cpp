@@ -255,6 +255,95 @@ TEST(ReportLayout, TheWidestUnbrokenPartsOfTexts) {
   EXPECT_DOUBLE_EQ(widths.widestNumber(), report::textWidth(font, "(85) 3333-4444"));
 }
 
+// A row of bordered cells, the second of three, whose cell "b" holds `count` lines. A row that
+// fits the rest of the page stays there; one that fits only a fresh page moves there whole; a
+// taller one starts where it is and goes on, on the next pages, under the page header: its
+// cells are cut between lines and go on together, side by side, and no line is lost. The row
+// after it follows the tall row's end.
+TEST(ReportLayout, ARowTallerThanThePageGoesOnOnTheNextPages) {
+  constexpr int kBodyTop = 1134 + 1000;
+  constexpr int kBodyBottom = 16838 - 1134 - 400;
+  constexpr int kEdges = 2 * (45 + 15);
+  const double line = report::lineHeight(arial(10));
+  const int restOfPage = kBodyBottom - kBodyTop - 600;  // below the first row
+  const struct {
+    const char* what;
+    int count;
+    int firstPage;  // where the row starts, counted from 0
+    int pages;
+  } cases[] = {
+      {"fits the rest of the page", 10, 0, 1},
+      {"fits a fresh page", static_cast<int>((restOfPage + 600 - kEdges) / line), 1, 3},
+      {"taller than a page", 150, 0, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QStringList sentences;
+    for (int i = 1; i <= c.count; ++i) sentences << QStringLiteral("frase %1").arg(i);
+    const QString tall = sentences.join('\n');
+    Definition d = definition(3);
+    d.detail.canGrow = true;
+    d.detail.growTogether = true;
+    for (Field& f : d.detail.fields) {
+      f.wrap = true;
+      f.padding = 45;
+      f.borderWidth = 15;
+    }
+    d.value = [&](const QString& dataField, int row) {
+      if (dataField == "0") return QString::number(row);
+      return row == 2 ? tall : QStringLiteral("linha %1").arg(row);
+    };
+    const Document document = report::layOut(d);
+    ASSERT_EQ(document.pages.size(), c.pages);
+
+    QStringList printed;
+    int piecesOnPage = 0;
+    const TextBox* end = nullptr;   // the tall row's last piece
+    const TextBox* next = nullptr;  // the row after it
+    int endPage = -1;
+    int nextPage = -1;
+    for (int p = 0; p < c.pages; ++p) {
+      const report::Page& page = document.pages[p];
+      EXPECT_EQ(texts(page.named("titulo")), QStringList{"Título"}) << "page " << p + 1;
+      const QList<const TextBox*> a = page.named("a");
+      const QList<const TextBox*> b = page.named("b");
+      ASSERT_EQ(a.size(), b.size());
+      piecesOnPage = 0;
+      for (qsizetype i = 0; i < b.size(); ++i) {
+        if (b[i]->text == "linha 3") {
+          next = b[i];
+          nextPage = p;
+        }
+        if (b[i]->text != tall) continue;
+        end = b[i];
+        endPage = p;
+        if (printed.isEmpty()) {
+          EXPECT_EQ(p, c.firstPage);
+        }
+        ++piecesOnPage;
+        if (p > c.firstPage) {
+          EXPECT_EQ(b[i]->rect.top(), kBodyTop) << "page " << p + 1;
+        }
+        EXPECT_EQ(a[i]->text, "2");
+        EXPECT_EQ(a[i]->rect.top(), b[i]->rect.top()) << "page " << p + 1;
+        EXPECT_EQ(a[i]->rect.height(), b[i]->rect.height()) << "page " << p + 1;
+        EXPECT_LE(b[i]->rect.bottom(), kBodyBottom) << "page " << p + 1;
+        EXPECT_GE(b[i]->rect.height(), std::ceil(b[i]->lines.size() * line) + kEdges);
+        printed << b[i]->lines;
+      }
+      EXPECT_LE(piecesOnPage, 1) << "page " << p + 1;
+    }
+    EXPECT_EQ(printed, sentences);
+    ASSERT_TRUE(end && next);
+    if (nextPage == endPage) {
+      EXPECT_EQ(next->rect.top(), end->rect.bottom() + 1);
+    } else {
+      EXPECT_EQ(nextPage, endPage + 1);
+      EXPECT_EQ(next->rect.top(), kBodyTop);
+    }
+  }
+}
+
 TEST(ReportLayout, ADefinitionThatCannotBeLaidOutFailsWithItsCode) {
   struct Case {
     const char* what;

@@ -77,6 +77,13 @@ class ReportWindowsPrintTest : public ReportsTest {
     return linesOf;
   }
 
+  // The lines of a cell that its height has room for: those that reach the paper.
+  static QStringList drawnLines(const report::TextBox& box) {
+    const int inside = box.rect.height() - 2 * (box.padding + box.borderWidth);
+    const auto room = static_cast<qsizetype>(inside / report::lineHeight(box.font));
+    return box.lines.mid(0, std::min(room, box.lines.size()));
+  }
+
   RecordingPreview preview;
 };
 
@@ -103,6 +110,58 @@ TEST_F(ReportWindowsPrintTest, ANarrowedSupplierListPrintsEveryColumnReadably) {
     EXPECT_EQ(lines.value(number), QStringList{number});
   EXPECT_GT(lines.value(email).size(), 1);
   EXPECT_GT(lines.value(site).size(), 1);
+  EXPECT_EQ(boxes.count(), 0);
+}
+
+// A supplier whose notes hold 3,400 characters prints them whole: the row goes on, on the next
+// pages, under the repeated column headings, every sentence in order, its other cells going on
+// beside it, and the totals follow it on the last page.
+TEST_F(ReportWindowsPrintTest, ARowLongerThanAPageGoesOnUnderTheHeadings) {
+  QStringList sentences;
+  for (int i = 1; i <= 40; ++i)
+    sentences << QStringLiteral("Frase %1: a entrega combinada com o representante "
+                                "segue o contrato assinado em maio.")
+                     .arg(i, 2, 10, QChar('0'));
+  const QString notes = sentences.join(' ');
+  ASSERT_EQ(notes.size(), 3399);
+  supplier({"Acme", " ", " ", " ", " ", " ", " ", " ", " ", " ", notes});
+  supplier({"Zeta", " ", " ", " ", " ", " ", " ", " ", " ", " ", "Curta"});
+  reports::retfornecedor();
+  frmrelatorio& viewer = *forms::loadedInstance<frmrelatorio>();
+  QTest::mouseClick(child<controls::Button>(viewer, "cmdimprimir"), Qt::LeftButton);
+  ASSERT_EQ(preview.documents.size(), 1);
+  const report::Document& document = preview.documents.last();
+  ASSERT_GE(document.pages.size(), 2);
+
+  const controls::ListView& list = *child<controls::ListView>(viewer, "lstfornecedores");
+  QStringList columns;
+  for (int c = 1; c <= list.columnCount(); ++c)
+    if (list.columnWidth(c) > 0) columns << list.columnText(c);
+  QStringList printed;
+  for (const report::Page& page : document.pages) {
+    SCOPED_TRACE(page.named("rpfRod2")[0]->text.toStdString());
+    QStringList headings;
+    for (const report::TextBox& box : page.texts)
+      if (box.name.startsWith("rpf_Cab(")) headings << box.text;
+    EXPECT_EQ(headings, columns);
+    const int footer = page.lines[0].line.y1();
+    const QList<const report::TextBox*> names = page.named("rpf_Det(1)");
+    for (const report::TextBox& box : page.texts) {
+      if (box.text != notes) continue;
+      EXPECT_LT(box.rect.bottom(), footer);
+      EXPECT_TRUE(std::any_of(names.begin(), names.end(), [&](const report::TextBox* name) {
+        return name->text == "Acme" && name->rect == QRect(name->rect.left(), box.rect.top(),
+                                                           name->rect.width(),
+                                                           box.rect.height());
+      })) << "the supplier's name goes on beside its notes";
+      printed << drawnLines(box);
+    }
+  }
+  EXPECT_EQ(printed.join(' '), notes);
+  const report::Page& last = document.pages.last();
+  ASSERT_EQ(last.named("lblestatus").size(), 1);
+  EXPECT_GT(last.named("lblestatus")[0]->rect.top(), last.named("rpf_Det(1)").last()->rect.top());
+  EXPECT_EQ(last.named("rpf_Det(1)").last()->text, "Zeta");
   EXPECT_EQ(boxes.count(), 0);
 }
 
