@@ -108,29 +108,35 @@ qsizetype fittingCut(const QFontMetricsF& metrics, const QString& text, qsizetyp
   return std::min(cut, to);
 }
 
-// One line of text broken into lines no wider than `width`, each taking as many parts as fit;
-// a part wider alone is split between its letters.
-QStringList wrapped(const QFontMetricsF& metrics, const QString& line, double width) {
-  if (metrics.horizontalAdvance(line) <= width) return {line};
+// One line of text broken into lines no wider than `width`, the first no wider than `first`,
+// each taking as many parts as fit; a part wider alone than a whole line is split between its
+// letters. When not even the first part fits `first` (narrower than `width`: the rest of a line
+// already begun), the first line is empty.
+QStringList wrapped(const QFontMetricsF& metrics, const QString& line, double first,
+                    double width) {
+  if (metrics.horizontalAdvance(line) <= first) return {line};
   const auto widthOf = [&](qsizetype from, qsizetype to) {
     return metrics.horizontalAdvance(line.mid(from, to - from));
   };
   QStringList lines;
+  double room = first;
   qsizetype start = 0;  // where the current line begins
   qsizetype end = -1;   // where its last part ends; -1 while it has none
   for (const Part& part : partsOf(line)) {
     double taken = widthOf(start, part.end);
-    if (end >= 0 && taken > width) {
-      lines << line.mid(start, end - start);
+    if (taken > room && (end >= 0 || room < width)) {
+      lines << line.mid(start, std::max<qsizetype>(end - start, 0));
       start = part.start;
+      room = width;
       taken = widthOf(start, part.end);
     }
     end = part.end;
-    while (taken > width) {
-      const qsizetype cut = fittingCut(metrics, line, start, end, width);
+    while (taken > room) {
+      const qsizetype cut = fittingCut(metrics, line, start, end, room);
       if (cut >= end) break;  // a letter wider than the field stands alone
       lines << line.mid(start, cut - start);
       start = cut;
+      room = width;
       taken = widthOf(start, end);
     }
   }
@@ -145,8 +151,12 @@ QStringList breakLines(const QFont& font, const QString& text, double width, boo
   if (!wrap || width <= 0) return lines;
   const QFontMetricsF metrics(twipsFont(font));
   QStringList broken;
-  for (const QString& line : lines) broken << wrapped(metrics, line, width);
+  for (const QString& line : lines) broken << wrapped(metrics, line, width, width);
   return broken;
+}
+
+QStringList breakLine(const QFont& font, const QString& line, double first, double width) {
+  return wrapped(QFontMetricsF(twipsFont(font)), line, std::min(first, width), width);
 }
 
 UnbreakableWidths::UnbreakableWidths(const QFont& font) : metrics_(twipsFont(font)) {}

@@ -35,6 +35,11 @@ QTextOption textOption(Qt::Alignment alignment);
 // stands.
 QStringList breakLines(const QFont& font, const QString& text, double width, bool wrap);
 
+// Breaks one line of text as breakLines does with `wrap`, its first line having `first` twips
+// (the rest of a line already begun) and the others `width`. When not even the first word
+// fits the rest of the begun line, the first line is empty and the text starts on the next.
+QStringList breakLine(const QFont& font, const QString& line, double first, double width);
+
 // The widest of the parts that breakLines splits only when one alone is wider than its width
 // (words, numbers, parts of addresses), measured text after text in one font: the width a field
 // needs so that nothing of those texts is split. A number is a word with a digit in it.
