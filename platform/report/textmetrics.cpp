@@ -57,6 +57,50 @@ bool isAddressBreak(QChar c) {
          c == QLatin1Char('-');
 }
 
+// The length of the run of digits at `from`.
+qsizetype digitsAt(QStringView text, qsizetype from) {
+  qsizetype end = from;
+  while (end < text.size() && text[end].isDigit()) ++end;
+  return end - from;
+}
+
+// "(85)", "(085)" or "85": a phone's area code.
+bool isAreaCode(QStringView text) {
+  if (text.size() == 2) return digitsAt(text, 0) == 2;
+  return text.size() >= 4 && text.front() == u'(' && text.back() == u')' &&
+         digitsAt(text, 1) == text.size() - 2 && text.size() <= 5;
+}
+
+// "3333-4444", "93333-4444" or "33334444": a phone number without its area code.
+bool isPhoneNumber(QStringView text) {
+  const qsizetype head = digitsAt(text, 0);
+  if (head < 4) return false;
+  if (head == text.size()) return head == 8 || head == 9;
+  return (head == 4 || head == 5) && text[head] == u'-' && text.size() == head + 5 &&
+         digitsAt(text, head + 1) == 4;
+}
+
+// "1.234.567,89", "-80,00" or "1234,56": an amount with its cents.
+bool isAmount(QStringView text) {
+  if (!text.isEmpty() && (text.front() == u'-' || text.front() == u'+')) text = text.mid(1);
+  const qsizetype comma = text.size() - 3;
+  if (comma < 1 || text[comma] != u',' || digitsAt(text, comma + 1) != 2) return false;
+  const QStringView whole = text.first(comma);
+  const qsizetype lead = digitsAt(whole, 0);
+  if (lead == whole.size()) return true;
+  if (lead > 3) return false;
+  for (qsizetype i = lead; i < whole.size(); i += 4)
+    if (whole[i] != u'.' || digitsAt(whole, i + 1) != 3) return false;
+  return lead > 0;
+}
+
+// Whether `word`, one blank after `before`, belongs to it as one number: the number of a phone
+// after its area code, "(85) 3333-4444", or the D/C mark after an amount, "1.234,56 C".
+bool holdsToNumberBefore(QStringView before, QStringView word) {
+  if (word == u"D" || word == u"C") return isAmount(before);
+  return isPhoneNumber(word) && isAreaCode(before);
+}
+
 // A part of a line that is never broken: a word, a number, or a part of an address up to and
 // including a run of its separators. A line may end after any part.
 struct Part {
@@ -84,9 +128,11 @@ QList<Part> partsOf(const QString& line) {
         from = k + 1;
       }
       parts.append({from, i, false});
-    } else if (hasDigit(word) && !parts.isEmpty() && parts.last().number &&
-               parts.last().end == start - 1) {
-      parts.last().end = i;  // "(85) 3333-4444" is one number
+    } else if (!parts.isEmpty() && parts.last().end == start - 1 &&
+               holdsToNumberBefore(QStringView(line).mid(parts.last().start,
+                                                         parts.last().end - parts.last().start),
+                                   word)) {
+      parts.last().end = i;  // "(85) 3333-4444" and "1.234,56 C" are one number each
     } else {
       parts.append({start, i, hasDigit(word)});
     }

@@ -180,8 +180,9 @@ TEST(ReportLayout, AWrappingFieldGrowsItsSectionAndPushesWhatIsBelow) {
 }
 
 // A wrapping field breaks its text between words, dropping the blanks at the break, and an
-// e-mail or web address also after its separators; numbers written apart by one blank stay
-// together. Its text is always drawn at the field's size: a part too wide for the field on a
+// e-mail or web address also after its separators; a phone number written with one inner
+// blank and an amount with its D/C mark stay together, any other numbers apart are words of
+// their own. Its text is always drawn at the field's size: a part too wide for the field on a
 // line of its own is split between its letters.
 TEST(ReportLayout, AWrappingFieldBreaksBetweenWordsAndWithinAddresses) {
   const QString longText =
@@ -206,6 +207,14 @@ TEST(ReportLayout, AWrappingFieldBreaksBetweenWordsAndWithinAddresses) {
        wide("1.234.567,89"),
        {"Pago", "1.234.567,89", "hoje"}},
       {"a phone number", "Tel. (85) 3333-4444", wide("(85) 3333-4444"), {"Tel.", "(85) 3333-4444"}},
+      {"an amount with its mark",
+       "Saldo 1.234.567.890,12 C",
+       wide("1.234.567.890,12 C"),
+       {"Saldo", "1.234.567.890,12 C"}},
+      {"numbers apart",
+       "Parcelas 1 2 3 4 5 6 7 8",
+       wide("Parcelas 1 2"),
+       {"Parcelas 1 2", "3 4 5 6 7 8"}},
       {"an e-mail",
        email,
        wide("fornecedorinternacional.com."),
@@ -243,7 +252,7 @@ TEST(ReportLayout, AWrappingFieldBreaksBetweenWordsAndWithinAddresses) {
 }
 
 // What a field needs so that nothing in it is split: its widest word, number or part of an
-// address, and its widest number alone.
+// address, and its widest number alone. Numbers apart in a text are each a number of their own.
 TEST(ReportLayout, TheWidestUnbrokenPartsOfTexts) {
   const QFont font = arial(10);
   report::UnbreakableWidths widths(font);
@@ -251,8 +260,11 @@ TEST(ReportLayout, TheWidestUnbrokenPartsOfTexts) {
   EXPECT_DOUBLE_EQ(widths.widest(), report::textWidth(font, "1.234.567,89"));
   widths.add("Tel. (85) 3333-4444");
   widths.add("contato.comercial@fornecedorinternacional.com.br\nParalelepipedal");
+  widths.add("Parcelas 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24");
   EXPECT_DOUBLE_EQ(widths.widest(), report::textWidth(font, "fornecedorinternacional."));
   EXPECT_DOUBLE_EQ(widths.widestNumber(), report::textWidth(font, "(85) 3333-4444"));
+  widths.add("Saldo 1.234.567.890,12 C");
+  EXPECT_DOUBLE_EQ(widths.widestNumber(), report::textWidth(font, "1.234.567.890,12 C"));
 }
 
 // A row of bordered cells, the second of three, whose cell "b" holds `count` lines. A row that
