@@ -384,11 +384,11 @@ Document layOut(const Definition& definition) {
       startPage();
     while (y + line.height > bodyBottom) {
       std::optional<Cut> parts = cutBetweenLines(line, bodyBottom - y);
-      if (!parts && y > bodyTop) {
+      if (!parts || parts->rest.height >= line.height) {  // nothing of it goes on this page
+        if (y == bodyTop) break;  // not one line of it fits a page: cut at the page's foot
         startPage();
         continue;
       }
-      if (!parts || parts->rest.height >= line.height) break;  // not one line fits a page
       put(bodies.last(), parts->head, left, y, bodyBottom);
       startPage();
       line = std::move(parts->rest);

@@ -69,6 +69,20 @@ Definition definition(int rows) {
   return d;
 }
 
+// The report of definition(), its detail fields bordered cells of one table row that wrap
+// and grow together, 120 twips of padding and border in all.
+Definition borderedRows(int rows) {
+  Definition d = definition(rows);
+  d.detail.canGrow = true;
+  d.detail.growTogether = true;
+  for (Field& f : d.detail.fields) {
+    f.wrap = true;
+    f.padding = 45;
+    f.borderWidth = 15;
+  }
+  return d;
+}
+
 QStringList texts(const QList<const TextBox*>& boxes) {
   QStringList result;
   for (const TextBox* box : boxes) result << box->text;
@@ -293,14 +307,7 @@ TEST(ReportLayout, ARowTallerThanThePageGoesOnOnTheNextPages) {
     QStringList sentences;
     for (int i = 1; i <= c.count; ++i) sentences << QStringLiteral("frase %1").arg(i);
     const QString tall = sentences.join('\n');
-    Definition d = definition(3);
-    d.detail.canGrow = true;
-    d.detail.growTogether = true;
-    for (Field& f : d.detail.fields) {
-      f.wrap = true;
-      f.padding = 45;
-      f.borderWidth = 15;
-    }
+    Definition d = borderedRows(3);
     d.value = [&](const QString& dataField, int row) {
       if (dataField == "0") return QString::number(row);
       return row == 2 ? tall : QStringLiteral("linha %1").arg(row);
@@ -354,6 +361,30 @@ TEST(ReportLayout, ARowTallerThanThePageGoesOnOnTheNextPages) {
       EXPECT_EQ(next->rect.top(), kBodyTop);
     }
   }
+}
+
+// A tall row whose large text has not one line of room left on the page, though the small text
+// beside it has, starts on the next page rather than losing its lines at this page's foot.
+TEST(ReportLayout, ATallRowWithNoRoomForItsLargeTextStartsOnTheNextPage) {
+  constexpr int kBody = 1310;  // one line of 30 points in its box, not two
+  Definition d = borderedRows(2);
+  d.pageHeader.height = 16838 - 2 * 1134 - 400 - kBody;
+  d.detail.fields[1].font = arial(30);
+  QStringList sentences;
+  for (int i = 1; i <= 5; ++i) sentences << QStringLiteral("frase %1").arg(i);
+  d.value = [&](const QString& dataField, int row) {
+    if (dataField == "0") return QString::number(row);
+    return row == 1 ? QStringLiteral("linha") : sentences.join('\n');
+  };
+  const Document document = report::layOut(d);
+  QStringList printed;
+  for (const report::Page& page : document.pages)
+    for (const TextBox* b : page.named("b")) {
+      if (b->text == "linha") continue;
+      EXPECT_GE(b->rect.height(), std::ceil(b->lines.size() * report::lineHeight(b->font)) + 120);
+      printed << b->lines;
+    }
+  EXPECT_EQ(printed, sentences);
 }
 
 TEST(ReportLayout, ADefinitionThatCannotBeLaidOutFailsWithItsCode) {
