@@ -7,6 +7,8 @@
 
 #include "platform/report/textmetrics.h"
 
+#include <algorithm>
+
 namespace printer {
 
 namespace {
@@ -54,6 +56,13 @@ class PrinterOutput : public Output {
   QPrinter printer_{QPrinter::HighResolution};
   QPainter painter_;
 };
+
+// A line of dashes or underscores: a rule, printed as it is, whatever its length.
+bool isRule(const QString& line) {
+  return !line.isEmpty() && std::all_of(line.begin(), line.end(), [](QChar c) {
+    return c == QLatin1Char('-') || c == QLatin1Char('_');
+  });
+}
 
 }  // namespace
 
@@ -110,18 +119,27 @@ void Printer::write(const QString& text, bool endLine) {
     if (!out.begin()) throw Error(QStringLiteral("there is no printer to print on"));
     started_ = true;
   }
+  const auto newLine = [&] {
+    x_ = 0;
+    y_ += lineHeight();
+  };
   const QStringList lines = report::layoutText(text).split(QChar::LineSeparator);
   for (qsizetype i = 0; i < lines.size(); ++i) {
-    if (y_ > 0 && y_ + lineHeight() > out.pageSize().height()) {
-      out.newPage();
-      y_ = 0;
+    const double width = out.pageSize().width();
+    const QStringList pieces = isRule(lines[i])
+                                   ? QStringList{lines[i]}
+                                   : report::breakLine(font_, lines[i], width - x_, width);
+    for (qsizetype j = 0; j < pieces.size(); ++j) {
+      if (j > 0) newLine();
+      if (pieces[j].isEmpty() && pieces.size() > 1) continue;  // nothing fit the begun line
+      if (y_ > 0 && y_ + lineHeight() > out.pageSize().height()) {
+        out.newPage();
+        y_ = 0;
+      }
+      out.drawText(x_, y_, pieces[j], font_);
+      x_ += textWidth(pieces[j]);
     }
-    out.drawText(x_, y_, lines[i], font_);
-    x_ += textWidth(lines[i]);
-    if (i + 1 < lines.size() || endLine) {
-      x_ = 0;
-      y_ += lineHeight();
-    }
+    if (i + 1 < lines.size() || endLine) newLine();
   }
 }
 

@@ -57,8 +57,12 @@ std::unique_ptr<Output> pdfOutput(const QString& fileName);
 //
 // The current position starts at the top-left corner. print() writes at the current position
 // and moves to the start of the next line; printInline() writes and stays on the line, after
-// the text. A line break inside a text starts a new line. Before a line would pass the bottom
-// of the page, a new page starts and the line goes at its top.
+// the text. A line break inside a text starts a new line. A line wider than the printable width
+// from where it starts goes on, on the next lines, each from the left edge: it is cut where
+// the list print's cells wrap (between words, within an e-mail or web address after its
+// separators), a word wider than the page between its letters, so that every character
+// reaches the paper; a rule (a line of dashes or underscores only) is printed as it is. Before
+// a line would pass the bottom of the page, a new page starts and the line goes at its top.
 class Printer {
  public:
   // The font the printer starts with: Arial 10 pt.

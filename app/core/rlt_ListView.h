@@ -23,14 +23,18 @@ class Error;
 // list's font (headers in bold) and alignment. A hidden column (width 0) prints nothing and
 // takes no room. No column holding data is ever left off, and no text of the list is printed
 // smaller than 6 points. A column is as wide as in the list, or as its widest word or number
-// (a date, an amount, a CPF/CNPJ, a phone number) needs, on an A4 page in portrait when they
-// fit it and else in landscape. When they do not fit that either, the columns share the
-// page's width in the list's proportions, none narrower than its widest word or number; when
+// (a date, an amount with its D/C mark, a CPF/CNPJ, a phone number) needs, on an A4 page in
+// portrait when they fit it and else in landscape; numbers apart in a free text are numbers of
+// their own. When they do not fit that either, the columns share the page's width in the
+// list's proportions, none narrower than its widest word or number; when
 // those do not fit, the list's texts (headings and rows) are drawn smaller until they do, down
 // to 6 points, and below that the columns with the widest words are cut down and the rows grow
 // taller. A cell that does not fit wraps between words, and an e-mail or web address also
 // after its "/", ".", "@" and "-". A word is split only when it is wider than its column at 6
-// points, a number only when the numbers alone do not fit the page at that size.
+// points, a number only when the numbers alone do not fit the page at that size. A row that does
+// not fit the rest of a page starts the next one; a row taller than a whole page starts where
+// it is and goes on, on the next pages, under the repeated heading, its cells cut between lines
+// and going on side by side.
 class rlt_ListView {
  public:
   rlt_ListView();

@@ -78,8 +78,9 @@ struct Definition {
 struct TextBox {
   QString name;
   QRect rect;  // on the paper
-  QString text;
-  // The text as it is drawn: its lines, top to bottom, in `font`.
+  QString text;  // the field's whole text, on every page a detail line goes on to
+  // The text as it is drawn: its lines, top to bottom, in `font`; of a detail line that goes on
+  // over several pages, the lines on this page.
   QStringList lines;
   QFont font;
   Qt::Alignment alignment = Qt::AlignLeft;

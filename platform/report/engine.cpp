@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cmath>
 #include <numeric>
+#include <optional>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -118,6 +119,92 @@ Placed placeFixed(const Section& section, int page = 0, int pages = 0) {
   return place(section, [&](const Field& field) {
     return isFormula(field) ? evaluated(field.text, page, pages) : field.text;
   });
+}
+
+// A placed section cut in two between the lines of its texts: the part that goes on the page
+// (its top-left corner at the section's) and the rest, which goes on at the top of the next.
+struct Cut {
+  Placed head;
+  Placed rest;
+};
+
+// The space between a text's edge and its lines.
+int inset(const TextBox& box) { return box.padding + box.borderWidth; }
+
+// The height a text needs for `lines` of its lines.
+int heightFor(const TextBox& box, qsizetype lines) {
+  return static_cast<int>(std::ceil(lines * lineHeight(box.font))) + 2 * inset(box);
+}
+
+// How many of a text's lines fit above `cut`, the text starting at its top.
+qsizetype linesAbove(const TextBox& box, int cut) {
+  qsizetype fit = 0;
+  while (fit < box.lines.size() && box.rect.top() + heightFor(box, fit + 1) <= cut) ++fit;
+  return fit;
+}
+
+// Cuts a section taller than `room` between lines, so that its first part fits `room`: the texts
+// that cross the cut are ended at the lowest of their last fitting lines, each with the lines
+// that fit above it, and go on side by side, one height, at the top of the rest with their
+// other lines; what lay below them moves up after them. Nothing when not one line of a text
+// that crosses `room` fits above it.
+std::optional<Cut> cutBetweenLines(const Placed& placed, int room) {
+  const auto crosses = [](const TextBox& box, int y) {
+    return box.rect.top() < y && box.rect.bottom() + 1 > y;
+  };
+  int cut = 0;
+  bool anyLine = false;
+  for (const TextBox& box : placed.texts) {
+    if (!crosses(box, room)) continue;
+    const qsizetype fit = linesAbove(box, room);
+    anyLine = anyLine || fit > 0;
+    cut = std::max(cut, box.rect.top() + heightFor(box, fit));
+  }
+  if (!anyLine) return std::nullopt;
+
+  Cut parts;
+  int goingOn = 0;   // the height of the texts that go on, in the rest
+  int rowEnd = cut;  // where they ended before the cut
+  for (const TextBox& box : placed.texts) {
+    if (!crosses(box, cut)) continue;
+    const qsizetype fit = linesAbove(box, cut);
+    goingOn = std::max(goingOn, heightFor(box, box.lines.size() - fit));
+    rowEnd = std::max(rowEnd, box.rect.bottom() + 1);
+  }
+  const int shift = std::max(0, goingOn - (rowEnd - cut));
+  for (const TextBox& box : placed.texts) {
+    if (box.rect.bottom() + 1 <= cut) {
+      parts.head.texts.append(box);
+    } else if (!crosses(box, cut)) {
+      TextBox below = box;
+      below.rect.translate(0, -cut + (box.rect.top() >= rowEnd ? shift : 0));
+      parts.rest.texts.append(std::move(below));
+    } else {
+      const qsizetype fit = linesAbove(box, cut);
+      TextBox top = box;
+      top.lines = box.lines.mid(0, fit);
+      top.rect.setBottom(cut - 1);
+      parts.head.texts.append(std::move(top));
+      TextBox rest = box;
+      rest.lines = box.lines.mid(fit);
+      rest.rect = QRect(box.rect.left(), 0, box.rect.width(), goingOn);
+      parts.rest.texts.append(std::move(rest));
+    }
+  }
+  for (const Rule& rule : placed.lines) {
+    if (std::max(rule.line.y1(), rule.line.y2()) <= cut) {
+      parts.head.lines.append(rule);
+    } else {
+      Rule rest = rule;
+      rest.line.translate(0, -cut);
+      parts.rest.lines.append(rest);
+    }
+  }
+  parts.head.height = cut;
+  parts.rest.height = placed.height - cut + shift;
+  for (const TextBox& box : parts.rest.texts)
+    parts.rest.height = std::max(parts.rest.height, box.rect.bottom() + 1);
+  return parts;
 }
 
 // Adds a placed section to the page with its top-left corner at (x, y); nothing of it passes
@@ -289,8 +376,23 @@ Document layOut(const Definition& definition) {
     };
   };
   for (int row = 1; row <= definition.rowCount; ++row) {
-    const Placed line = place(definition.detail, value(row));
-    if (y + line.height > bodyBottom && y > bodyTop) startPage();
+    Placed line = place(definition.detail, value(row));
+    // A line that fits a page of its own starts one when it does not fit the rest of this one;
+    // a taller one starts here and goes on, on the next pages, cut between the lines of its
+    // texts.
+    if (y + line.height > bodyBottom && y > bodyTop && line.height <= bodyBottom - bodyTop)
+      startPage();
+    while (y + line.height > bodyBottom) {
+      std::optional<Cut> parts = cutBetweenLines(line, bodyBottom - y);
+      if (!parts || parts->rest.height >= line.height) {  // nothing of it goes on this page
+        if (y == bodyTop) break;  // not one line of it fits a page: cut at the page's foot
+        startPage();
+        continue;
+      }
+      put(bodies.last(), parts->head, left, y, bodyBottom);
+      startPage();
+      line = std::move(parts->rest);
+    }
     put(bodies.last(), line, left, y, bodyBottom);
     y += line.height;
   }

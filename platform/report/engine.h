@@ -14,8 +14,11 @@ namespace report {
 
 // Lays the report out. The page header opens every page; detail lines follow in row order
 // while they fit above the page footer, then a new page starts; the report footer follows the
-// last line (on a new page when it does not fit); every page ends with the page footer. The
-// pages are counted first, so a formula's "[Paginas]" is the final number of pages.
+// last line (on a new page when it does not fit); every page ends with the page footer. A
+// detail line taller than a whole page starts where it is and goes on, on the next pages
+// under their page header, cut between the lines of its texts: the texts that cross the page's
+// foot go on together at the top of the next page, each with the lines it has left. The pages
+// are counted first, so a formula's "[Paginas]" is the final number of pages.
 // Throws Error: NoDetailSection (the detail has no field), NoRecords (no rows), NoRoomOnPage
 // (the headers, the footers and one detail line do not fit one page).
 Document layOut(const Definition& definition);

@@ -57,6 +57,50 @@ bool isAddressBreak(QChar c) {
          c == QLatin1Char('-');
 }
 
+// The length of the run of digits at `from`.
+qsizetype digitsAt(QStringView text, qsizetype from) {
+  qsizetype end = from;
+  while (end < text.size() && text[end].isDigit()) ++end;
+  return end - from;
+}
+
+// "(85)", "(085)" or "85": a phone's area code.
+bool isAreaCode(QStringView text) {
+  if (text.size() == 2) return digitsAt(text, 0) == 2;
+  return text.size() >= 4 && text.front() == u'(' && text.back() == u')' &&
+         digitsAt(text, 1) == text.size() - 2 && text.size() <= 5;
+}
+
+// "3333-4444", "93333-4444" or "33334444": a phone number without its area code.
+bool isPhoneNumber(QStringView text) {
+  const qsizetype head = digitsAt(text, 0);
+  if (head < 4) return false;
+  if (head == text.size()) return head == 8 || head == 9;
+  return (head == 4 || head == 5) && text[head] == u'-' && text.size() == head + 5 &&
+         digitsAt(text, head + 1) == 4;
+}
+
+// "1.234.567,89", "-80,00" or "1234,56": an amount with its cents.
+bool isAmount(QStringView text) {
+  if (!text.isEmpty() && (text.front() == u'-' || text.front() == u'+')) text = text.mid(1);
+  const qsizetype comma = text.size() - 3;
+  if (comma < 1 || text[comma] != u',' || digitsAt(text, comma + 1) != 2) return false;
+  const QStringView whole = text.first(comma);
+  const qsizetype lead = digitsAt(whole, 0);
+  if (lead == whole.size()) return true;
+  if (lead > 3) return false;
+  for (qsizetype i = lead; i < whole.size(); i += 4)
+    if (whole[i] != u'.' || digitsAt(whole, i + 1) != 3) return false;
+  return lead > 0;
+}
+
+// Whether `word`, one blank after `before`, belongs to it as one number: the number of a phone
+// after its area code, "(85) 3333-4444", or the D/C mark after an amount, "1.234,56 C".
+bool holdsToNumberBefore(QStringView before, QStringView word) {
+  if (word == u"D" || word == u"C") return isAmount(before);
+  return isPhoneNumber(word) && isAreaCode(before);
+}
+
 // A part of a line that is never broken: a word, a number, or a part of an address up to and
 // including a run of its separators. A line may end after any part.
 struct Part {
@@ -84,9 +128,11 @@ QList<Part> partsOf(const QString& line) {
         from = k + 1;
       }
       parts.append({from, i, false});
-    } else if (hasDigit(word) && !parts.isEmpty() && parts.last().number &&
-               parts.last().end == start - 1) {
-      parts.last().end = i;  // "(85) 3333-4444" is one number
+    } else if (!parts.isEmpty() && parts.last().end == start - 1 &&
+               holdsToNumberBefore(QStringView(line).mid(parts.last().start,
+                                                         parts.last().end - parts.last().start),
+                                   word)) {
+      parts.last().end = i;  // "(85) 3333-4444" and "1.234,56 C" are one number each
     } else {
       parts.append({start, i, hasDigit(word)});
     }
@@ -108,29 +154,35 @@ qsizetype fittingCut(const QFontMetricsF& metrics, const QString& text, qsizetyp
   return std::min(cut, to);
 }
 
-// One line of text broken into lines no wider than `width`, each taking as many parts as fit;
-// a part wider alone is split between its letters.
-QStringList wrapped(const QFontMetricsF& metrics, const QString& line, double width) {
-  if (metrics.horizontalAdvance(line) <= width) return {line};
+// One line of text broken into lines no wider than `width`, the first no wider than `first`,
+// each taking as many parts as fit; a part wider alone than a whole line is split between its
+// letters. When not even the first part fits `first` (narrower than `width`: the rest of a line
+// already begun), the first line is empty.
+QStringList wrapped(const QFontMetricsF& metrics, const QString& line, double first,
+                    double width) {
+  if (metrics.horizontalAdvance(line) <= first) return {line};
   const auto widthOf = [&](qsizetype from, qsizetype to) {
     return metrics.horizontalAdvance(line.mid(from, to - from));
   };
   QStringList lines;
+  double room = first;
   qsizetype start = 0;  // where the current line begins
   qsizetype end = -1;   // where its last part ends; -1 while it has none
   for (const Part& part : partsOf(line)) {
     double taken = widthOf(start, part.end);
-    if (end >= 0 && taken > width) {
-      lines << line.mid(start, end - start);
+    if (taken > room && (end >= 0 || room < width)) {
+      lines << line.mid(start, std::max<qsizetype>(end - start, 0));
       start = part.start;
+      room = width;
       taken = widthOf(start, part.end);
     }
     end = part.end;
-    while (taken > width) {
-      const qsizetype cut = fittingCut(metrics, line, start, end, width);
+    while (taken > room) {
+      const qsizetype cut = fittingCut(metrics, line, start, end, room);
       if (cut >= end) break;  // a letter wider than the field stands alone
       lines << line.mid(start, cut - start);
       start = cut;
+      room = width;
       taken = widthOf(start, end);
     }
   }
@@ -145,8 +197,12 @@ QStringList breakLines(const QFont& font, const QString& text, double width, boo
   if (!wrap || width <= 0) return lines;
   const QFontMetricsF metrics(twipsFont(font));
   QStringList broken;
-  for (const QString& line : lines) broken << wrapped(metrics, line, width);
+  for (const QString& line : lines) broken << wrapped(metrics, line, width, width);
   return broken;
+}
+
+QStringList breakLine(const QFont& font, const QString& line, double first, double width) {
+  return wrapped(QFontMetricsF(twipsFont(font)), line, std::min(first, width), width);
 }
 
 UnbreakableWidths::UnbreakableWidths(const QFont& font) : metrics_(twipsFont(font)) {}

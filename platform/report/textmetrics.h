@@ -29,15 +29,22 @@ QTextOption textOption(Qt::Alignment alignment);
 // Breaks `text` into the lines it is drawn on within `width` twips: at its own line breaks
 // (CR LF, CR, LF) and, with `wrap`, also where a line may break, each line taking as much as
 // fits. A line may break between words (the blanks there are dropped) and, within an e-mail or
-// web address, after its "/", ".", "@" and "-"; numbers written apart by one blank, as in
-// "(85) 3333-4444", are one number. A word, number or part of an address that is wider than
-// `width` on a line of its own is split between its letters. A line that fits is kept as it
-// stands.
+// web address, after its "/", ".", "@" and "-". A phone number written with one inner blank,
+// "(85) 3333-4444", and an amount with its D/C mark, "1.234,56 C", are one number each; any
+// other blank between numbers is a place to break. A word, number or part of an address that
+// is wider than `width` on a line of its own is split between its letters. A line that fits is
+// kept as it stands.
 QStringList breakLines(const QFont& font, const QString& text, double width, bool wrap);
+
+// Breaks one line of text as breakLines does with `wrap`, its first line having `first` twips
+// (the rest of a line already begun) and the others `width`. When not even the first word
+// fits the rest of the begun line, the first line is empty and the text starts on the next.
+QStringList breakLine(const QFont& font, const QString& line, double first, double width);
 
 // The widest of the parts that breakLines splits only when one alone is wider than its width
 // (words, numbers, parts of addresses), measured text after text in one font: the width a field
-// needs so that nothing of those texts is split. A number is a word with a digit in it.
+// needs so that nothing of those texts is split. A number is a word with a digit in it, or one
+// of the two numbers of two words above.
 class UnbreakableWidths {
  public:
   explicit UnbreakableWidths(const QFont& font);

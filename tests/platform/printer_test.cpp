@@ -3,6 +3,8 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include "platform/printer.h"
 #include "platform/report/textmetrics.h"
 #include "tests/support/files.h"
@@ -41,6 +43,70 @@ TEST(PrinterService, PrintsLinesAndKeepsTheCurrentPosition) {
   EXPECT_EQ(recording.begun, 1);
   EXPECT_EQ(recording.sent, 1);
   EXPECT_EQ(recording.discarded, 0);
+}
+
+// A line wider than the printable width from where it starts goes on, on the next lines: cut
+// at a blank, a word wider than the page between its letters, every character on the paper.
+// A line that fits, and a rule of dashes or underscores, stays as it is.
+TEST(PrinterService, ALineWiderThanThePageGoesOnOnTheNextLines) {
+  const QString title =
+      "Reunião trimestral de planejamento com os fornecedores de materiais de construção e os "
+      "representantes comerciais das regiões Norte e Nordeste";
+  const QString word = QString(120, 'W');
+  // A word that fits a line of its own, not the rest of one that holds "Local: ".
+  const QString narrow = QString(static_cast<int>(10700 / printer::Printer().textWidth("i")), 'i');
+  const struct {
+    const char* what;
+    QString before;  // printed first, on the same line
+    QString text;
+    int lines;  // how many lines the text takes; 0: more than one
+  } cases[] = {
+      {"fits", "", "Data: 07/05/2024", 1},
+      {"fits after what is on the line", "Data: ", "07/05/2024", 1},
+      {"a long title", "", "Título do compromisso: " + title, 0},
+      {"a long title after what is on the line", "Título do compromisso: ", title, 0},
+      {"a word wider than the page", "", word, 0},
+      {"a word that does not fit the rest of the line", "Local: ", narrow, 2},
+      {"a rule of dashes", "", QString(200, '-'), 1},
+      {"a rule of underscores", "", QString(200, '_'), 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    RecordingPrinter recording;
+    printer::Printer p;
+    p.printInline(c.before);
+    p.print(c.text);
+    p.print("fim");
+    p.endDoc();
+    const QStringList lines = recording.lines();
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines.last(), "fim");
+    const QStringList printed = lines.mid(0, lines.size() - 1);
+    if (c.lines > 0) {
+      EXPECT_EQ(printed.size(), c.lines);
+    } else {
+      EXPECT_GT(printed.size(), 1);
+    }
+    const bool rule = c.text.count('-') + c.text.count('_') == c.text.size();
+    if (rule) {
+      EXPECT_EQ(printed, QStringList{c.text});
+      continue;
+    }
+    QString all = c.before + c.text;
+    EXPECT_EQ(printed.join("").remove(' '), all.remove(' '));
+    if (printed.size() == 1) {
+      EXPECT_EQ(printed[0], c.before + c.text) << "a line that fits is left as it is";
+    }
+    for (const RecordingPrinter::Text& text : recording.texts) {
+      EXPECT_LE(text.x + p.textWidth(text.text), 10800) << text.text.toStdString();
+      EXPECT_FALSE(text.text.startsWith(' ') && text.x == 0) << text.text.toStdString();
+    }
+    if (!c.text.contains(title)) continue;
+    for (const QString& whole : title.split(' '))
+      EXPECT_TRUE(std::any_of(printed.begin(), printed.end(), [&](const QString& line) {
+        return line.split(' ').contains(whole);
+      })) << whole.toStdString();
+  }
 }
 
 TEST(PrinterService, StartsANewPageBeforeALineWouldPassTheBottom) {

@@ -69,6 +69,20 @@ Definition definition(int rows) {
   return d;
 }
 
+// The report of definition(), its detail fields bordered cells of one table row that wrap
+// and grow together, 120 twips of padding and border in all.
+Definition borderedRows(int rows) {
+  Definition d = definition(rows);
+  d.detail.canGrow = true;
+  d.detail.growTogether = true;
+  for (Field& f : d.detail.fields) {
+    f.wrap = true;
+    f.padding = 45;
+    f.borderWidth = 15;
+  }
+  return d;
+}
+
 QStringList texts(const QList<const TextBox*>& boxes) {
   QStringList result;
   for (const TextBox* box : boxes) result << box->text;
@@ -180,8 +194,9 @@ TEST(ReportLayout, AWrappingFieldGrowsItsSectionAndPushesWhatIsBelow) {
 }
 
 // A wrapping field breaks its text between words, dropping the blanks at the break, and an
-// e-mail or web address also after its separators; numbers written apart by one blank stay
-// together. Its text is always drawn at the field's size: a part too wide for the field on a
+// e-mail or web address also after its separators; a phone number written with one inner
+// blank and an amount with its D/C mark stay together, any other numbers apart are words of
+// their own. Its text is always drawn at the field's size: a part too wide for the field on a
 // line of its own is split between its letters.
 TEST(ReportLayout, AWrappingFieldBreaksBetweenWordsAndWithinAddresses) {
   const QString longText =
@@ -206,6 +221,14 @@ TEST(ReportLayout, AWrappingFieldBreaksBetweenWordsAndWithinAddresses) {
        wide("1.234.567,89"),
        {"Pago", "1.234.567,89", "hoje"}},
       {"a phone number", "Tel. (85) 3333-4444", wide("(85) 3333-4444"), {"Tel.", "(85) 3333-4444"}},
+      {"an amount with its mark",
+       "Saldo 1.234.567.890,12 C",
+       wide("1.234.567.890,12 C"),
+       {"Saldo", "1.234.567.890,12 C"}},
+      {"numbers apart",
+       "Parcelas 1 2 3 4 5 6 7 8",
+       wide("Parcelas 1 2"),
+       {"Parcelas 1 2", "3 4 5 6 7 8"}},
       {"an e-mail",
        email,
        wide("fornecedorinternacional.com."),
@@ -243,7 +266,7 @@ TEST(ReportLayout, AWrappingFieldBreaksBetweenWordsAndWithinAddresses) {
 }
 
 // What a field needs so that nothing in it is split: its widest word, number or part of an
-// address, and its widest number alone.
+// address, and its widest number alone. Numbers apart in a text are each a number of their own.
 TEST(ReportLayout, TheWidestUnbrokenPartsOfTexts) {
   const QFont font = arial(10);
   report::UnbreakableWidths widths(font);
@@ -251,8 +274,117 @@ TEST(ReportLayout, TheWidestUnbrokenPartsOfTexts) {
   EXPECT_DOUBLE_EQ(widths.widest(), report::textWidth(font, "1.234.567,89"));
   widths.add("Tel. (85) 3333-4444");
   widths.add("contato.comercial@fornecedorinternacional.com.br\nParalelepipedal");
+  widths.add("Parcelas 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24");
   EXPECT_DOUBLE_EQ(widths.widest(), report::textWidth(font, "fornecedorinternacional."));
   EXPECT_DOUBLE_EQ(widths.widestNumber(), report::textWidth(font, "(85) 3333-4444"));
+  widths.add("Saldo 1.234.567.890,12 C");
+  EXPECT_DOUBLE_EQ(widths.widestNumber(), report::textWidth(font, "1.234.567.890,12 C"));
+}
+
+// A row of bordered cells, the second of three, whose cell "b" holds `count` lines. A row that
+// fits the rest of the page stays there; one that fits only a fresh page moves there whole; a
+// taller one starts where it is and goes on, on the next pages, under the page header: its
+// cells are cut between lines and go on together, side by side, and no line is lost. The row
+// after it follows the tall row's end.
+TEST(ReportLayout, ARowTallerThanThePageGoesOnOnTheNextPages) {
+  constexpr int kBodyTop = 1134 + 1000;
+  constexpr int kBodyBottom = 16838 - 1134 - 400;
+  constexpr int kEdges = 2 * (45 + 15);
+  const double line = report::lineHeight(arial(10));
+  const int restOfPage = kBodyBottom - kBodyTop - 600;  // below the first row
+  const struct {
+    const char* what;
+    int count;
+    int firstPage;  // where the row starts, counted from 0
+    int pages;
+  } cases[] = {
+      {"fits the rest of the page", 10, 0, 1},
+      {"fits a fresh page", static_cast<int>((restOfPage + 600 - kEdges) / line), 1, 3},
+      {"taller than a page", 150, 0, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QStringList sentences;
+    for (int i = 1; i <= c.count; ++i) sentences << QStringLiteral("frase %1").arg(i);
+    const QString tall = sentences.join('\n');
+    Definition d = borderedRows(3);
+    d.value = [&](const QString& dataField, int row) {
+      if (dataField == "0") return QString::number(row);
+      return row == 2 ? tall : QStringLiteral("linha %1").arg(row);
+    };
+    const Document document = report::layOut(d);
+    ASSERT_EQ(document.pages.size(), c.pages);
+
+    QStringList printed;
+    int piecesOnPage = 0;
+    const TextBox* end = nullptr;   // the tall row's last piece
+    const TextBox* next = nullptr;  // the row after it
+    int endPage = -1;
+    int nextPage = -1;
+    for (int p = 0; p < c.pages; ++p) {
+      const report::Page& page = document.pages[p];
+      EXPECT_EQ(texts(page.named("titulo")), QStringList{"Título"}) << "page " << p + 1;
+      const QList<const TextBox*> a = page.named("a");
+      const QList<const TextBox*> b = page.named("b");
+      ASSERT_EQ(a.size(), b.size());
+      piecesOnPage = 0;
+      for (qsizetype i = 0; i < b.size(); ++i) {
+        if (b[i]->text == "linha 3") {
+          next = b[i];
+          nextPage = p;
+        }
+        if (b[i]->text != tall) continue;
+        end = b[i];
+        endPage = p;
+        if (printed.isEmpty()) {
+          EXPECT_EQ(p, c.firstPage);
+        }
+        ++piecesOnPage;
+        if (p > c.firstPage) {
+          EXPECT_EQ(b[i]->rect.top(), kBodyTop) << "page " << p + 1;
+        }
+        EXPECT_EQ(a[i]->text, "2");
+        EXPECT_EQ(a[i]->rect.top(), b[i]->rect.top()) << "page " << p + 1;
+        EXPECT_EQ(a[i]->rect.height(), b[i]->rect.height()) << "page " << p + 1;
+        EXPECT_LE(b[i]->rect.bottom(), kBodyBottom) << "page " << p + 1;
+        EXPECT_GE(b[i]->rect.height(), std::ceil(b[i]->lines.size() * line) + kEdges);
+        printed << b[i]->lines;
+      }
+      EXPECT_LE(piecesOnPage, 1) << "page " << p + 1;
+    }
+    EXPECT_EQ(printed, sentences);
+    ASSERT_TRUE(end && next);
+    if (nextPage == endPage) {
+      EXPECT_EQ(next->rect.top(), end->rect.bottom() + 1);
+    } else {
+      EXPECT_EQ(nextPage, endPage + 1);
+      EXPECT_EQ(next->rect.top(), kBodyTop);
+    }
+  }
+}
+
+// A tall row whose large text has not one line of room left on the page, though the small text
+// beside it has, starts on the next page rather than losing its lines at this page's foot.
+TEST(ReportLayout, ATallRowWithNoRoomForItsLargeTextStartsOnTheNextPage) {
+  constexpr int kBody = 1310;  // one line of 30 points in its box, not two
+  Definition d = borderedRows(2);
+  d.pageHeader.height = 16838 - 2 * 1134 - 400 - kBody;
+  d.detail.fields[1].font = arial(30);
+  QStringList sentences;
+  for (int i = 1; i <= 5; ++i) sentences << QStringLiteral("frase %1").arg(i);
+  d.value = [&](const QString& dataField, int row) {
+    if (dataField == "0") return QString::number(row);
+    return row == 1 ? QStringLiteral("linha") : sentences.join('\n');
+  };
+  const Document document = report::layOut(d);
+  QStringList printed;
+  for (const report::Page& page : document.pages)
+    for (const TextBox* b : page.named("b")) {
+      if (b->text == "linha") continue;
+      EXPECT_GE(b->rect.height(), std::ceil(b->lines.size() * report::lineHeight(b->font)) + 120);
+      printed << b->lines;
+    }
+  EXPECT_EQ(printed, sentences);
 }
 
 TEST(ReportLayout, ADefinitionThatCannotBeLaidOutFailsWithItsCode) {

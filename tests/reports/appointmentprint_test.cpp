@@ -1,5 +1,7 @@
 // The appointment list print of the agenda and the appointments report view, as the printer
 // service receives it.
+#include <QRegularExpression>
+
 #include "app/registers/frmcompromisso.h"
 #include "app/reports/appointmentreports.h"
 #include "app/reports/frmretcompromisso.h"
@@ -60,6 +62,37 @@ TEST_F(AppointmentPrintTest, PrintsTheHeadingARuleAndFiveTrimmedLinesPerRow) {
     EXPECT_LE(text.x + report::textWidth(QFont("Arial", 10), text.text), 10800.5);
   EXPECT_EQ(recording.sent, 1);
   EXPECT_EQ(lista(w)->selectedItem().index(), 2) << "the last row printed stays selected";
+  EXPECT_EQ(boxes.count(), 0);
+}
+
+// A title of 149 characters and a long place go on, on the lines below their own, every word
+// whole and within the printable width; the rules and the short lines stay as they were.
+TEST_F(AppointmentPrintTest, LongLinesGoOnOnTheNextLinesWithinThePage) {
+  const QString title =
+      "Reunião trimestral de planejamento com os fornecedores de materiais de construção e os "
+      "representantes comerciais das regiões Norte e Nordeste do país";
+  const QString place = "Auditório do Centro de Convenções, Avenida Washington Soares, 999, "
+                        "Edson Queiroz, Fortaleza, Ceará";
+  compromisso("2024/05/10", title, "09:00", place);
+  frmcompromisso& w = agenda();
+  clicarBotao(w, "imprimir");
+
+  const QString dashes = rule();
+  const QStringList lines = recording.lines();
+  const qsizetype titleAt = lines.indexOf("Data: 10/05/2024") + 2;
+  const qsizetype placeAt = lines.indexOf(QRegularExpression("^Local do compromisso: .*"));
+  ASSERT_GT(placeAt, titleAt + 1) << "the title takes more than one line";
+  EXPECT_EQ(lines.mid(titleAt, placeAt - titleAt).join(' '), "Título do compromisso: " + title);
+  const qsizetype statusAt = lines.indexOf("Estatus: 3 dias");
+  ASSERT_GT(statusAt, placeAt + 1) << "the place takes more than one line";
+  EXPECT_EQ(lines.mid(placeAt, statusAt - placeAt).join(' '), "Local do compromisso: " + place);
+  EXPECT_EQ(lines.mid(0, titleAt), QStringList({"LISTA DE COMPROMISSO", "",
+                                                "Exibindo todos os compromissos", "", dashes,
+                                                "Data: 10/05/2024", "Hora: 09:00"}));
+  EXPECT_EQ(lines.mid(statusAt), QStringList({"Estatus: 3 dias", "", dashes}));
+  for (const RecordingPrinter::Text& text : recording.texts)
+    EXPECT_LE(text.x + report::textWidth(QFont("Arial", 10), text.text), 10800.5);
+  EXPECT_EQ(recording.sent, 1);
   EXPECT_EQ(boxes.count(), 0);
 }
 

@@ -77,6 +77,31 @@ class ReportWindowsPrintTest : public ReportsTest {
     return linesOf;
   }
 
+  // A supplier of Fortaleza with the CNPJ, CEP and phone number of kSupplierNumbers.
+  void supplierOfFortaleza(const QString& name, const QString& address, const QString& email,
+                           const QString& site, const QString& notes) {
+    supplier({name, kSupplierNumbers[0], kSupplierNumbers[1], kSupplierNumbers[2], "CE",
+              "Fortaleza", "Aldeota", address, email, site, notes});
+  }
+  static constexpr const char* kSupplierNumbers[] = {"12.345.678/0001-90", "60000-000",
+                                                     "(85) 3333-4444"};
+
+  // Prints the supplier report from the viewer's "Imprimir Relatório"; returns the viewer's
+  // supplier list.
+  const controls::ListView& printSupplierReport() {
+    reports::retfornecedor();
+    frmrelatorio& viewer = *forms::loadedInstance<frmrelatorio>();
+    QTest::mouseClick(child<controls::Button>(viewer, "cmdimprimir"), Qt::LeftButton);
+    return *child<controls::ListView>(viewer, "lstfornecedores");
+  }
+
+  // The lines of a cell that its height has room for: those that reach the paper.
+  static QStringList drawnLines(const report::TextBox& box) {
+    const int inside = box.rect.height() - 2 * (box.padding + box.borderWidth);
+    const auto room = static_cast<qsizetype>(inside / report::lineHeight(box.font));
+    return box.lines.mid(0, std::min(room, box.lines.size()));
+  }
+
   RecordingPreview preview;
 };
 
@@ -89,20 +114,103 @@ TEST_F(ReportWindowsPrintTest, ANarrowedSupplierListPrintsEveryColumnReadably) {
   for (const char* name : {"Fornecedora de Materiais de Construção do Nordeste Ltda",
                            "Distribuidora Internacional de Ferragens e Parafusos S.A.",
                            "Comercial Atacadista de Tintas e Vernizes Fortaleza"})
-    supplier({name, "12.345.678/0001-90", "60000-000", "(85) 3333-4444", "CE", "Fortaleza",
-              "Aldeota", "Avenida Santos Dumont, 1500, sala 12", email, site,
-              "Entregas às terças e quintas, antes das 10h"});
-  reports::retfornecedor();
-  frmrelatorio& viewer = *forms::loadedInstance<frmrelatorio>();
-  QTest::mouseClick(child<controls::Button>(viewer, "cmdimprimir"), Qt::LeftButton);
+    supplierOfFortaleza(name, "Avenida Santos Dumont, 1500, sala 12", email, site,
+                        "Entregas às terças e quintas, antes das 10h");
+  const controls::ListView& list = printSupplierReport();
   ASSERT_EQ(preview.documents.size(), 1);
 
-  const controls::ListView& list = *child<controls::ListView>(viewer, "lstfornecedores");
   const QHash<QString, QStringList> lines = expectReadableNarrowedList(list);
-  for (const char* number : {"12.345.678/0001-90", "60000-000", "(85) 3333-4444"})
-    EXPECT_EQ(lines.value(number), QStringList{number});
+  for (const char* number : kSupplierNumbers) EXPECT_EQ(lines.value(number), QStringList{number});
   EXPECT_GT(lines.value(email).size(), 1);
   EXPECT_GT(lines.value(site).size(), 1);
+  EXPECT_EQ(boxes.count(), 0);
+}
+
+// Numbers apart in a free text are words of their own: notes that count the instalments one by
+// one take no more room than their widest word, and leave the other columns room enough for
+// every word whole.
+TEST_F(ReportWindowsPrintTest, NumbersApartInAFreeTextTakeNoRoomFromTheOtherColumns) {
+  QStringList instalments{"Parcelas"};
+  for (int i = 1; i <= 24; ++i) instalments << QString::number(i);
+  const struct {
+    const char* name;
+    const char* address;
+    const char* email;
+    const char* site;
+  } suppliers[] = {
+      {"Fornecimento Nacional de Empreendimentos Imobiliários Ltda",
+       "Avenida Desembargador Moreira, 2120, sala 1504",
+       "atendimento.comercial@empreendimentosimobiliarios.com.br",
+       "https://www.empreendimentosimobiliarios.com.br/contato"},
+      {"Empreendimentos Comerciais Fornecimento Geral S.A.",
+       "Rua Visconde de Mauá, 1300, bloco B", "comercial@fornecimentogeralbrasil.com.br",
+       "https://www.fornecimentogeralbrasil.com.br"},
+      {"Construtora Empreendimentos do Nordeste Ltda",
+       "Avenida Santos Dumont, 3131, conjunto 708",
+       "contato@construtoraempreendimentosnordeste.com.br",
+       "https://www.construtoraempreendimentosnordeste.com.br"},
+      {"Distribuidora de Fornecimento Industrial Ltda",
+       "Rua Barão de Studart, 2360, loja 4", "vendas@distribuidorafornecimento.com.br",
+       "https://www.distribuidorafornecimento.com.br"},
+  };
+  for (const auto& s : suppliers)
+    supplierOfFortaleza(s.name, s.address, s.email, s.site,
+                        s.name == suppliers[0].name ? instalments.join(' ') : "Entregas às terças");
+  const controls::ListView& list = printSupplierReport();
+  ASSERT_EQ(preview.documents.size(), 1);
+
+  const QHash<QString, QStringList> lines = expectReadableNarrowedList(list);
+  EXPECT_GT(lines.value(instalments.join(' ')).size(), 1);
+  for (const char* number : kSupplierNumbers) EXPECT_EQ(lines.value(number), QStringList{number});
+  EXPECT_EQ(boxes.count(), 0);
+}
+
+// A supplier whose notes hold 3,400 characters prints them whole: the row goes on, on the next
+// pages, under the repeated column headings, every sentence in order, its other cells going on
+// beside it, and the totals follow it on the last page.
+TEST_F(ReportWindowsPrintTest, ARowLongerThanAPageGoesOnUnderTheHeadings) {
+  QStringList sentences;
+  for (int i = 1; i <= 40; ++i)
+    sentences << QStringLiteral("Frase %1: a entrega combinada com o representante "
+                                "segue o contrato assinado em maio.")
+                     .arg(i, 2, 10, QChar('0'));
+  const QString notes = sentences.join(' ');
+  ASSERT_EQ(notes.size(), 3399);
+  supplier({"Acme", " ", " ", " ", " ", " ", " ", " ", " ", " ", notes});
+  supplier({"Zeta", " ", " ", " ", " ", " ", " ", " ", " ", " ", "Curta"});
+  const controls::ListView& list = printSupplierReport();
+  ASSERT_EQ(preview.documents.size(), 1);
+  const report::Document& document = preview.documents.last();
+  ASSERT_GE(document.pages.size(), 2);
+
+  QStringList columns;
+  for (int c = 1; c <= list.columnCount(); ++c)
+    if (list.columnWidth(c) > 0) columns << list.columnText(c);
+  QStringList printed;
+  for (const report::Page& page : document.pages) {
+    SCOPED_TRACE(page.named("rpfRod2")[0]->text.toStdString());
+    QStringList headings;
+    for (const report::TextBox& box : page.texts)
+      if (box.name.startsWith("rpf_Cab(")) headings << box.text;
+    EXPECT_EQ(headings, columns);
+    const int footer = page.lines[0].line.y1();
+    const QList<const report::TextBox*> names = page.named("rpf_Det(1)");
+    for (const report::TextBox& box : page.texts) {
+      if (box.text != notes) continue;
+      EXPECT_LT(box.rect.bottom(), footer);
+      EXPECT_TRUE(std::any_of(names.begin(), names.end(), [&](const report::TextBox* name) {
+        return name->text == "Acme" && name->rect == QRect(name->rect.left(), box.rect.top(),
+                                                           name->rect.width(),
+                                                           box.rect.height());
+      })) << "the supplier's name goes on beside its notes";
+      printed << drawnLines(box);
+    }
+  }
+  EXPECT_EQ(printed.join(' '), notes);
+  const report::Page& last = document.pages.last();
+  ASSERT_EQ(last.named("lblestatus").size(), 1);
+  EXPECT_GT(last.named("lblestatus")[0]->rect.top(), last.named("rpf_Det(1)").last()->rect.top());
+  EXPECT_EQ(last.named("rpf_Det(1)").last()->text, "Zeta");
   EXPECT_EQ(boxes.count(), 0);
 }
 
@@ -111,7 +219,7 @@ TEST_F(ReportWindowsPrintTest, ANarrowedMovementReportSplitsNoWordOrAmount) {
            "Pagamento da conta de energia elétrica do escritório central referente ao mês de "
            "novembro e parte de dezembro",
            "1.234.567,89", "0,00");
-  movement("2026/12/14", "Venda", "0,00", "250,50");
+  movement("2026/12/14", "Venda", "0,00", "1.234.567.890,12");
   reports::showMovementReport(reportsource::MovementPeriod::Day);
   frmmovimento& window = *forms::loadedInstance<frmmovimento>();
   QTest::mouseClick(child<controls::Button>(window, "cmdimprimir"), Qt::LeftButton);
@@ -119,7 +227,8 @@ TEST_F(ReportWindowsPrintTest, ANarrowedMovementReportSplitsNoWordOrAmount) {
 
   const controls::ListView& list = *child<controls::ListView>(window, "lstpagar");
   const QHash<QString, QStringList> lines = expectReadableNarrowedList(list);
-  for (const char* text : {"DESCRIÇÃO", "14/12/2026", "1.234.567,89", "-1.234.567,89 D"})
+  for (const char* text : {"DESCRIÇÃO", "14/12/2026", "1.234.567,89", "-1.234.567,89 D",
+                           "1.234.567.890,12 C"})
     EXPECT_EQ(lines.value(text), QStringList{text});
   EXPECT_GT(lines
                 .value("Pagamento da conta de energia elétrica do escritório central referente "
