@@ -425,33 +425,26 @@ int Connection::update(const QString& table, const FieldValues& fields, const QS
 }
 
 void Connection::readStoredBytes(const std::function<void(const char*, qsizetype)>& sink) {
-  sqlite3* db = handle();
-  execute(QStringLiteral("BEGIN"));
-  try {
-    // The first read of the transaction takes the shared lock, held until its end.
-    query(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-    sqlite3_file* file = nullptr;
-    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK ||
-        !file || !file->pMethods)
-      throw Error(SQLITE_IOERR, engineText(SQLITE_IOERR));
-    sqlite3_int64 size = 0;
-    int rc = file->pMethods->xFileSize(file, &size);
+  Transaction read(*this, Transaction::Mode::Read);
+  // The first read of the transaction takes the shared lock, held until its end.
+  query(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+  sqlite3_file* file = nullptr;
+  if (sqlite3_file_control(handle(), "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK ||
+      !file || !file->pMethods)
+    throw Error(SQLITE_IOERR, engineText(SQLITE_IOERR));
+  sqlite3_int64 size = 0;
+  int rc = file->pMethods->xFileSize(file, &size);
+  if (rc != SQLITE_OK) throw Error(rc, engineText(rc));
+  constexpr int kBlock = 1 << 18;
+  QByteArray block(kBlock, Qt::Uninitialized);
+  for (sqlite3_int64 offset = 0; offset < size;) {
+    const int amount = static_cast<int>(std::min<sqlite3_int64>(kBlock, size - offset));
+    rc = file->pMethods->xRead(file, block.data(), amount, offset);
     if (rc != SQLITE_OK) throw Error(rc, engineText(rc));
-    constexpr int kBlock = 1 << 18;
-    QByteArray block(kBlock, Qt::Uninitialized);
-    for (sqlite3_int64 offset = 0; offset < size;) {
-      const int amount = static_cast<int>(std::min<sqlite3_int64>(kBlock, size - offset));
-      rc = file->pMethods->xRead(file, block.data(), amount, offset);
-      if (rc != SQLITE_OK) throw Error(rc, engineText(rc));
-      sink(block.constData(), amount);
-      offset += amount;
-    }
-  } catch (...) {
-    skipOnError("end the read of a data file's bytes",
-                [this] { execute(QStringLiteral("ROLLBACK")); });
-    throw;
+    sink(block.constData(), amount);
+    offset += amount;
   }
-  execute(QStringLiteral("COMMIT"));
+  read.commit();
 }
 
 ChangeStamp Connection::changeStamp() {
@@ -468,8 +461,9 @@ QString Connection::quoted(const QString& identifier) {
   return QLatin1Char('`') + inner + QLatin1Char('`');
 }
 
-Transaction::Transaction(Connection& connection) : connection_(connection) {
-  connection_.execute(QStringLiteral("BEGIN IMMEDIATE"));
+Transaction::Transaction(Connection& connection, Mode mode) : connection_(connection) {
+  connection_.execute(mode == Mode::Write ? QStringLiteral("BEGIN IMMEDIATE")
+                                          : QStringLiteral("BEGIN"));
 }
 
 Transaction::~Transaction() {

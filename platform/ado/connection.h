@@ -166,10 +166,13 @@ class Connection {
   quint64 opening_ = 0;
 };
 
-// BEGIN IMMEDIATE on construction; COMMIT with commit(); ROLLBACK when destroyed uncommitted.
+// A transaction: BEGIN IMMEDIATE on construction for one that writes (the file is held for
+// writing at once), a plain BEGIN for one that only reads (the engine takes its shared lock at
+// the first read); COMMIT with commit(); ROLLBACK when destroyed uncommitted.
 class Transaction {
  public:
-  explicit Transaction(Connection& connection);
+  enum class Mode { Write, Read };
+  explicit Transaction(Connection& connection, Mode mode = Mode::Write);
   ~Transaction();
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;
