@@ -182,10 +182,14 @@ Place placeOf(const QByteArray& path) {
   return place;
 }
 
-// True when `destination` (resolved) is one of the `protectedFiles` by any path.
-bool isProtected(const QByteArray& destination, const QStringList& protectedFiles) {
+// True when `destination` (resolved) is one of the protected files by any path, or a file the
+// protection knows by what it is.
+bool isProtected(const QByteArray& destination, const Protection& protection) {
   const Place target = placeOf(destination);
-  for (const QString& file : protectedFiles) {
+  if (target.exists && protection.knowsFile && protection.knowsFile(QFile::decodeName(destination)))
+    return true;
+  if (!protection.files) return false;
+  for (const QString& file : protection.files()) {
     const QByteArray path = resolved(file);
     if (path == destination) return true;
     const Place guarded = placeOf(path);
@@ -218,9 +222,12 @@ void giveOwner(int fd, uid_t owner, gid_t group) {
 }  // namespace
 
 FileError error(const QString& what, const QString& path, int errorNumber) {
-  return FileError(QStringLiteral("%1 \"%2\" (%3).")
-                       .arg(what, QDir::toNativeSeparators(path),
-                            systemerrors::describe(errorNumber)));
+  return error(what, path, systemerrors::describe(errorNumber));
+}
+
+FileError error(const QString& what, const QString& path, const QString& reason) {
+  return FileError(
+      QStringLiteral("%1 \"%2\" (%3).").arg(what, QDir::toNativeSeparators(path), reason));
 }
 
 Protection protect(Protection protection) {
@@ -229,16 +236,33 @@ Protection protect(Protection protection) {
 }
 
 bool isTemporaryNameOf(const QString& name, const QString& fileName) {
-  const QByteArray encodedName = encoded(name);
   const QByteArray start = '.' + temporaryStem(encoded(fileName)) + kTemporaryMark;
-  if (encodedName.size() != start.size() + kSuffixLength || !encodedName.startsWith(start))
+  const QByteArray encodedName = encoded(name);
+  return encodedName.size() == start.size() + kSuffixLength && encodedName.startsWith(start) &&
+         isTemporaryName(name);
+}
+
+bool isTemporaryName(const QString& name) {
+  const QByteArray encodedName = encoded(name);
+  const qsizetype mark = encodedName.size() - kSuffixLength - qsizetype(sizeof kTemporaryMark - 1);
+  if (!encodedName.startsWith('.') || mark < 1 ||
+      encodedName.mid(mark, sizeof kTemporaryMark - 1) != kTemporaryMark)
     return false;
-  for (qsizetype i = start.size(); i < encodedName.size(); ++i) {
+  for (qsizetype i = encodedName.size() - kSuffixLength; i < encodedName.size(); ++i) {
     const char c = encodedName.at(i);
     if (!(c >= '0' && c <= '9') && !(c >= 'A' && c <= 'Z') && !(c >= 'a' && c <= 'z'))
       return false;
   }
   return true;
+}
+
+QString notARegularFile(mode_t mode) {
+  if (S_ISDIR(mode)) return systemerrors::describe(EISDIR);
+  if (S_ISCHR(mode) || S_ISBLK(mode))
+    return QStringLiteral("o nome é de um dispositivo, não de um arquivo");
+  if (S_ISFIFO(mode)) return QStringLiteral("o nome é de um pipe (FIFO), não de um arquivo");
+  if (S_ISSOCK(mode)) return QStringLiteral("o nome é de um socket, não de um arquivo");
+  return QStringLiteral("o nome não é de um arquivo comum");
 }
 
 TemporaryFile::TemporaryFile(const QString& target) {
@@ -258,23 +282,26 @@ ReplacingFile::ReplacingFile(const QString& target, Kind kind) : target_(target)
   bool tooManyLinks = false;
   destination_ = resolved(target, &tooManyLinks);
   if (tooManyLinks) fail(cannotWrite(), target, ELOOP);
-  const Protection& protection = installedProtection();
-  if ((kind == Kind::Document || kind == Kind::PrivateDocument) && protection.files &&
-      isProtected(destination_, protection.files()))
-    throw FileError(protection.reason);
-
-  // A folder in place of the file would only fail at the rename, after all the writing; so
-  // would nothing for a file the user may not write, which the rename would replace anyway.
+  // A folder in place of the file would only fail at the rename, after all the writing; a
+  // device, a pipe or a socket would be replaced by a plain file; and nothing would stop the
+  // rename replacing a file the user may not write.
   struct stat existing {};
   const bool exists = ::stat(destination_.constData(), &existing) == 0;
-  if (exists && S_ISDIR(existing.st_mode)) fail(cannotWrite(), target, EISDIR);
+  if (exists && !S_ISREG(existing.st_mode))
+    throw error(cannotWrite(), target, notARegularFile(existing.st_mode));
+  const Protection& protection = installedProtection();
+  const bool document = kind == Kind::Document || kind == Kind::PrivateDocument;
+  if (document && isProtected(destination_, protection)) throw FileError(protection.reason);
+  if (exists && kind == Kind::Document && protection.guardsContent &&
+      protection.guardsContent(QFile::decodeName(destination_)))
+    throw FileError(protection.reason);
   if (exists && ::faccessat(AT_FDCWD, destination_.constData(), W_OK, AT_EACCESS) != 0) {
     const int refused = errno;
     fail(cannotWrite(), target, refused);
   }
 
   createTemporary(kind == Kind::Document ? 0666 : 0600);
-  replaces_ = exists && S_ISREG(existing.st_mode);
+  replaces_ = exists;
   // A data file shared with others stays theirs (before the mode, which a new owner may clear).
   if (kind == Kind::DataFile && replaces_) giveOwner(fd_, existing.st_uid, existing.st_gid);
   if (kind == Kind::ProgramFile)
@@ -299,6 +326,8 @@ void ReplacingFile::createTemporary(mode_t mode) {
   fd_ = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
   if (fd_ >= 0) {
     ::flock(fd_, LOCK_EX | LOCK_NB);
+    if (::access("/proc/self/fd", X_OK) == 0)
+      descriptorPath_ = "/proc/self/fd/" + QByteArray::number(fd_);
     return;
   }
   const int unnamedError = errno;
@@ -336,6 +365,10 @@ ReplacingFile::~ReplacingFile() { discard(); }
 
 QString ReplacingFile::temporaryPath() const { return QFile::decodeName(temporary_); }
 
+QString ReplacingFile::contentPath() const {
+  return QFile::decodeName(temporary_.isEmpty() ? descriptorPath_ : temporary_);
+}
+
 // Removes the temporary name while the file is still held, then lets go of the file.
 void ReplacingFile::discard() {
   if (!committed_ && !temporary_.isEmpty()) ::unlink(temporary_.constData());
@@ -344,10 +377,14 @@ void ReplacingFile::discard() {
   fd_ = -1;
 }
 
-void ReplacingFile::abandon(const QString& what, const QString& path, int error) {
+void ReplacingFile::abandon(const QString& what, const QString& path, int errorNumber) {
+  abandon(error(what, path, errorNumber));
+}
+
+void ReplacingFile::abandon(const FileError& failure) {
   discard();
   finished_ = true;
-  fail(what, path, error);
+  throw failure;
 }
 
 void ReplacingFile::flushBuffer() {
@@ -371,7 +408,8 @@ void ReplacingFile::write(const char* data, qsizetype size) {
 void ReplacingFile::copyFrom(const QString& source) {
   if (finished_) fail(cannotWrite(), target_, EBADF);
   flushBuffer();
-  const int in = ::open(encoded(source).constData(), O_RDONLY | O_CLOEXEC);
+  // Not blocking: opening a pipe would wait for a writer.
+  const int in = ::open(encoded(source).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (in < 0) abandon(cannotRead(), source, errno);
   struct Closer {
     int fd;
@@ -379,7 +417,7 @@ void ReplacingFile::copyFrom(const QString& source) {
   } closer{in};
   struct stat info {};
   if (::fstat(in, &info) != 0) abandon(cannotRead(), source, errno);
-  if (!S_ISREG(info.st_mode)) abandon(cannotRead(), source, EISDIR);
+  if (!S_ISREG(info.st_mode)) abandon(error(cannotRead(), source, notARegularFile(info.st_mode)));
 
   QByteArray block(kBlock, Qt::Uninitialized);
   for (;;) {
@@ -400,17 +438,56 @@ void ReplacingFile::finish() {
   }
   flushBuffer();
   if (::fsync(fd_) != 0) abandon(cannotWrite(), target_, errno);
-  giveName();
+  // Without the process's descriptors to read it through, the content is read by its name.
+  if (descriptorPath_.isEmpty()) giveName();
   finished_ = true;
 }
 
 void ReplacingFile::commit() {
   finish();
+  giveName();
+  descriptorPath_.clear();
   if (::rename(temporary_.constData(), destination_.constData()) != 0)
     abandon(QStringLiteral("não foi possível substituir"), target_, errno);
   committed_ = true;
   syncFolder(folderOf(destination_));
   discard();
+}
+
+SecondName::SecondName(const QString& path) : path_(encoded(path)) {
+  struct stat info {};
+  existed_ = ::lstat(path_.constData(), &info) == 0;
+  if (!existed_) return;
+  for (int tries = 0; tries < kNameTries; ++tries) {
+    const QByteArray name = temporaryNameBeside(path_);
+    if (::link(path_.constData(), name.constData()) != 0) {
+      if (errno == EEXIST) continue;
+      return;
+    }
+    // Held, so that a clean-up of another copy of the program leaves the second name alone.
+    fd_ = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd_ >= 0) ::flock(fd_, LOCK_EX | LOCK_NB);
+    second_ = name;
+    return;
+  }
+}
+
+SecondName::~SecondName() {
+  if (!second_.isEmpty()) ::unlink(second_.constData());
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void SecondName::putBack() {
+  if (!existed_) {
+    if (::unlink(path_.constData()) != 0 && errno != ENOENT)
+      fail(QStringLiteral("não foi possível remover"), QFile::decodeName(path_), errno);
+    return;
+  }
+  if (second_.isEmpty()) return;
+  if (::rename(second_.constData(), path_.constData()) != 0)
+    fail(QStringLiteral("não foi possível substituir"), QFile::decodeName(path_), errno);
+  second_.clear();
+  syncFolder(folderOf(path_));
 }
 
 void writeReplacing(const QString& target, const QByteArray& bytes, Kind kind) {

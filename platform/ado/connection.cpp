@@ -6,6 +6,8 @@
 #include <QFile>
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <sys/stat.h>
 
 #include "platform/ado/derivedkeys.h"
 #include "platform/steps.h"
@@ -53,6 +55,28 @@ bool onlyBlanksAndSemicolons(const char* text) {
     if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != ';') return false;
   }
   return true;
+}
+
+// The system's file layer under a name of its own, that takes a file's path as given. The
+// engine's own follows symbolic links to name a file, and "/proc/self/fd/N" of a file with no
+// name leads to no name that opens.
+int pathAsGiven(sqlite3_vfs*, const char* name, int size, char* out) {
+  const size_t length = std::strlen(name);
+  if (name[0] != '/' || length >= static_cast<size_t>(size)) return SQLITE_CANTOPEN;
+  std::memcpy(out, name, length + 1);
+  return SQLITE_OK;
+}
+
+const char* pathAsGivenLayer() {
+  static const char* const name = [] {
+    static sqlite3_vfs layer = *sqlite3_vfs_find(nullptr);
+    layer.zName = "tesmarin-path-as-given";
+    layer.xFullPathname = pathAsGiven;
+    layer.pNext = nullptr;
+    sqlite3_vfs_register(&layer, 0);
+    return layer.zName;
+  }();
+  return name;
 }
 
 // One prepared statement, finalized when the object goes out of scope.
@@ -260,11 +284,15 @@ std::weak_ordering operator<=>(const OrderedValue& a, const OrderedValue& b) {
 
 Connection::~Connection() { close(); }
 
-void Connection::open(const QString& path, const QString& key) { openHandle(path, key, false); }
+void Connection::open(const QString& path, const QString& key, Links links) {
+  openHandle(path, key, false, links);
+}
 
-void Connection::create(const QString& path, const QString& key) { openHandle(path, key, true); }
+void Connection::create(const QString& path, const QString& key) {
+  openHandle(path, key, true, Links::Follow);
+}
 
-void Connection::openHandle(const QString& path, const QString& key, bool create) {
+void Connection::openHandle(const QString& path, const QString& key, bool create, Links links) {
   close();
   if (path.isEmpty()) throw Error(SQLITE_CANTOPEN, engineText(SQLITE_CANTOPEN));
   // Without a key the engine would read and make files in the clear.
@@ -274,34 +302,40 @@ void Connection::openHandle(const QString& path, const QString& key, bool create
   const QString absolute =
       path.startsWith(QLatin1Char('/')) ? path : QDir::currentPath() + QLatin1Char('/') + path;
   const QByteArray file = QFile::encodeName(QDir::cleanPath(absolute));
+  // A data file is a regular file; the engine would wait for ever on a pipe.
+  struct stat info {};
+  if (::stat(file.constData(), &info) == 0 && !S_ISREG(info.st_mode))
+    throw Error(SQLITE_CANTOPEN, engineText(SQLITE_CANTOPEN));
   if (create) {
-    openKeyed(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, key.toUtf8());
+    openKeyed(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, key.toUtf8(), links);
     return;
   }
   // A file opened before with this password opens with the key derived then.
   const QByteArray salt = derivedkeys::saltOf(file);
   if (const std::optional<QByteArray> rawKey = derivedkeys::keyFor(salt, key)) {
     try {
-      openKeyed(file, SQLITE_OPEN_READWRITE, *rawKey);
+      openKeyed(file, SQLITE_OPEN_READWRITE, *rawKey, links);
       derivedkeys::opened(salt, key, *rawKey);
       return;
     } catch (const Error& e) {
       // Once a derived key has opened a file, one that does not is a password that does not.
       if (e.code() != SQLITE_NOTADB || derivedkeys::proven()) throw;
     }
-    openKeyed(file, SQLITE_OPEN_READWRITE, key.toUtf8());
+    openKeyed(file, SQLITE_OPEN_READWRITE, key.toUtf8(), links);
     // The password opened what its derived key did not: the derivation is not the engine's.
     derivedkeys::disable();
     return;
   }
-  openKeyed(file, SQLITE_OPEN_READWRITE, key.toUtf8());
+  openKeyed(file, SQLITE_OPEN_READWRITE, key.toUtf8(), links);
 }
 
-void Connection::openKeyed(const QByteArray& file, int flags, QByteArray secret) {
+void Connection::openKeyed(const QByteArray& file, int flags, QByteArray secret, Links links) {
   sqlite3* db = nullptr;
   // A connection is used by one thread at a time, so the engine need not lock it on every call
   // (a list load makes millions of them).
-  const int rc = sqlite3_open_v2(file.constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int rc =
+      sqlite3_open_v2(file.constData(), &db, flags | SQLITE_OPEN_NOMUTEX,
+                      links == Links::AsGiven ? pathAsGivenLayer() : nullptr);
   if (rc != SQLITE_OK) {
     std::fill(secret.begin(), secret.end(), '\0');
     const QString description = db ? QString::fromUtf8(sqlite3_errmsg(db)) : engineText(rc);
@@ -425,7 +459,8 @@ int Connection::update(const QString& table, const FieldValues& fields, const QS
 }
 
 void Connection::readStoredBytes(const std::function<void(const char*, qsizetype)>& sink) {
-  Transaction read(*this, Transaction::Mode::Read);
+  std::optional<Transaction> read;
+  if (sqlite3_get_autocommit(handle())) read.emplace(*this, Transaction::Mode::Read);
   // The first read of the transaction takes the shared lock, held until its end.
   query(QStringLiteral("SELECT count(*) FROM sqlite_master"));
   sqlite3_file* file = nullptr;
@@ -444,7 +479,7 @@ void Connection::readStoredBytes(const std::function<void(const char*, qsizetype
     sink(block.constData(), amount);
     offset += amount;
   }
-  read.commit();
+  if (read) read->commit();
 }
 
 ChangeStamp Connection::changeStamp() {
@@ -462,8 +497,11 @@ QString Connection::quoted(const QString& identifier) {
 }
 
 Transaction::Transaction(Connection& connection, Mode mode) : connection_(connection) {
-  connection_.execute(mode == Mode::Write ? QStringLiteral("BEGIN IMMEDIATE")
-                                          : QStringLiteral("BEGIN"));
+  switch (mode) {
+    case Mode::Write: connection_.execute(QStringLiteral("BEGIN IMMEDIATE")); break;
+    case Mode::Read: connection_.execute(QStringLiteral("BEGIN")); break;
+    case Mode::Exclusive: connection_.execute(QStringLiteral("BEGIN EXCLUSIVE")); break;
+  }
 }
 
 Transaction::~Transaction() {

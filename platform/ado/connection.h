@@ -89,6 +89,16 @@ class OrderedValue {
   QByteArray bytes_;
 };
 
+// How a path names the file to open.
+enum class Links {
+  // As the engine names its files: symbolic links followed, so that every connection to one
+  // file, by whatever path, finds the same journal beside it.
+  Follow,
+  // As given, never followed: "/proc/self/fd/N" of a file that has no name yet reaches the
+  // file that descriptor N holds. Only for a file that nobody else opens (one being checked).
+  AsGiven,
+};
+
 // A connection is used by one thread at a time (each thread opens its own).
 class Connection {
  public:
@@ -99,13 +109,14 @@ class Connection {
 
   // Opens an existing data file (a missing file is an error, never created), keys it and
   // proves the key with a first read; a wrong key or a file that is no database fails here, and
-  // so does an empty key (a file without encryption is never read or made). A file that
+  // so does an empty key (a file without encryption is never read or made), and a name that is
+  // not of a regular file (a folder, a device, a pipe that would never answer). A file that
   // another connection holds locked is waited for up to 5 seconds, the first read included.
   // Sets the DELETE journal mode, and registers the CASELESS collation (equality ignoring letter
   // case, accents counting) and the function CONTAINS_CASELESS(text, part) (whether `part`
   // occurs in `text` ignoring letter case in the same way; no character of `part` is a
   // wildcard). A connection already open is closed first.
-  void open(const QString& path, const QString& key);
+  void open(const QString& path, const QString& key, Links links = Links::Follow);
 
   // Opens `path` as open() does, except that a missing file is made as a new, empty database
   // keyed with `key`. Only the making of a new data file uses this.
@@ -144,7 +155,8 @@ class Connection {
   // no other descriptor of it is opened or closed (closing one would drop this process's locks
   // on the file). A writer holding the file is waited for as open() waits; a file still held
   // then fails with SQLITE_BUSY. A journal that a writer which stopped left behind is played
-  // back first, as at any read. Not for use inside a transaction.
+  // back first, as at any read. Inside a transaction of the caller's (an exclusive one), the
+  // bytes are read under that transaction's lock instead.
   void readStoredBytes(const std::function<void(const char*, qsizetype)>& sink);
 
   // The connection's present stamp (see ChangeStamp).
@@ -157,10 +169,10 @@ class Connection {
 
  private:
   sqlite3* handle() const;
-  void openHandle(const QString& path, const QString& key, bool create);
+  void openHandle(const QString& path, const QString& key, bool create, Links links);
   // Opens `file` with `flags`, gives the engine `secret` (a password, or a raw key "x'...'"),
   // and proves it with a first read; wipes `secret`.
-  void openKeyed(const QByteArray& file, int flags, QByteArray secret);
+  void openKeyed(const QByteArray& file, int flags, QByteArray secret, Links links);
 
   sqlite3* db_ = nullptr;
   quint64 opening_ = 0;
@@ -168,10 +180,13 @@ class Connection {
 
 // A transaction: BEGIN IMMEDIATE on construction for one that writes (the file is held for
 // writing at once), a plain BEGIN for one that only reads (the engine takes its shared lock at
-// the first read); COMMIT with commit(); ROLLBACK when destroyed uncommitted.
+// the first read), BEGIN EXCLUSIVE for one that holds the file against every other connection,
+// readers too (a journal that a stopped writer left is played back first; other connections'
+// reads and writes are waited for as open() waits, then it fails with SQLITE_BUSY); COMMIT
+// with commit(); ROLLBACK when destroyed uncommitted.
 class Transaction {
  public:
-  enum class Mode { Write, Read };
+  enum class Mode { Write, Read, Exclusive };
   explicit Transaction(Connection& connection, Mode mode = Mode::Write);
   ~Transaction();
   Transaction(const Transaction&) = delete;

@@ -4,6 +4,7 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <sqlcipher/sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QHash>
@@ -157,8 +158,14 @@ void disable() {
 }
 
 QByteArray saltOf(const QByteArray& path) {
-  const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+  // Not blocking: a pipe would wait for a writer; and only a regular file has a salt.
+  const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return QByteArray();
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return QByteArray();
+  }
   QByteArray salt(kSaltBytes, '\0');
   qsizetype got = 0;
   while (got < kSaltBytes) {

@@ -31,8 +31,8 @@ bool proven();
 // engine's, and passwords are given to the engine from now on.
 void disable();
 
-// The salt of the encrypted file at `path` (its first 16 bytes); empty when it has fewer or
-// cannot be read.
+// The salt of the encrypted file at `path` (its first 16 bytes); empty when it has fewer, is
+// no regular file or cannot be read.
 QByteArray saltOf(const QByteArray& path);
 
 }  // namespace ado::derivedkeys

@@ -11,6 +11,9 @@ bool Error::isConstraint() const { return (code_ & 0xff) == SQLITE_CONSTRAINT; }
 
 bool Error::isRowNotFound() const { return code_ == SQLITE_NOTFOUND; }
 
-bool Error::isBusy() const { return (code_ & 0xff) == SQLITE_BUSY; }
+bool Error::isBusy() const {
+  const int primary = code_ & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
 
 }  // namespace ado

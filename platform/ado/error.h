@@ -23,7 +23,7 @@ class Error : public std::exception {
   bool isConstraint() const;
   // The row that an update or a read expected is not there.
   bool isRowNotFound() const;
-  // Another connection held the file past the wait.
+  // Another connection held the file past the wait (the engine's busy or locked codes).
   bool isBusy() const;
   QString description() const { return description_; }
   const char* what() const noexcept override { return what_.constData(); }

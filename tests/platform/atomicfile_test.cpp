@@ -6,81 +6,25 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cstring>
+
 #include <fcntl.h>
 #include <functional>
-#include <grp.h>
-#include <sched.h>
-#include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/atomicfile.h"
+#include "tests/support/childprocess.h"
 #include "tests/support/files.h"
 #include "tests/support/printers.h"
 
 namespace {
 
 using atomicfile::Kind;
-
-// What a child process reported and how it ended.
-struct ChildRun {
-  QByteArray said;
-  int status = 0;
-};
-
-// Runs `work` in a child process, as the ordinary user "nobody" when the tests run as root
-// and `unprivileged` is asked, and returns what it said (a FileError's description when
-// `work` throws one). The child ends with _exit, unless `work` ends it first.
-ChildRun inChild(const std::function<QByteArray()>& work, bool unprivileged = false) {
-  int channel[2];
-  if (::pipe(channel) != 0) return {};
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(channel[0]);
-    if (unprivileged && ::geteuid() == 0 &&
-        (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
-      ::_exit(2);
-    QByteArray said;
-    try {
-      said = work();
-    } catch (const atomicfile::FileError& error) {
-      said = error.description().toUtf8();
-    }
-    if (::write(channel[1], said.constData(), said.size()) != said.size()) ::_exit(3);
-    ::_exit(0);
-  }
-  ::close(channel[1]);
-  ChildRun run;
-  char block[512];
-  for (ssize_t got; (got = ::read(channel[0], block, sizeof block)) > 0;)
-    run.said.append(block, got);
-  ::close(channel[0]);
-  ::waitpid(child, &run.status, 0);
-  return run;
-}
-
-// Mounts `folder` a second time at `at`, in a mount namespace of the calling process's own
-// (inside a user namespace of its own when it is not the superuser). False when the system
-// allows neither.
-bool mountedAgain(const QString& folder, const QString& at) {
-  const QByteArray uid = QByteArray::number(::geteuid());
-  const QByteArray gid = QByteArray::number(::getegid());
-  if (::unshare(CLONE_NEWNS) != 0) {
-    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
-    const auto put = [](const char* file, const QByteArray& text) {
-      const int fd = ::open(file, O_WRONLY | O_CLOEXEC);
-      const bool written = fd >= 0 && ::write(fd, text.constData(), text.size()) == text.size();
-      if (fd >= 0) ::close(fd);
-      return written;
-    };
-    if (!put("/proc/self/setgroups", "deny") || !put("/proc/self/uid_map", uid + ' ' + uid + " 1") ||
-        !put("/proc/self/gid_map", gid + ' ' + gid + " 1"))
-      return false;
-  }
-  return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-         ::mount(QFile::encodeName(folder).constData(), QFile::encodeName(at).constData(),
-                 nullptr, MS_BIND, nullptr) == 0;
-}
 
 // What a save of a document to `target` said: the refusal, or "gravado".
 QString outcome(const QString& target, Kind kind = Kind::Document) {
@@ -244,7 +188,8 @@ TEST_F(AtomicFileTest, AHardLinkToAProtectedFileIsRefused) {
     ASSERT_EQ(::link(QFile::encodeName(guarded).constData(),
                      QFile::encodeName(path(link)).constData()),
               0);
-  atomicfile::protect({[&] { return QStringList{guarded}; }, "o arquivo é protegido."});
+  atomicfile::protect(atomicfile::Protection::ofFiles(
+      [&] { return QStringList{guarded}; }, "o arquivo é protegido."));
 
   for (const char* link : {"copia.bin", "pasta/dados.bin"}) {
     for (const Kind kind : {Kind::Document, Kind::PrivateDocument})
@@ -264,7 +209,8 @@ TEST_F(AtomicFileTest, AProtectedFileReachedThroughASecondMountIsRefused) {
   const QString guarded = path("dados/dados.bin");
   writeFile(guarded, "dados do programa");
   atomicfile::protect(
-      {[&] { return QStringList{guarded, guarded + "-journal"}; }, "o arquivo é protegido."});
+      atomicfile::Protection::ofFiles([&] { return QStringList{guarded, guarded + "-journal"}; },
+                                      "o arquivo é protegido."));
 
   const ChildRun run = inChild([&] {
     if (!mountedAgain(path("dados"), path("segunda"))) return QByteArray("sem montagem");
@@ -279,8 +225,9 @@ TEST_F(AtomicFileTest, AProtectedFileReachedThroughASecondMountIsRefused) {
   EXPECT_EQ(namesIn(path("dados")), QStringList{"dados.bin"});
 }
 
-// The new content has no name until it is complete: a save killed in the middle of its
-// writing leaves the older file and nothing beside it.
+// The new content has no name until it takes the target's: a save killed in the middle of its
+// writing, or once it is complete and being checked (a backup's copy read back), leaves the
+// older file and nothing beside it.
 TEST_F(AtomicFileTest, ASaveKilledBeforeItsRenameLeavesNothingBehind) {
   // Only a file system that keeps unnamed files can promise this; on others the save falls
   // back to a named temporary file.
@@ -289,15 +236,24 @@ TEST_F(AtomicFileTest, ASaveKilledBeforeItsRenameLeavesNothingBehind) {
   ::close(unnamed);
   const QString target = path("relatorio.html");
   writeFile(target, "o relatório de ontem");
-  const ChildRun run = inChild([&] {
-    atomicfile::ReplacingFile file(target);
-    for (int i = 0; i < 200; ++i) file.write(QByteArray(100000, 'a'));
-    ::kill(::getpid(), SIGKILL);
-    return QByteArray("vivo");
-  });
-  EXPECT_TRUE(WIFSIGNALED(run.status));
-  EXPECT_EQ(contents(target), "o relatório de ontem");
-  EXPECT_EQ(namesIn(dir.path()), QStringList{"relatorio.html"});
+  for (const bool finished : {false, true}) {
+    SCOPED_TRACE(finished ? "killed while checked" : "killed while writing");
+    const ChildRun run = inChild([&] {
+      atomicfile::ReplacingFile file(target);
+      for (int i = 0; i < 200; ++i) file.write(QByteArray(100000, 'a'));
+      if (finished) {
+        file.finish();
+        QFile check(file.contentPath());
+        if (!check.open(QIODevice::ReadOnly) || check.size() != 200 * 100000)
+          return QByteArray("não se lê");
+      }
+      ::kill(::getpid(), SIGKILL);
+      return QByteArray("vivo");
+    });
+    EXPECT_TRUE(WIFSIGNALED(run.status)) << run.said.toStdString();
+    EXPECT_EQ(contents(target), "o relatório de ontem");
+    EXPECT_EQ(namesIn(dir.path()), QStringList{"relatorio.html"});
+  }
 }
 
 TEST_F(AtomicFileTest, CopiesAFileOverAnother) {
@@ -344,6 +300,55 @@ TEST_F(AtomicFileTest, AFailureLeavesTheTargetAndNoTemporaryFile) {
   EXPECT_TRUE(namesIn(path("pasta")).isEmpty());
 }
 
+// A name that leads to anything but a regular file (a device, a pipe, a socket, by a link or
+// not) is refused by every save, which says what the name is: nothing is written and the name
+// keeps its kind. Nor is such a file read as the source of a copy; a pipe is never waited on.
+TEST_F(AtomicFileTest, ANameThatIsNoRegularFileIsNeitherReplacedNorRead) {
+  struct Case {
+    QString target;
+    mode_t type;
+    const char* reason;
+  };
+  QList<Case> cases;
+  ASSERT_EQ(::mkfifo(QFile::encodeName(path("fila")).constData(), 0600), 0);
+  cases.append({path("fila"), S_IFIFO, "o nome é de um pipe (FIFO), não de um arquivo"});
+  ASSERT_EQ(::symlink("fila", QFile::encodeName(path("link para a fila")).constData()), 0);
+  cases.append({path("link para a fila"), S_IFIFO, "o nome é de um pipe (FIFO), não de um arquivo"});
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const QByteArray socketName = QFile::encodeName(path("tomada"));
+  ASSERT_LT(socketName.size(), qsizetype(sizeof address.sun_path));
+  std::memcpy(address.sun_path, socketName.constData(), socketName.size());
+  ASSERT_EQ(::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  cases.append({path("tomada"), S_IFSOCK, "o nome é de um socket, não de um arquivo"});
+  // Only the superuser makes a device node; the system's own "/dev/null" is no test's to risk.
+  if (::mknod(QFile::encodeName(path("nulo")).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+    cases.append({path("nulo"), S_IFCHR, "o nome é de um dispositivo, não de um arquivo"});
+  writeFile(path("velho.txt"), "antigo");
+
+  for (const Case& c : cases) {
+    for (const Kind kind : {Kind::Document, Kind::PrivateDocument, Kind::DataFile})
+      EXPECT_EQ(outcome(c.target, kind),
+                QStringLiteral("não foi possível gravar \"%1\" (%2).").arg(c.target, c.reason));
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(c.target).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & S_IFMT, c.type) << c.target.toStdString();
+    try {
+      atomicfile::copyReplacing(c.target, path("velho.txt"));
+      ADD_FAILURE() << "a copy of " << c.target.toStdString();
+    } catch (const atomicfile::FileError& error) {
+      // A socket cannot even be opened to be read.
+      if (c.type != S_IFSOCK) {
+        EXPECT_EQ(error.description(),
+                  QStringLiteral("não foi possível ler \"%1\" (%2).").arg(c.target, c.reason));
+      }
+    }
+  }
+  ::close(socket);
+  EXPECT_EQ(contents(path("velho.txt")), "antigo");
+}
+
 TEST_F(AtomicFileTest, AFullDiskInTheMiddleOfTheWritingLeavesTheOlderFile) {
   writeFile(path("relatorio.txt"), "o relatório de ontem");
   {
@@ -370,8 +375,6 @@ TEST_F(AtomicFileTest, ANameAsLongAsTheSystemTakesIsSaved) {
     {
       atomicfile::ReplacingFile file(path(name));
       file.write("o relatório");
-      file.finish();
-      EXPECT_TRUE(QFile::exists(file.temporaryPath())) << name.toStdString();
       file.commit();
     }
     EXPECT_EQ(contents(path(name)), "o relatório") << name.toStdString();
@@ -379,19 +382,19 @@ TEST_F(AtomicFileTest, ANameAsLongAsTheSystemTakesIsSaved) {
   EXPECT_EQ(namesIn(dir.path()).size(), 3);
 }
 
-TEST_F(AtomicFileTest, NothingReplacesTheTargetWithoutCommit) {
+// The finished content can be read and checked before it replaces anything, and until then it
+// has no name.
+TEST_F(AtomicFileTest, NothingReplacesTheTargetWithoutCommitAndNothingIsNamedBeforeIt) {
   writeFile(path("dados"), "antigo");
-  QString temporary;
   {
     atomicfile::ReplacingFile file(path("dados"));
     file.write("novo");
     file.finish();
-    temporary = file.temporaryPath();
-    EXPECT_EQ(QFileInfo(temporary).absolutePath(), QFileInfo(path("dados")).absolutePath());
-    EXPECT_EQ(contents(temporary), "novo") << "the finished copy can be checked in place";
+    EXPECT_EQ(contents(file.contentPath()), "novo") << "the finished copy can be checked";
+    EXPECT_EQ(namesIn(dir.path()), QStringList{"dados"});
   }
   EXPECT_EQ(contents(path("dados")), "antigo");
-  EXPECT_FALSE(QFile::exists(temporary));
+  EXPECT_EQ(namesIn(dir.path()), QStringList{"dados"});
 }
 
 }  // namespace
