@@ -20,7 +20,9 @@ inline const QString kDataFileName = QStringLiteral("\\dados.tesmobd");
 QString dataFilePath(const QString& arquivo);
 
 // Replaces `conexao` with a newly opened connection to the data file. On failure it shows the
-// error, switches network mode off and leaves `conexao` holding an unopened connection.
+// error, switches network mode off and leaves `conexao` holding an unopened connection; a file
+// that another copy of the program held for writing past the wait is a failure of the moment:
+// it says so and leaves the settings as they are.
 void conectarbd(const QString& arquivo, const QString& senhabd);
 
 // "ativo" puts the window above all ordinary windows, "desativo" makes it ordinary again;
@@ -40,8 +42,9 @@ void autocompletar(int tecla, QComboBox* caixa);
 // the data modules reach it through database::connection().
 std::shared_ptr<ado::Connection> conexao();
 
-// Every data file a successful conectarbd has opened since the program started, as each was
-// named then, the one opened last at the end; empty before the first. Each stays a file of the
+// Every data file a successful conectarbd (or the network window's test) has opened since the
+// program started, as each was named then, the one opened last at the end; empty before the
+// first. Each stays a file of the
 // program for the rest of the run, whatever the network setting says meanwhile: the last one
 // while the connection is closed for a backup or a restore, the earlier ones because another
 // copy of the program may still use them.

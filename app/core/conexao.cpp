@@ -14,12 +14,11 @@ namespace ModfuncBasicas {
 
 namespace {
 std::shared_ptr<ado::Connection> current;
-QStringList opened;  // the last one is the file open now
 }  // namespace
 
 std::shared_ptr<ado::Connection> conexao() { return current; }
 
-QStringList openedDataFiles() { return opened; }
+QStringList openedDataFiles() { return datafile::openedPaths(); }
 
 QString dataFilePath(const QString& arquivo) {
   const QString local = config::read(config::RedeLocal);
@@ -30,21 +29,31 @@ QString dataFilePath(const QString& arquivo) {
 }
 
 void conectarbd(const QString& arquivo, const QString& senhabd) {
+  const QString lead = QStringLiteral("Ocorreu o seguinte erro ao tentar abrir o banco de dados: ");
   QString descricao;
+  QString path;
   try {
     current = std::make_shared<ado::Connection>();
-    const QString path = dataFilePath(arquivo);
+    path = dataFilePath(arquivo);
     datafile::open(*current, path, senhabd);
-    opened.removeAll(path);
-    opened.append(path);
+    datafile::remember(path);
     return;
   } catch (const ado::Error& erro) {
+    // A file that another copy of the program holds while it writes opens once it is done:
+    // the setting stays, and the next call opens the same file again.
+    if (erro.isBusy()) {
+      msgbox::MsgBox(lead + QStringLiteral("outra cópia do programa está gravando no banco de "
+                                           "dados \"%1\"; tente de novo em instantes.")
+                                .arg(QDir::toNativeSeparators(path)),
+                     msgbox::vbCritical, QStringLiteral("Erro"));
+      return;
+    }
     descricao = erro.description();
   } catch (const std::exception& erro) {
     descricao = QString::fromLocal8Bit(erro.what());
   }
   msgbox::MsgBox(
-      QStringLiteral("Ocorreu o seguinte erro ao tentar abrir o banco de dados: ") + descricao +
+      lead + descricao +
           QStringLiteral(" o banco de dados foi definido como local, reinicie o software."),
       msgbox::vbCritical, QStringLiteral("Erro"));
   config::save(config::EmRede, QStringLiteral("0"));

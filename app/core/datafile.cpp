@@ -11,14 +11,13 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
-#include <algorithm>
 #include <cerrno>
-#include <iterator>
 #include <stdexcept>
 
 #include "app/core/ModfuncBasicas.h"
 #include "app/core/config.h"
 #include "platform/ado/connection.h"
+#include "platform/ado/derivedkeys.h"
 #include "platform/atomicfile.h"
 #include "platform/paths.h"
 #include "platform/steps.h"
@@ -87,12 +86,27 @@ void removeUnlessHeld(const QString& path) {
     throw std::runtime_error(systemerrors::describe(errno).toStdString());
 }
 
+// A data file the program has opened: its path as named then, what the file was (device and
+// inode), and the engine's salt at its start (empty when it could not be read).
+struct OpenedFile {
+  QString path;
+  bool known = false;  // the device and inode were read
+  dev_t device = 0;
+  ino_t inode = 0;
+  QByteArray salt;
+};
+
+QList<OpenedFile>& openedFiles() {
+  static QList<OpenedFile> files;
+  return files;
+}
+
 // The data files the program knows now: every file it has opened since it started (the last
 // one stays open until the next connection, even when the network setting changed meanwhile),
 // the local data file, and the file the network setting names; with the ".anterior" copy of
 // each, and the files the engine keeps beside each of those.
 QStringList knownDataFiles() {
-  QStringList known = ModfuncBasicas::openedDataFiles();
+  QStringList known = openedPaths();
   known << localPath() << ModfuncBasicas::dataFilePath(ModfuncBasicas::kDataFileName);
   known.removeAll(QString());
   known.removeDuplicates();
@@ -102,6 +116,49 @@ QStringList knownDataFiles() {
     for (const QString& copy : {file, previousPath(file)})
       for (const char* companion : kCompanions) files << copy + QLatin1String(companion);
   return files;
+}
+
+// Whether the existing file `path` is a data file the program has opened, by what it is: the
+// same device and inode, and still the same salt (a file that was removed may leave its inode
+// number to a new file of another content).
+bool isOpenedFile(const QString& path) {
+  const QByteArray encodedPath = QFile::encodeName(path);
+  struct stat info {};
+  if (::stat(encodedPath.constData(), &info) != 0) return false;
+  QByteArray salt;
+  bool saltRead = false;
+  for (const OpenedFile& file : openedFiles()) {
+    if (!file.known || file.device != info.st_dev || file.inode != info.st_ino) continue;
+    if (!saltRead) {
+      salt = ado::derivedkeys::saltOf(encodedPath);
+      saltRead = true;
+    }
+    if (salt == file.salt) return true;
+  }
+  return false;
+}
+
+// Whether the existing file `path` holds books: it begins with the salt of a data file the
+// program has opened (a copy of one, or the file itself seen through another file system), or
+// it opens with the database password as a data file of the program. A file that is not made
+// of whole pages of the engine is not tried.
+bool holdsBooks(const QString& path) {
+  const QByteArray encodedPath = QFile::encodeName(path);
+  const QByteArray salt = ado::derivedkeys::saltOf(encodedPath);
+  if (salt.isEmpty()) return false;
+  for (const OpenedFile& file : openedFiles())
+    if (!file.salt.isEmpty() && file.salt == salt) return true;
+  struct stat info {};
+  constexpr off_t kSmallestPage = 512;
+  if (::stat(encodedPath.constData(), &info) != 0 || info.st_size % kSmallestPage != 0)
+    return false;
+  try {
+    ado::Connection connection;
+    datafile::open(connection, path, config::databasePassword());
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
 }
 
 }  // namespace
@@ -180,12 +237,13 @@ bool create(const QString& path, const QString& key, QString* error) {
   return true;
 }
 
-void open(ado::Connection& connection, const QString& path, const QString& key) {
+void open(ado::Connection& connection, const QString& path, const QString& key,
+          ado::Links links) {
   const LocalFileFailure& failure = localFileFailure();
   if (!failure.path.isEmpty() && QDir::cleanPath(path) == failure.path &&
       !QFileInfo::exists(path))
     throw ado::Error(SQLITE_CANTOPEN, failure.reason);
-  connection.open(path, key);
+  connection.open(path, key, links);
   // A file with some of the tables is the program's, even when one is missing: that table's
   // queries fail where they are made.
   if (missingTables(connection).size() == tables().size()) {
@@ -221,23 +279,46 @@ bool ensureLocalDataFile() {
 
 QString previousPath(const QString& dataFile) { return dataFile + QStringLiteral(".anterior"); }
 
+void remember(const QString& path) {
+  QList<OpenedFile>& files = openedFiles();
+  OpenedFile opened{path, false, 0, 0, ado::derivedkeys::saltOf(QFile::encodeName(path))};
+  struct stat info {};
+  if (::stat(QFile::encodeName(path).constData(), &info) == 0) {
+    opened.known = true;
+    opened.device = info.st_dev;
+    opened.inode = info.st_ino;
+  }
+  // A file opened again under the same name moves to the end; a name that now leads to another
+  // file adds that file, and the one it led to before stays known.
+  files.removeIf([&](const OpenedFile& file) {
+    return file.path == path && file.known == opened.known && file.device == opened.device &&
+           file.inode == opened.inode && file.salt == opened.salt;
+  });
+  files.append(opened);
+}
+
+QStringList openedPaths() {
+  QStringList paths;
+  for (const OpenedFile& file : openedFiles()) {
+    paths.removeAll(file.path);
+    paths << file.path;
+  }
+  return paths;
+}
+
 void protectFromSaves() {
-  atomicfile::protect(
-      {knownDataFiles, QStringLiteral("o arquivo escolhido é o banco de dados do software.")});
+  atomicfile::protect({knownDataFiles,
+                       QStringLiteral("o arquivo escolhido é o banco de dados do software."),
+                       isOpenedFile, holdsBooks});
 }
 
 void removeLeftovers(const QString& dataFile) {
   const QString canonical = QFileInfo(dataFile).canonicalFilePath();
   const QFileInfo file(canonical.isEmpty() ? dataFile : canonical);
-  // The making of a data file and the copies of backup and restore give their temporary files
-  // the program's temporary names beside the file (or its ".anterior" copy); the engine may
-  // leave a journal beside them.
-  const QString owners[] = {file.fileName(), previousPath(file.fileName())};
-  const auto temporary = [&](const QString& name) {
-    return std::any_of(std::begin(owners), std::end(owners), [&](const QString& owner) {
-      return atomicfile::isTemporaryNameOf(name, owner);
-    });
-  };
+  // The making of a data file, the copies of backup and restore, and every save give their
+  // temporary files the program's temporary names beside the file they are made for; the
+  // engine may leave a journal beside them.
+  const auto temporary = [](const QString& name) { return atomicfile::isTemporaryName(name); };
   const QDir folder = file.absoluteDir();
   const QStringList names = folder.entryList(QDir::Files | QDir::Hidden);
   const QString journal = QStringLiteral("-journal");

@@ -3,9 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace ado {
-class Connection;
-}
+#include "platform/ado/connection.h"
+
 
 // The data file `dados.tesmobd`: its one schema, the making of a new, empty file, the opening
 // of a data file, and the first local file that the program makes when its folder has none.
@@ -27,8 +26,10 @@ bool create(const QString& path, const QString& key, QString* error = nullptr);
 // (missing, another password, no database at all); SQLITE_NOTADB, "o arquivo não é um banco
 // de dados do software", for one that opens but holds none of the program's tables (an empty
 // file among them), leaving the connection closed; and for the local data file that could not
-// be made at start, while it is still missing, the reason it could not.
-void open(ado::Connection& connection, const QString& path, const QString& key);
+// be made at start, while it is still missing, the reason it could not. `links` as
+// ado::Connection::open takes them.
+void open(ado::Connection& connection, const QString& path, const QString& key,
+          ado::Links links = ado::Links::Follow);
 
 // The tables of the schema that the open data file lacks, by name, in alphabetical order.
 QStringList missingTables(ado::Connection& connection);
@@ -44,22 +45,34 @@ bool ensureLocalDataFile();
 // The copy of `dataFile` that a restore keeps beside it: `dataFile` + ".anterior".
 QString previousPath(const QString& dataFile);
 
+// Records that the data file `path` was opened (by the connection routine or the network
+// window's test): from now on it is one of the data files the program knows, by its path, by
+// what the file is (device and inode, so that it stays known after a rename or when a link
+// leads elsewhere) and by the engine's salt at its start.
+void remember(const QString& path);
+
+// Every data file remembered since the program started, as each was named then, the one
+// remembered last at the end.
+QStringList openedPaths();
+
 // From now on every save to a file the user names (a report, the statistics, a backup, a print
 // to a file) refuses every data file the program knows at that moment, the ".anterior" copy of
 // each, and the files the engine keeps beside any of them ("-journal", "-wal", "-shm"),
 // whichever path leads to them (a link, "..", a hard link, a second mount): every file it has
-// opened since it started (even after the network setting changed), the local data file, and
-// the file the network setting names. The reason given is "o arquivo escolhido é o banco de
-// dados do software."
+// opened since it started (even after the network setting changed, renamed or reached by a
+// link that now leads elsewhere), the local data file, and the file the network setting names.
+// A save that is not a backup also never replaces a file that holds books: one that begins
+// with the salt of a data file the program has opened (a copy, or a view of the file through
+// another file system), or that opens with the database password as a data file. The reason
+// given is "o arquivo escolhido é o banco de dados do software."
 void protectFromSaves();
 
-// Removes the temporary files that an interrupted making of a data file, backup or restore left
-// beside `dataFile` (or beside the file it leads to): its folder's files that carry the
-// program's temporary names for the data file or its ".anterior" copy (atomicfile's mark), and
-// their journals. A temporary file that a running copy of the program holds (locked with
-// flock() while in use) is kept, with its journal. Nothing else is touched: not the data file,
-// its journal, its ".anterior" copy, a file of the user's of any other name, nor the temporary
-// files of other files.
+// Removes the temporary files that an interrupted making of a data file, backup, restore or
+// save left in the folder of `dataFile` (or of the file it leads to): its files that carry the
+// program's temporary mark, for whatever file they were made, and their journals. A temporary
+// file that a running copy of the program holds (locked with flock() while in use) is kept,
+// with its journal. Nothing else is touched: not the data file, its journal, its ".anterior"
+// copy, nor a file of the user's of any other name.
 void removeLeftovers(const QString& dataFile);
 
 }  // namespace datafile

@@ -90,6 +90,9 @@ void frmrede::cmdtestabd_Click() {
     ado::Connection teste;
     conectou = skipOnError("open the chosen data file as a test", [&] {
       datafile::open(teste, ui->txtbd->text(), config::databasePassword());
+      // A file that opens is one of the program's data files from now on, whatever the
+      // setting says afterwards.
+      datafile::remember(ui->txtbd->text());
     });
   }
   if (conectou)

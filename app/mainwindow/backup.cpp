@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,9 +54,11 @@ QString damaged(const QString& path) {
       QStringLiteral("o arquivo \"%1\" está danificado: parte dos dados não pode ser lida."), path);
 }
 
-QString busy(const QString& dataFile) {
-  return naming(QStringLiteral("não foi possível copiar \"%1\" (outra cópia do programa está "
-                               "gravando nele; tente de novo em instantes)."),
+// Another copy of the program held the data file past the wait; `what` is the step refused
+// ("não foi possível copiar").
+QString busy(const QString& what, const QString& dataFile) {
+  return naming(what + QStringLiteral(" \"%1\" (outra cópia do programa está gravando nele; "
+                                      "tente de novo em instantes)."),
                 dataFile);
 }
 
@@ -94,7 +97,7 @@ void appendCommittedContent(atomicfile::ReplacingFile& copy, const QString& data
     source.open(dataFile, key);
     source.readStoredBytes([&copy](const char* bytes, qsizetype size) { copy.write(bytes, size); });
   } catch (const ado::Error& failure) {
-    if (failure.isBusy()) throw FileError(busy(dataFile));
+    if (failure.isBusy()) throw FileError(busy(QStringLiteral("não foi possível copiar"), dataFile));
     if (::access(encoded(dataFile).constData(), R_OK) != 0) {
       const int reason = errno;
       throw atomicfile::error(QStringLiteral("não foi possível ler"), dataFile, reason);
@@ -112,7 +115,7 @@ void copyDataFile(const QString& dataFile, const QString& target, const QString&
   ado::Connection check;
   bool whole = false;
   try {
-    check.open(copy.temporaryPath(), key);
+    check.open(copy.contentPath(), key, ado::Links::AsGiven);
     // The check reads each page once: a page cache of the usual size would only hold memory.
     check.execute(QStringLiteral("PRAGMA cache_size=16"));
     whole = passes(check, QStringLiteral("quick_check"));
@@ -123,6 +126,59 @@ void copyDataFile(const QString& dataFile, const QString& target, const QString&
   copy.commit();
 }
 
+// The data file that a restore replaces, held with the engine's exclusive lock from before its
+// ".anterior" copy is made until the restored file has taken its name: a copy of the program
+// writing it is waited for as every write waits, and a journal that a copy which stopped while
+// writing left is played back first, so the kept copy is whole by itself and no other copy's
+// write lands in the file being replaced. A file that does not open with the key as a database
+// (damaged, another password, no database) is held by nobody and replaced as it is.
+class HeldDataFile {
+ public:
+  HeldDataFile(const QString& path, const QString& key) : path_(path) {
+    const QString refused = QStringLiteral("não foi possível substituir");
+    try {
+      connection_.open(path, key);
+    } catch (const ado::Error& failure) {
+      if (failure.isBusy()) throw FileError(busy(refused, path));
+      return;
+    }
+    try {
+      exclusive_.emplace(connection_, ado::Transaction::Mode::Exclusive);
+    } catch (const ado::Error& failure) {
+      if (failure.isBusy()) throw FileError(busy(refused, path));
+      throw atomicfile::error(refused, path, failure.description());
+    }
+  }
+
+  ~HeldDataFile() {
+    exclusive_.reset();
+    connection_.close();
+  }
+
+  bool held() const { return exclusive_.has_value(); }
+
+  // Appends the file's content to `copy`: through the engine's own handle while it is held,
+  // since opening and closing another descriptor of the file would drop this process's locks.
+  void copyTo(atomicfile::ReplacingFile& copy) {
+    if (!held()) {
+      copy.copyFrom(path_);
+      return;
+    }
+    try {
+      connection_.readStoredBytes(
+          [&copy](const char* bytes, qsizetype size) { copy.write(bytes, size); });
+    } catch (const ado::Error& failure) {
+      throw atomicfile::error(QStringLiteral("não foi possível ler"), path_,
+                              failure.description());
+    }
+  }
+
+ private:
+  QString path_;
+  ado::Connection connection_;
+  std::optional<ado::Transaction> exclusive_;
+};
+
 void showError(const QString& description) {
   msgbox::MsgBox(QStringLiteral("Ocorreu o seguinte erro: ") + description, msgbox::vbCritical,
                  QStringLiteral("Erro"));
@@ -130,12 +186,13 @@ void showError(const QString& description) {
 
 }  // namespace
 
-void checkDataFile(const QString& path, const QString& key, const QString& shownName) {
+void checkDataFile(const QString& path, const QString& key, const QString& shownName,
+                   ado::Links links) {
   // A backup must be whole: every table of a data file is there.
   ado::Connection connection;
   bool complete = false;
   try {
-    datafile::open(connection, path, key);
+    datafile::open(connection, path, key, links);
     complete = datafile::missingTables(connection).isEmpty();
   } catch (const std::exception&) {
   }
@@ -144,42 +201,49 @@ void checkDataFile(const QString& path, const QString& key, const QString& shown
 }
 
 void replaceDataFile(const QString& chosen, const QString& dataFile, const QString& key) {
-  // The copy lies complete under a temporary name until it is checked and renamed into place;
-  // on any failure it is removed.
+  // The copy has no name until it is checked and renamed into place; on any failure it goes.
   atomicfile::ReplacingFile copy(dataFile, atomicfile::Kind::DataFile);
   copy.copyFrom(chosen);
   copy.finish();
-  checkDataFile(copy.temporaryPath(), key, chosen);
+  checkDataFile(copy.contentPath(), key, chosen, ado::Links::AsGiven);
 
-  // Keep the file being replaced, with the journal that belongs to it: a journal left beside
-  // the restored file would be played back into it and spoil it.
+  HeldDataFile held(dataFile, key);
   const QString previous = datafile::previousPath(dataFile);
+  std::optional<atomicfile::ReplacingFile> kept;
+  if (exists(dataFile)) {
+    kept.emplace(previous, atomicfile::Kind::DataFile);
+    // A new kept copy belongs to whom the file it keeps belonged, and is open to whoever that
+    // file was open to.
+    struct stat keptFile {};
+    if (::stat(encoded(dataFile).constData(), &keptFile) == 0) {
+      kept->setOwnerIfNew(keptFile.st_uid, keptFile.st_gid);
+      kept->setModeIfNew(keptFile.st_mode);
+    }
+    held.copyTo(*kept);
+    kept->finish();
+  }
+
+  // Every step from here may have to be undone: the earlier kept copy stays whole until the
+  // restored file has its name. A journal beside the kept copy would be played back into it.
+  // The journal of a held file has been played back; one beside a file that does not open
+  // belongs to nobody living, and would spoil the restored file: it goes aside with the file.
   const QString journal = dataFile + QStringLiteral("-journal");
   const QString previousJournal = previous + QStringLiteral("-journal");
+  atomicfile::SecondName earlier(previous);
   bool journalMoved = false;
   try {
-    if (exists(dataFile)) {
-      atomicfile::ReplacingFile kept(previous, atomicfile::Kind::DataFile);
-      // A new kept copy belongs to whom the file it keeps belonged, and is open to whoever
-      // that file was open to.
-      struct stat keptFile {};
-      if (::stat(encoded(dataFile).constData(), &keptFile) == 0) {
-        kept.setOwnerIfNew(keptFile.st_uid, keptFile.st_gid);
-        kept.setModeIfNew(keptFile.st_mode);
-      }
-      kept.copyFrom(dataFile);
-      kept.commit();
-    }
-    if (exists(journal)) {
+    if (exists(previousJournal) && ::unlink(encoded(previousJournal).constData()) != 0)
+      throw atomicfile::error(QStringLiteral("não foi possível remover"), previousJournal, errno);
+    if (kept) kept->commit();
+    if (!held.held() && exists(journal)) {
       if (::rename(encoded(journal).constData(), encoded(previousJournal).constData()) != 0)
         throw atomicfile::error(QStringLiteral("não foi possível mover"), journal, errno);
       journalMoved = true;
-    } else if (exists(previousJournal)) {
-      ::unlink(encoded(previousJournal).constData());
     }
     copy.commit();
   } catch (const FileError&) {
     if (journalMoved) ::rename(encoded(previousJournal).constData(), encoded(journal).constData());
+    if (kept) skipOnError("put the earlier kept copy back", [&] { earlier.putBack(); });
     throw;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "platform/ado/connection.h"
 #include "platform/atomicfile.h"
 
 namespace controls {
@@ -29,16 +30,22 @@ void makeBackup(controls::CommonDialog& dialogo);
 // "Restaurar Backup": asks for the backup with the open dialog, checks that it is a data file
 // that opens with the database password and reads back whole, and puts a copy of it in place
 // of the data file, keeping the replaced file beside it (".anterior"). Then the lists are
-// reloaded.
+// reloaded. Another copy of the program that still has the replaced file open fails at its
+// next write (the engine refuses writes to a file that has lost its name), never writing into
+// a file that nobody will read again.
 void restoreBackup(controls::CommonDialog& dialogo);
 
 // Checks that `path` opens with `key` as a data file of the program and that every page of it
 // reads back whole. Throws FileError naming `shownName`, the file the user chose.
-void checkDataFile(const QString& path, const QString& key, const QString& shownName);
+void checkDataFile(const QString& path, const QString& key, const QString& shownName,
+                   ado::Links links = ado::Links::Follow);
 
 // Puts a copy of `chosen` in place of `dataFile` after checking the copy with `key`. The replaced
-// file is kept as `dataFile` + ".anterior" (with its journal, when it had one). On any failure
-// `dataFile` stays as it was and the temporary copy is removed. Throws FileError.
+// file is kept as `dataFile` + ".anterior", copied while the data file is held with the engine's
+// exclusive lock (see the restore): a whole data file by itself. A data file that another copy
+// of the program holds past the wait is not replaced ("outra cópia do programa está gravando
+// nele"). On any failure `dataFile` and an earlier ".anterior" copy stay as they were and the
+// new copies are removed. Throws FileError.
 void replaceDataFile(const QString& chosen, const QString& dataFile, const QString& key);
 
 }  // namespace backup

@@ -213,15 +213,13 @@ TEST(DataFile, AFirstDataFileThatCannotBeMadeIsExplainedByTheConnection) {
                                       QFileDevice::ExeOwner);
 }
 
-// The temporary file that a restore's copy onto `target` leaves when the program dies before
-// its rename: the name the program gives it, held by nobody.
-QString leftOverOfARestore(const QString& target) {
+// The temporary file that a copy onto `target` leaves when the program dies before its rename
+// on a file system without unnamed files: the name the program gives it, held by nobody.
+QString leftOverOfACopy(const QString& target) {
   QString name;
   {
-    atomicfile::ReplacingFile copy(target, atomicfile::Kind::DataFile);
-    copy.write("x");
-    copy.finish();
-    name = copy.temporaryPath();
+    const atomicfile::TemporaryFile copy(target);
+    name = copy.path();
   }
   writeFile(name, "x");
   return name;
@@ -251,10 +249,10 @@ QStringList leftOversOfAnInterruptedMaking(const QString& path) {
   return appeared;
 }
 
-// What an interrupted first start, backup or restore left beside the data file in use goes at
-// the next start, with its journal; those files carry a mark of the program's own. No other
-// file goes: not a user's file of a like name (a backup saved as ".Comum.tesmobd.backup"), not
-// a temporary file of another name, and nothing in another folder.
+// What an interrupted first start, backup, restore or save left in the folder of the data file
+// in use goes at the next start, with its journal, whatever file it was made for; those files
+// carry a mark of the program's own. No other file goes: not a user's file of a like name (a
+// backup saved as ".Comum.tesmobd.backup"), and nothing in another folder.
 TEST(DataFile, StartRemovesLeftOverTemporaryCopiesBesideTheDataFileInUse) {
   TempProgramFolders folders;
   const QString shared = folders.path(QStringLiteral("rede"));
@@ -264,8 +262,11 @@ TEST(DataFile, StartRemovesLeftOverTemporaryCopiesBesideTheDataFileInUse) {
   ASSERT_FALSE(making.isEmpty());
   ASSERT_TRUE(datafile::create(dataFile, password()));
   config::save(config::RedeLocal, dataFile);
-  const QString restore = leftOverOfARestore(datafile::previousPath(dataFile));
+  const QString restore = leftOverOfACopy(datafile::previousPath(dataFile));
   writeFile(restore + "-journal", "x");
+  const QString backup = leftOverOfACopy(shared + "/.backup de sexta.tesmobd");
+  writeFile(backup + "-journal", "x");
+  const QString report = leftOverOfACopy(shared + "/relatório.txt");
   const QStringList kept = {"Comum.tesmobd",
                             "Comum.tesmobd-journal",
                             "Comum.tesmobd.anterior",
@@ -274,11 +275,12 @@ TEST(DataFile, StartRemovesLeftOverTemporaryCopiesBesideTheDataFileInUse) {
                             ".Comum.tesmobd.a1B2c3",
                             ".Comum.tesmobd.a1B2c3-journal",
                             ".Comum.tesmobd.notas",
-                            QFileInfo(leftOverOfARestore(shared + "/outro.tesmobd")).fileName(),
+                            ".Comum.tesmobd~tesmarin-temp-abc",
+                            "Comum.tesmobd~tesmarin-temp-Ab3dE9xQ",
                             "dados.tesmobd"};
   for (const QString& name : kept.mid(1)) writeFile(shared + QLatin1Char('/') + name, "x");
   QDir().mkpath(shared + QStringLiteral("/.Comum.tesmobd.pasta1"));
-  const QString local = leftOverOfARestore(datafile::localPath());
+  const QString local = leftOverOfACopy(datafile::localPath());
 
   prepareDataFile();
 
@@ -296,12 +298,9 @@ TEST(DataFile, StartKeepsTheTemporaryCopiesOfARunningCopy) {
   TempProgramFolders folders;
   ASSERT_TRUE(datafile::ensureLocalDataFile());
   const QString dataFile = datafile::localPath();
-  const QByteArray restored = contents(dataFile);
-  const QString stale = leftOverOfARestore(dataFile);
-  atomicfile::ReplacingFile restoring(dataFile, atomicfile::Kind::DataFile);
-  restoring.copyFrom(dataFile);
-  restoring.finish();
-  const QString live = restoring.temporaryPath();
+  const QString stale = leftOverOfACopy(dataFile);
+  const atomicfile::TemporaryFile making(dataFile);
+  const QString live = making.path();
   for (const QString& file : {live + "-journal", stale + "-journal"}) writeFile(file, "x");
 
   prepareDataFile();
@@ -310,8 +309,6 @@ TEST(DataFile, StartKeepsTheTemporaryCopiesOfARunningCopy) {
   EXPECT_TRUE(QFile::exists(live + "-journal"));
   EXPECT_FALSE(QFile::exists(stale));
   EXPECT_FALSE(QFile::exists(stale + "-journal"));
-  restoring.commit();
-  EXPECT_EQ(contents(dataFile), restored);
 }
 
 // Every start makes the program's own folders open to their owner only, whatever they were
@@ -414,6 +411,53 @@ TEST(Conexao, FailureShowsTheEngineTextSwitchesToLocalAndTheNextCallOpensLocal) 
   conectarbd(kDataFileName, password());
   EXPECT_EQ(boxes.count(), 1);
   EXPECT_TRUE(ModfuncBasicas::conexao()->isOpen());
+}
+
+// A shared file that another copy of the program holds for writing longer than the program
+// waits is a failure of the moment, not a file that cannot be opened: the message says so, the
+// network setting stays, and the next call opens the same file once the other copy is done.
+TEST(Conexao, ABusySharedFileKeepsNetworkModeAndOpensOnceItIsFree) {
+  TestDataFile data;
+  ScriptedMessageBoxes boxes;
+  const QString shared = data.folders().path(QStringLiteral("rede/Comum.tesmobd"));
+  QDir().mkpath(QFileInfo(shared).path());
+  ASSERT_TRUE(datafile::create(shared, password()));
+  config::save(config::EmRede, QStringLiteral("1"));
+  config::save(config::RedeLocal, shared);
+  config::save(config::BackupID, QStringLiteral("7"));
+  ado::Connection other;
+  other.open(shared, password());
+  other.execute(QStringLiteral("PRAGMA cache_size=5"));
+  other.execute(QStringLiteral("BEGIN IMMEDIATE"));
+  for (int i = 0; i < 3000; ++i)
+    other.execute(QStringLiteral("INSERT INTO cliente (cliente) VALUES (?)"),
+                  {QStringLiteral("Cliente %1").arg(i)});
+
+  conectarbd(kDataFileName, password());
+
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().prompt,
+            QStringLiteral("Ocorreu o seguinte erro ao tentar abrir o banco de dados: outra cópia "
+                           "do programa está gravando no banco de dados \"%1\"; tente de novo em "
+                           "instantes.")
+                .arg(shared));
+  EXPECT_EQ(boxes.last().icon(), msgbox::vbCritical);
+  EXPECT_EQ(boxes.last().title, QStringLiteral("Erro"));
+  EXPECT_EQ(storedSetting("EmRede"), QStringLiteral("1"));
+  EXPECT_EQ(storedSetting("RedeLocal"), shared);
+  EXPECT_EQ(storedSetting("BackupID"), QStringLiteral("7"));
+  EXPECT_FALSE(ModfuncBasicas::conexao()->isOpen());
+
+  other.execute(QStringLiteral("COMMIT"));
+  conectarbd(kDataFileName, password());
+  EXPECT_EQ(boxes.count(), 1);
+  ASSERT_TRUE(ModfuncBasicas::conexao()->isOpen());
+  EXPECT_EQ(ModfuncBasicas::conexao()
+                ->query(QStringLiteral("SELECT count(*) FROM cliente"))
+                .valueAt(0, 0)
+                .toInt(),
+            3000);
+  EXPECT_EQ(ModfuncBasicas::openedDataFiles().last(), shared);
 }
 
 TEST(Conexao, AWrongPasswordFailsTheSameWayEvenOnTheLocalFileAndIsNeverShown) {

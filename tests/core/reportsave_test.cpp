@@ -1,4 +1,5 @@
 // Saving a report window's list as a text or HTML file: the frame around the exporter's table.
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QWidget>
@@ -9,10 +10,12 @@
 #include "app/core/config.h"
 #include "app/core/datafile.h"
 #include "app/core/reportsave.h"
+#include "platform/atomicfile.h"
 #include "platform/clock.h"
 #include "platform/controls/commondialog.h"
 #include "platform/controls/listview.h"
 #include "platform/controls/progressbar.h"
+#include "tests/support/childprocess.h"
 #include "tests/support/files.h"
 #include "tests/support/printers.h"
 #include "tests/support/recordingshell.h"
@@ -313,6 +316,51 @@ TEST_F(ReportSaveTest, ASaveRefusesEveryDataFileTheProgramKnows) {
   EXPECT_EQ(namesIn(dir.path()), (QStringList{"rede.tesmobd", "rede.tesmobd.anterior"}));
   EXPECT_EQ(namesIn(data.folders().programFolder()),
             (QStringList{"dados.tesmobd", "dados.tesmobd.anterior"}));
+}
+
+// A save that is not a backup never replaces a file that holds books, wherever it lies and
+// whatever its name: the data file seen through a view of its folder (an overlay mount, where
+// its device and inode are not its own), a copy of the data file, a data file of the program
+// that this run never opened. Each stays as it was. A file that holds no books is replaced as
+// ever, even one as long as whole pages of the engine, and a backup may still replace an older
+// copy of the books.
+TEST_F(ReportSaveTest, ASaveNeverReplacesAFileThatHoldsBooks) {
+  const QString refusal =
+      "Ocorreu o seguinte erro ao tentar salvar o arquivo: o arquivo escolhido é o banco de "
+      "dados do software.";
+  const QString copy = dir.filePath("copia de sexta.tesmobd");
+  ASSERT_TRUE(QFile::copy(data.path(), copy));
+  const QString neverOpened = dir.filePath("outro.tesmobd");
+  ASSERT_TRUE(datafile::create(neverOpened, config::databasePassword()));
+  for (const QString& target : {copy, neverOpened}) {
+    const QByteArray before = contents(target);
+    boxes.clear();
+    save(SaveFormat::Text, reportsave::agendaValues("Topo", &lista), QFileInfo(target).fileName());
+    ASSERT_EQ(boxes.count(), 1) << target.toStdString();
+    EXPECT_EQ(boxes.last().prompt, refusal) << target.toStdString();
+    EXPECT_EQ(contents(target), before) << target.toStdString();
+  }
+  writeFile(dir.filePath("paginas.tesmobd"), QByteArray(4096, 'x'));
+  boxes.clear();
+  EXPECT_TRUE(save(SaveFormat::Text, reportsave::agendaValues("Topo", &lista), "paginas.tesmobd")
+                  .contains("Ana & Bia"));
+  EXPECT_NO_THROW(
+      atomicfile::writeReplacing(copy, contents(data.path()), atomicfile::Kind::PrivateDocument));
+
+  const QString folder = QFileInfo(data.path()).path();
+  const QByteArray dataBefore = contents(data.path());
+  for (const char* name : {"trabalho", "vazia", "vista"}) ASSERT_TRUE(QDir(dir.path()).mkdir(name));
+  const ChildRun run = inChild([&] {
+    if (!shownThroughAnOverlay(folder, dir.filePath("trabalho"), dir.filePath("vazia"),
+                               dir.filePath("vista")))
+      return QByteArray("sem montagem");
+    atomicfile::writeReplacing(dir.filePath("vista/dados.tesmobd"), "o relatório");
+    return QByteArray("gravado");
+  });
+  if (run.said != "sem montagem") {
+    EXPECT_EQ(QString::fromUtf8(run.said), "o arquivo escolhido é o banco de dados do software.");
+  }
+  EXPECT_EQ(contents(data.path()), dataBefore);
 }
 
 TEST_F(ReportSaveTest, YesOpensTheSavedFileWithItsProgram) {

@@ -3,19 +3,27 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <functional>
+#include <sqlcipher/sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "app/core/ModfuncBasicas.h"
 #include "app/core/config.h"
 #include "app/core/datafile.h"
+#include "app/core/frmrede.h"
 #include "app/mainwindow/backup.h"
 #include "app/registers/frmclientes.h"
 #include "app/registers/frmcompromisso.h"
 #include "app/registers/frmfornecedores.h"
 #include "platform/ado/connection.h"
+#include "platform/forms.h"
 #include "tests/support/cashbookfixture.h"
 #include "tests/support/files.h"
 
@@ -80,6 +88,18 @@ class BackupTest : public CashBookTest {
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     file.seek(file.size() / 2);
     file.write(QByteArray(64, '\x55'));
+  }
+
+  // Stores `count` customers ("Cliente 0", ...) at `address`, in one transaction of a
+  // connection of its own.
+  void addCustomers(int count, const QString& address = " ") {
+    ado::Connection connection;
+    connection.open(data.path(), config::databasePassword());
+    ado::Transaction transaction(connection);
+    for (int i = 0; i < count; ++i)
+      connection.execute("INSERT INTO cliente (cliente, endereco) VALUES (?, ?)",
+                         {QString("Cliente %1").arg(i), address});
+    transaction.commit();
   }
 
   // "Realizar Backup" and "Restaurar Backup" of the main window's menu.
@@ -535,31 +555,267 @@ TEST_F(BackupTest, AFileThatIsNoDataFileIsRefusedAndNothingChanges) {
   EXPECT_FALSE(boxes.last().prompt.contains(config::databasePassword()));
 }
 
-// A journal left beside the replaced file belongs to it: it goes aside with it, so that it is
-// never played back into the restored file.
-TEST_F(BackupTest, AStrayJournalGoesAsideWithTheReplacedFile) {
+// What a copy of the program that stopped in the middle of writing `rows` customers into the
+// data file at `path` leaves: the file half-written (its page cache so small that the pages
+// reached the file) beside the journal that undoes them, held by nobody.
+void leaveAStoppedWrite(const QString& path, int rows) {
+  QByteArray halfWritten, itsJournal;
+  {
+    ado::Connection other;
+    other.open(path, config::databasePassword());
+    other.execute("PRAGMA cache_size=5");
+    other.execute("BEGIN IMMEDIATE");
+    for (int i = 0; i < rows; ++i)
+      other.execute("INSERT INTO cliente (cliente, cidade) VALUES (?, 'Niterói')",
+                    {QString("Não gravado %1").arg(i)});
+    halfWritten = contents(path);
+    itsJournal = contents(path + "-journal");
+    ASSERT_FALSE(itsJournal.isEmpty());
+    other.execute("ROLLBACK");
+  }
+  writeFile(path, halfWritten);
+  writeFile(path + "-journal", itsJournal);
+}
+
+// The ".anterior" copy a restore keeps is a whole data file by itself, which restores: a
+// journal that a copy which stopped while writing left beside the data file is played back
+// into it first, never moved, and a journal left beside an earlier ".anterior" copy goes. A
+// data file that does not open (here, not a database at all) is replaced as it is, and no
+// journal of its stays beside the restored file to be played back into it.
+TEST_F(BackupTest, TheCopyARestoreKeepsIsWholeByItself) {
+  mainWindow();
+  addCustomers(300);
+  const QString chosen = elsewhere.filePath("backup.tesmobd");
+  makeDataFile(chosen, "Aluguel");
+  const QString journal = data.path() + "-journal";
+  const QString previous = datafile::previousPath(data.path());
+  writeFile(previous + "-journal", "a journal of an earlier restore");
+  ModfuncBasicas::conexao()->close();
+  ASSERT_NO_FATAL_FAILURE(leaveAStoppedWrite(data.path(), 3000));
+
+  ASSERT_NO_FATAL_FAILURE(restoreSuccessfully(chosen));
+  EXPECT_FALSE(QFile::exists(journal));
+  EXPECT_FALSE(QFile::exists(previous + "-journal"));
+  {
+    ado::Connection kept;
+    ASSERT_NO_THROW(kept.open(previous, config::databasePassword()));
+    EXPECT_EQ(kept.query("PRAGMA integrity_check").textAt(0, 0), "ok");
+    EXPECT_EQ(kept.query("SELECT count(*) FROM cliente").valueAt(0, 0).toInt(), 300);
+  }
+  const QString keptElsewhere = elsewhere.filePath("anterior.tesmobd");
+  ASSERT_TRUE(QFile::copy(previous, keptElsewhere));
+  ASSERT_NO_FATAL_FAILURE(restoreSuccessfully(keptElsewhere));
+  EXPECT_EQ(countRows("cliente"), 300);
+
+  // A data file that does not open.
+  ModfuncBasicas::conexao()->close();
+  writeFile(data.path(), "isto não é um banco de dados");
+  writeFile(journal, "journal of the replaced file");
+  ASSERT_NO_FATAL_FAILURE(restoreSuccessfully(chosen));
+  EXPECT_FALSE(QFile::exists(journal));
+  EXPECT_EQ(contents(previous), "isto não é um banco de dados");
+  EXPECT_EQ(data.rows("SELECT descricao FROM pagar").text("descricao"), "Aluguel");
+  EXPECT_EQ(data.rows("PRAGMA integrity_check").textAt(0, 0), "ok");
+}
+
+// A restore holds the data file against every other copy of the program from the copy of the
+// replaced file to the restored one's taking its name: a copy that holds the file for writing
+// past the wait has the restore refused as a busy backup is, and nothing changes: not the data
+// file, not the earlier ".anterior" copy, nothing left in the folder.
+TEST_F(BackupTest, ARestoreWhileAnotherCopyHoldsTheFileIsRefusedAndChangesNothing) {
   mainWindow();
   const QString chosen = elsewhere.filePath("backup.tesmobd");
   makeDataFile(chosen, "Aluguel");
-  const QString previous = data.path() + ".anterior";
-  writeFile(previous + "-journal", "a journal of an earlier restore");
-  ModfuncBasicas::conexao()->close();
-  writeFile(data.path() + "-journal", "journal of the replaced file");
-
+  const QString previous = datafile::previousPath(data.path());
+  writeFile(previous, "a copy an earlier restore kept");
+  const QString folder = QFileInfo(data.path()).path();
+  ado::Connection other;
+  other.open(data.path(), config::databasePassword());
+  other.execute("PRAGMA cache_size=5");
+  other.execute("BEGIN IMMEDIATE");
+  for (int i = 0; i < 3000; ++i)
+    other.execute("INSERT INTO cliente (cliente) VALUES (?)", {QString("Novo %1").arg(i)});
+  // The other copy ends its write once this copy has said how the restore went.
+  boxes.onShow = [&](const msgbox::MessageBoxRequest&) {
+    if (other.isOpen()) other.execute("ROLLBACK");
+  };
   dialogs.choose(chosen);
   restore();
+  boxes.onShow = nullptr;
 
   ASSERT_EQ(boxes.count(), 1);
-  EXPECT_EQ(boxes.last().prompt, "Backup restaurado com sucesso!");
-  EXPECT_FALSE(QFile::exists(data.path() + "-journal"));
-  EXPECT_EQ(contents(previous + "-journal"), "journal of the replaced file");
-  EXPECT_EQ(data.rows("SELECT descricao FROM pagar").text("descricao"), "Aluguel");
+  EXPECT_EQ(boxes.last().prompt, "Ocorreu o seguinte erro: não foi possível substituir \"" +
+                                     QDir::toNativeSeparators(data.path()) +
+                                     "\" (outra cópia do programa está gravando nele; tente de "
+                                     "novo em instantes).");
+  EXPECT_EQ(boxes.last().icon(), msgbox::vbCritical);
+  EXPECT_EQ(contents(previous), "a copy an earlier restore kept");
+  EXPECT_EQ(namesIn(folder), (QStringList{"dados.tesmobd", "dados.tesmobd.anterior"}));
+  EXPECT_EQ(data.rows("SELECT descricao FROM pagar").text("descricao"), "Luz");
+  EXPECT_EQ(countRows("cliente"), 0);
+}
 
-  // A later restore with no journal beside the data file drops the one kept earlier.
-  boxes.clear();
-  dialogs.choose(chosen);
+// Another copy of the program that had the replaced file open learns of the restore at its
+// next write: the write fails, and its rows are in no file, neither the restored one nor the
+// kept copy; opened again, it works on the restored file.
+TEST_F(BackupTest, AnotherCopysWriteAfterARestoreFails) {
+  mainWindow();
+  const QString chosen = elsewhere.filePath("backup.tesmobd");
+  makeDataFile(chosen, "Aluguel");
+  ado::Connection other;
+  other.open(data.path(), config::databasePassword());
+  EXPECT_EQ(other.query("SELECT count(*) FROM pagar").valueAt(0, 0).toInt(), 1);
+
+  ASSERT_NO_FATAL_FAILURE(restoreSuccessfully(chosen));
+  EXPECT_THROW(other.execute("INSERT INTO cliente (cliente) VALUES ('Perdido')"), ado::Error);
+  EXPECT_EQ(countRows("cliente"), 0);
+  {
+    ado::Connection kept;
+    kept.open(datafile::previousPath(data.path()), config::databasePassword());
+    EXPECT_EQ(kept.query("SELECT count(*) FROM cliente").valueAt(0, 0).toInt(), 0);
+  }
+  other.open(data.path(), config::databasePassword());
+  other.execute("INSERT INTO cliente (cliente) VALUES ('Gravado')");
+  EXPECT_EQ(countRows("cliente"), 1);
+}
+
+// Another copy of the program (a process of its own) commits a small change every few
+// milliseconds, opening the file again whenever a write fails, while this one restores a
+// backup again and again: every kept ".anterior" copy is whole by itself.
+TEST_F(BackupTest, RestoresBesideACopyCommittingEveryFewMillisecondsKeepWholeCopies) {
+  mainWindow();
+  addCustomers(4000, QString(200, u'a'));
+  const QString chosen = elsewhere.filePath("backup.tesmobd");
+  ASSERT_TRUE(QFile::copy(data.path(), chosen));
+  const QByteArray file = QFile::encodeName(data.path());
+  const QByteArray key = config::databasePassword().toUtf8();
+  const pid_t writer = ::fork();
+  if (writer == 0) {
+    sqlite3* db = nullptr;
+    for (;;) {
+      if (!db) {
+        sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_key(db, key.constData(), static_cast<int>(key.size()));
+        sqlite3_busy_timeout(db, 5000);
+      }
+      if (sqlite3_exec(db,
+                       "UPDATE cliente SET cidade = hex(randomblob(8)) "
+                       "WHERE rowid = abs(random()) % 4000 + 1",
+                       nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        db = nullptr;
+      }
+      ::usleep(2000);
+    }
+  }
+  const QString previous = datafile::previousPath(data.path());
+  for (int i = 0; i < 12; ++i) {
+    SCOPED_TRACE(i);
+    boxes.clear();
+    dialogs.choose(chosen);
+    restore();
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().prompt, "Backup restaurado com sucesso!");
+    ado::Connection kept;
+    ASSERT_NO_THROW(kept.open(previous, config::databasePassword()));
+    EXPECT_EQ(kept.query("PRAGMA integrity_check").textAt(0, 0), "ok");
+    EXPECT_EQ(kept.query("SELECT count(*) FROM cliente").valueAt(0, 0).toInt(), 4000);
+  }
+  ::kill(writer, SIGKILL);
+  ::waitpid(writer, nullptr, 0);
+}
+
+// A backup onto a name that is no regular file (a pipe of the user's, a device) is refused and
+// says what the name is, and so is a restore of one; the name keeps its kind and nothing else
+// changes.
+TEST_F(BackupTest, ABackupOrRestoreOfANameThatIsNoFileSaysWhatItIs) {
+  mainWindow();
+  const QString pipe = elsewhere.filePath("fila.tesmobd");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  const QByteArray before = contents(data.path());
+  dialogs.choose(pipe);
+  backup();
+  dialogs.choose(pipe);
   restore();
-  EXPECT_FALSE(QFile::exists(previous + "-journal"));
+  dialogs.choose("/dev/null");
+  restore();
+
+  ASSERT_EQ(boxes.count(), 3);
+  const QString fifo = "(o nome é de um pipe (FIFO), não de um arquivo).";
+  EXPECT_EQ(boxes.shown()[0].prompt, "Ocorreu o seguinte erro: não foi possível gravar \"" +
+                                         QDir::toNativeSeparators(pipe) + "\" " + fifo);
+  EXPECT_EQ(boxes.shown()[1].prompt, "Ocorreu o seguinte erro: não foi possível ler \"" +
+                                         QDir::toNativeSeparators(pipe) + "\" " + fifo);
+  EXPECT_EQ(boxes.shown()[2].prompt,
+            "Ocorreu o seguinte erro: não foi possível ler \"/dev/null\" (o nome é de um "
+            "dispositivo, não de um arquivo).");
+  struct stat info {};
+  ASSERT_EQ(::stat(QFile::encodeName(pipe).constData(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+  EXPECT_EQ(contents(data.path()), before);
+  EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                             QDir::NoDotAndDotDot),
+            QStringList{"fila.tesmobd"});
+}
+
+// A data file stays known by what it is after its name no longer leads to it: the network path
+// is a link pointed elsewhere after the open, or the shared folder was renamed while the
+// program ran. And a file the network window's test opened is known as one the program opened.
+// A backup onto any of them is refused, and the file stays as it was.
+TEST_F(BackupTest, ABackupRefusesADataFileKnownByWhatItIs) {
+  ASSERT_TRUE(QDir(elsewhere.path()).mkpath("rede"));
+  const QString shared = elsewhere.filePath("rede/Comum.tesmobd");
+  makeDataFile(shared, "Compartilhado");
+  const QString other = elsewhere.filePath("outro.tesmobd");
+  makeDataFile(other, "Outro");
+  const QString link = elsewhere.filePath("atalho.tesmobd");
+  ASSERT_TRUE(QFile::link(shared, link));
+  config::save(config::RedeLocal, link);
+  config::save(config::EmRede, "1");
+  ModfuncBasicas::conectarbd(ModfuncBasicas::kDataFileName, config::databasePassword());
+  ASSERT_TRUE(ModfuncBasicas::conexao()->isOpen());
+  mainWindow();
+  const QByteArray sharedBefore = contents(shared);
+
+  const auto expectRefused = [&](const QString& target, const char* what) {
+    boxes.clear();
+    dialogs.choose(target);
+    backup();
+    ASSERT_GE(boxes.count(), 1) << what;
+    EXPECT_EQ(boxes.shown().front().prompt,
+              "Ocorreu o seguinte erro: o arquivo escolhido é o banco de dados do software.")
+        << what;
+  };
+  // The link now leads to another file; the program stays on the settings' path.
+  ASSERT_TRUE(QFile::remove(link));
+  ASSERT_TRUE(QFile::link(other, link));
+  expectRefused(shared, "the link leads elsewhere");
+  EXPECT_EQ(contents(shared), sharedBefore);
+
+  // The shared folder renamed.
+  ASSERT_TRUE(QDir(elsewhere.path()).rename("rede", "rede antiga"));
+  expectRefused(elsewhere.filePath("rede antiga/Comum.tesmobd"), "the folder renamed");
+  ASSERT_TRUE(QDir(elsewhere.path()).rename("rede antiga", "rede"));
+
+  // A file only the network window's test opened.
+  const QString tested = elsewhere.filePath("testado.tesmobd");
+  makeDataFile(tested, "Testado");
+  const QByteArray testedBefore = contents(tested);
+  auto& rede = forms::shared<frmrede>();
+  rede.show();
+  control<QCheckBox>(rede, "chkrede")->click();  // off: the local file
+  control<QCheckBox>(rede, "chkrede")->click();  // on again
+  dialogs.choose(tested);
+  control<QPushButton>(rede, "cmdlocal")->click();
+  boxes.clear();
+  control<QPushButton>(rede, "cmdtestabd")->click();
+  ASSERT_EQ(boxes.count(), 1);
+  ASSERT_EQ(boxes.last().prompt, "Teste relizado com sucesso!");
+  control<QCheckBox>(rede, "chkrede")->click();
+  rede.close();
+  ASSERT_EQ(config::read(config::RedeLocal), "SemRede");
+  expectRefused(tested, "the network window's tested file");
+  EXPECT_EQ(contents(tested), testedBefore);
 }
 
 // In network mode both commands work on the shared file in use; the local file is untouched.
