@@ -23,6 +23,13 @@ const QString kForbiddenCharactersMessage =
 
 void openDataFile() { skipOnError("open the data file", database::reopen); }
 
+void refuseRemovingTheLastUser() {
+  msgbox::MsgBox(
+      QStringLiteral("Não é possível remover este usuário, o sistema não pode ficar sem "
+                     "usuários!"),
+      msgbox::vbCritical, kErrorTitle);
+}
+
 // A name that another user has.
 class NameTaken : public std::exception {};
 
@@ -165,10 +172,7 @@ void frmgerenciarlogin::cdmatualizar_Click() {
 
 void frmgerenciarlogin::cdmremover_Click() {
   if (ui->lstusuarios->count() <= 1) {
-    msgbox::MsgBox(
-        QStringLiteral("Não é possível remover este usuário, o sistema não pode ficar sem "
-                       "usuários!"),
-        msgbox::vbCritical, kErrorTitle);
+    refuseRemovingTheLastUser();
     return;
   }
   openDataFile();
@@ -179,7 +183,10 @@ void frmgerenciarlogin::cdmremover_Click() {
                      msgbox::vbYesNo + msgbox::vbQuestion) == msgbox::vbYes) {
     if (!name.isEmpty()) {
       try {
-        logindata::removeUsers(name);
+        // The list may be out of date (another copy of the program removes users too): the
+        // data file says whether a user would stay.
+        if (logindata::removeUsers(name) == logindata::Removal::LastUser)
+          refuseRemovingTheLastUser();
       } catch (const std::exception& error) {
         msgbox::MsgBox(QStringLiteral("Ocorreu o seguinte erro: ") + errorDescription(error),
                        msgbox::vbCritical, kErrorTitle);

@@ -59,9 +59,19 @@ void updateUser(qint64 code, const QString& name, const std::optional<QString>& 
                                 {code});
 }
 
-void removeUsers(const QString& name) {
-  database::connection().execute(
-      QStringLiteral("DELETE FROM login WHERE nome = ? COLLATE CASELESS"), {name});
+Removal removeUsers(const QString& name) {
+  ado::Connection& connection = database::connection();
+  // Held for writing from the start, so that the look after a delete that deleted nothing sees
+  // the file as the delete saw it.
+  ado::Transaction transaction(connection);
+  const int deleted = connection.execute(
+      QStringLiteral("DELETE FROM login WHERE nome = ?1 COLLATE CASELESS AND EXISTS "
+                     "(SELECT 1 FROM login WHERE NOT (nome = ?1 COLLATE CASELESS))"),
+      {name});
+  const Removal removal =
+      deleted > 0 ? Removal::Removed : (findUser(name) ? Removal::LastUser : Removal::NoUser);
+  transaction.commit();
+  return removal;
 }
 
 QList<StoredPassword> passwordsOf(const QString& name) {

@@ -46,8 +46,17 @@ void addUser(const QString& name, const QString& storedPassword);
 // Throws ado::Error: isConstraint for a name already taken, isRowNotFound for a user gone.
 void updateUser(qint64 code, const QString& name, const std::optional<QString>& storedPassword);
 
-// Deletes every user with the name `name`.
-void removeUsers(const QString& name);
+// What a removal of users came to.
+enum class Removal {
+  Removed,   // the users with the name are gone, and another user stays
+  LastUser,  // nothing deleted: no user of another name is stored, so none would be left
+  NoUser,    // nothing deleted: no user has the name (any more)
+};
+
+// Deletes every user with the name `name`, but only while a user of another name stays in
+// `login`. The data file decides, in the one write that deletes, so that two copies of the
+// program removing users at once cannot leave it without a user between them.
+Removal removeUsers(const QString& name);
 
 // The stored passwords of the users with the name `name`, by code.
 struct StoredPassword {

@@ -4,8 +4,10 @@
 #include <QListWidget>
 #include <QTest>
 
+#include "app/core/config.h"
 #include "app/core/credentials.h"
 #include "app/core/frmgerenciarlogin.h"
+#include "platform/ado/connection.h"
 #include "platform/controls/button.h"
 #include "platform/forms.h"
 #include "tests/core/loginmessages.h"
@@ -311,6 +313,84 @@ TEST_F(UserManagerTest, RemovingAsksFirstAndAlwaysRefillsTheList) {
   boxes.clear();
   clickButton("cdmremover");
   expectBox(kLastUser, msgbox::vbCritical, "Erro");
+  EXPECT_EQ(namesInTable(), QStringList{"Ana"});
+}
+
+// Another copy of the program on the shared data file changes the users after this window
+// filled its list: whether a removal would leave the file without a user is the file's to say.
+TEST_F(UserManagerTest, RemovingOverAStaleListNeverLeavesTheDataFileWithoutAUser) {
+  const QString question =
+      "tem certeza que deseja remover %1 e todos os seus produtos do banco de dados?";
+  const struct {
+    const char* what;
+    QStringList elsewhere;  // the other copy's writes, with Ana, Beto and Caio listed here
+    QString selected;
+    QStringList left;
+    bool refused;
+  } cases[] = {
+      {"every other user removed", {"DELETE FROM login WHERE nome <> 'Ana'"}, "Ana", {"Ana"}, true},
+      {"the selected user the last one, in another letter case",
+       {"DELETE FROM login WHERE nome <> 'Ana'", "UPDATE login SET nome = 'ANA'"}, "Ana", {"ANA"},
+       true},
+      {"one other user removed", {"DELETE FROM login WHERE nome = 'Caio'"}, "Beto", {"Ana"}, false},
+      {"the other users renamed or removed",
+       {"DELETE FROM login WHERE nome = 'Caio'",
+        "UPDATE login SET nome = 'Bia' WHERE nome = 'Beto'"},
+       "Ana", {"Bia"}, false},
+      // Nothing to delete is no removal that would empty the file.
+      {"the selected user removed", {"DELETE FROM login WHERE nome = 'Beto'"}, "Beto",
+       {"Ana", "Caio"}, false},
+      {"every user removed", {"DELETE FROM login"}, "Ana", {}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    data.exec("DELETE FROM login");
+    for (const char* name : {"Ana", "Beto", "Caio"}) addUser(name, "s");
+    openWindow();
+    selectName(c.selected);
+    data.execElsewhere(c.elsewhere);
+    boxes.answer(msgbox::vbYes);
+    clickButton("cdmremover");
+    ASSERT_EQ(boxes.count(), c.refused ? 2 : 1);
+    EXPECT_EQ(boxes.shown().front().prompt, question.arg(c.selected));
+    if (c.refused) {
+      EXPECT_EQ(boxes.last().prompt, kLastUser);
+      EXPECT_EQ(boxes.last().icon(), msgbox::vbCritical);
+      EXPECT_EQ(boxes.last().title, "Erro");
+    }
+    boxes.clear();
+    EXPECT_EQ(namesInTable(), c.left);
+    EXPECT_EQ(namesInList(), c.left);
+    EXPECT_FALSE(buttonNamed("cdmatualizar")->isEnabled());
+    closeAllWindows();
+  }
+}
+
+// A removal waits for another copy that is writing to the file; past the wait it says why it
+// failed, deletes nothing, and the next removal works once the file is free.
+TEST_F(UserManagerTest, ARemovalWhileAnotherCopyHoldsTheFileIsReportedAndDeletesNothing) {
+  addUser("Ana", "a");
+  addUser("Beto", "b");
+  openWindow();
+  {
+    ado::Connection other;
+    other.open(data.path(), config::databasePassword());
+    ado::Transaction writing(other);
+    selectName("Beto");
+    boxes.answer(msgbox::vbYes);
+    clickButton("cdmremover");
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.last().prompt, kFailureLeadIn + "database is locked");
+    EXPECT_EQ(boxes.last().icon(), msgbox::vbCritical);
+    EXPECT_EQ(boxes.last().title, "Erro");
+    boxes.clear();
+    EXPECT_EQ(namesInList(), (QStringList{"Ana", "Beto"}));
+  }
+  EXPECT_EQ(namesInTable(), (QStringList{"Ana", "Beto"}));
+  selectName("Beto");
+  boxes.answer(msgbox::vbYes);
+  clickButton("cdmremover");
+  EXPECT_EQ(boxes.count(), 1);
   EXPECT_EQ(namesInTable(), QStringList{"Ana"});
 }
 
