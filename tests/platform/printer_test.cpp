@@ -109,6 +109,31 @@ TEST(PrinterService, ALineWiderThanThePageGoesOnOnTheNextLines) {
   }
 }
 
+// A row pasted from a spreadsheet keeps the tabs between its cells. A tab prints as one blank,
+// measured as it is drawn, so the line breaks where it fits and every word reaches the paper;
+// so does the string terminator (U+009C), at which the toolkit stops measuring a text but not
+// drawing it.
+TEST(PrinterService, ATabOrAStringTerminatorPrintsAsOneBlank) {
+  QStringList words;
+  for (int i = 1; i <= 40; ++i) words << QString("célula%1").arg(i);
+  for (const QChar separator : {QChar('\t'), QChar(0x9C)}) {
+    SCOPED_TRACE(int{separator.unicode()});
+    RecordingPrinter recording;
+    printer::Printer p;
+    EXPECT_DOUBLE_EQ(p.textWidth(QString("a%1b").arg(separator)), p.textWidth("a b"));
+    p.printInline("Título do compromisso: ");
+    p.print(words.join(separator));
+    p.endDoc();
+    const QStringList lines = recording.lines();
+    EXPECT_GT(lines.size(), 1);
+    EXPECT_EQ(lines.join(' '), "Título do compromisso: " + words.join(' '));
+    for (const RecordingPrinter::Text& text : recording.texts) {
+      EXPECT_FALSE(text.text.contains(separator)) << text.text.toStdString();
+      EXPECT_LE(text.x + p.textWidth(text.text), 10800) << text.text.toStdString();
+    }
+  }
+}
+
 TEST(PrinterService, StartsANewPageBeforeALineWouldPassTheBottom) {
   RecordingPrinter recording(QSizeF(5000, 1000));
   printer::Printer p;
