@@ -67,11 +67,27 @@ QString printable(const QString& text) {
   return printed;
 }
 
-// A line of dashes or underscores: a rule, printed as it is, whatever its length.
+// A line of dashes or underscores: a rule, never broken onto the next lines.
 bool isRule(const QString& line) {
   return !line.isEmpty() && std::all_of(line.begin(), line.end(), [](QChar c) {
     return c == QLatin1Char('-') || c == QLatin1Char('_');
   });
+}
+
+// The rule as it is printed with `room` twips left on its line: whole when it fits, else cut
+// to as many of its characters as fit, so that it stops at the page's edge.
+QString fittingRule(const QFont& font, const QString& rule, double room) {
+  if (report::textWidth(font, rule) <= room) return rule;
+  qsizetype fits = 0;
+  qsizetype wider = rule.size();
+  while (wider - fits > 1) {
+    const qsizetype middle = (fits + wider) / 2;
+    if (report::textWidth(font, rule.left(middle)) <= room)
+      fits = middle;
+    else
+      wider = middle;
+  }
+  return rule.left(fits);
 }
 
 }  // namespace
@@ -139,7 +155,7 @@ void Printer::write(const QString& text, bool endLine) {
   for (qsizetype i = 0; i < lines.size(); ++i) {
     const double width = out.pageSize().width();
     const QStringList pieces = isRule(lines[i])
-                                   ? QStringList{lines[i]}
+                                   ? QStringList{fittingRule(font_, lines[i], width - x_)}
                                    : report::breakLine(font_, lines[i], width - x_, width);
     for (qsizetype j = 0; j < pieces.size(); ++j) {
       if (j > 0) newLine();
