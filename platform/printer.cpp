@@ -57,11 +57,37 @@ class PrinterOutput : public Output {
   QPainter painter_;
 };
 
-// A line of dashes or underscores: a rule, printed as it is, whatever its length.
+// The text as it is printed: a tab and the string terminator (U+009C) become one blank. The
+// toolkit draws a tab up to its next tab stop, far wider than it measures it, and stops
+// measuring a text at U+009C while it draws on past it; a blank is drawn as it is measured.
+QString printable(const QString& text) {
+  QString printed = text;
+  printed.replace(QLatin1Char('\t'), QLatin1Char(' '));
+  printed.replace(QChar(0x9C), QLatin1Char(' '));
+  return printed;
+}
+
+// A line of dashes or underscores: a rule, never broken onto the next lines.
 bool isRule(const QString& line) {
   return !line.isEmpty() && std::all_of(line.begin(), line.end(), [](QChar c) {
     return c == QLatin1Char('-') || c == QLatin1Char('_');
   });
+}
+
+// The rule as it is printed with `room` twips left on its line: whole when it fits, else cut
+// to as many of its characters as fit, so that it stops at the page's edge.
+QString fittingRule(const QFont& font, const QString& rule, double room) {
+  if (report::textWidth(font, rule) <= room) return rule;
+  qsizetype fits = 0;
+  qsizetype wider = rule.size();
+  while (wider - fits > 1) {
+    const qsizetype middle = (fits + wider) / 2;
+    if (report::textWidth(font, rule.left(middle)) <= room)
+      fits = middle;
+    else
+      wider = middle;
+  }
+  return rule.left(fits);
 }
 
 }  // namespace
@@ -104,7 +130,9 @@ void Printer::setFontSize(double points) {
 
 double Printer::lineHeight() const { return report::lineHeight(font_); }
 
-double Printer::textWidth(const QString& text) const { return report::textWidth(font_, text); }
+double Printer::textWidth(const QString& text) const {
+  return report::textWidth(font_, printable(text));
+}
 
 double Printer::scaleWidth() { return output().pageSize().width(); }
 
@@ -123,11 +151,11 @@ void Printer::write(const QString& text, bool endLine) {
     x_ = 0;
     y_ += lineHeight();
   };
-  const QStringList lines = report::layoutText(text).split(QChar::LineSeparator);
+  const QStringList lines = report::layoutText(printable(text)).split(QChar::LineSeparator);
   for (qsizetype i = 0; i < lines.size(); ++i) {
     const double width = out.pageSize().width();
     const QStringList pieces = isRule(lines[i])
-                                   ? QStringList{lines[i]}
+                                   ? QStringList{fittingRule(font_, lines[i], width - x_)}
                                    : report::breakLine(font_, lines[i], width - x_, width);
     for (qsizetype j = 0; j < pieces.size(); ++j) {
       if (j > 0) newLine();

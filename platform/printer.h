@@ -61,8 +61,11 @@ std::unique_ptr<Output> pdfOutput(const QString& fileName);
 // from where it starts goes on, on the next lines, each from the left edge: it is cut where
 // the list print's cells wrap (between words, within an e-mail or web address after its
 // separators), a word wider than the page between its letters, so that every character
-// reaches the paper; a rule (a line of dashes or underscores only) is printed as it is. Before
-// a line would pass the bottom of the page, a new page starts and the line goes at its top.
+// reaches the paper. A rule (a line of dashes or underscores only) stays on its line: whole when
+// it fits, otherwise cut to as many of its characters as fit, so that it stops at the page's
+// edge. A tab prints as one blank, as in the list print, and so does the string terminator
+// (U+009C): each is measured as it is drawn. Before a line would pass the bottom of the page, a
+// new page starts and the line goes at its top.
 class Printer {
  public:
   // The font the printer starts with: Arial 10 pt.
@@ -82,7 +85,7 @@ class Printer {
   double currentX() const { return x_; }
   void setCurrentX(double x) { x_ = x; }
 
-  // The width of `text` in the current font.
+  // The width of `text` in the current font, as it prints (a tab as one blank).
   double textWidth(const QString& text) const;
   // The width of the page's printable area.
   double scaleWidth();

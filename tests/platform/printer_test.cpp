@@ -47,7 +47,8 @@ TEST(PrinterService, PrintsLinesAndKeepsTheCurrentPosition) {
 
 // A line wider than the printable width from where it starts goes on, on the next lines: cut
 // at a blank, a word wider than the page between its letters, every character on the paper.
-// A line that fits, and a rule of dashes or underscores, stays as it is.
+// A line that fits stays as it is. A rule of dashes or underscores stays on its line, cut to
+// as many of its characters as fit the rest of it.
 TEST(PrinterService, ALineWiderThanThePageGoesOnOnTheNextLines) {
   const QString title =
       "Reunião trimestral de planejamento com os fornecedores de materiais de construção e os "
@@ -67,8 +68,9 @@ TEST(PrinterService, ALineWiderThanThePageGoesOnOnTheNextLines) {
       {"a long title after what is on the line", "Título do compromisso: ", title, 0},
       {"a word wider than the page", "", word, 0},
       {"a word that does not fit the rest of the line", "Local: ", narrow, 2},
-      {"a rule of dashes", "", QString(200, '-'), 1},
-      {"a rule of underscores", "", QString(200, '_'), 1},
+      {"a rule that fits", "", QString(100, '-'), 1},
+      {"a rule wider than the page", "", QString(300, '-'), 1},
+      {"a rule wider than the rest of the line", "Local: ", QString(200, '_'), 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -87,9 +89,16 @@ TEST(PrinterService, ALineWiderThanThePageGoesOnOnTheNextLines) {
     } else {
       EXPECT_GT(printed.size(), 1);
     }
+    for (const RecordingPrinter::Text& text : recording.texts)
+      EXPECT_LE(text.x + p.textWidth(text.text), 10800) << text.text.toStdString();
     const bool rule = c.text.count('-') + c.text.count('_') == c.text.size();
     if (rule) {
-      EXPECT_EQ(printed, QStringList{c.text});
+      const RecordingPrinter::Text& drawn = recording.texts[1];  // after `before`, maybe empty
+      EXPECT_TRUE(c.text.startsWith(drawn.text));
+      if (drawn.text.size() < c.text.size()) {
+        EXPECT_GT(drawn.x + p.textWidth(c.text.left(drawn.text.size() + 1)), 10800)
+            << "as many as fit, no fewer";
+      }
       continue;
     }
     QString all = c.before + c.text;
@@ -97,15 +106,38 @@ TEST(PrinterService, ALineWiderThanThePageGoesOnOnTheNextLines) {
     if (printed.size() == 1) {
       EXPECT_EQ(printed[0], c.before + c.text) << "a line that fits is left as it is";
     }
-    for (const RecordingPrinter::Text& text : recording.texts) {
-      EXPECT_LE(text.x + p.textWidth(text.text), 10800) << text.text.toStdString();
+    for (const RecordingPrinter::Text& text : recording.texts)
       EXPECT_FALSE(text.text.startsWith(' ') && text.x == 0) << text.text.toStdString();
-    }
     if (!c.text.contains(title)) continue;
     for (const QString& whole : title.split(' '))
       EXPECT_TRUE(std::any_of(printed.begin(), printed.end(), [&](const QString& line) {
         return line.split(' ').contains(whole);
       })) << whole.toStdString();
+  }
+}
+
+// A row pasted from a spreadsheet keeps the tabs between its cells. A tab prints as one blank,
+// measured as it is drawn, so the line breaks where it fits and every word reaches the paper;
+// so does the string terminator (U+009C), at which the toolkit stops measuring a text but not
+// drawing it.
+TEST(PrinterService, ATabOrAStringTerminatorPrintsAsOneBlank) {
+  QStringList words;
+  for (int i = 1; i <= 40; ++i) words << QString("célula%1").arg(i);
+  for (const QChar separator : {QChar('\t'), QChar(0x9C)}) {
+    SCOPED_TRACE(int{separator.unicode()});
+    RecordingPrinter recording;
+    printer::Printer p;
+    EXPECT_DOUBLE_EQ(p.textWidth(QString("a%1b").arg(separator)), p.textWidth("a b"));
+    p.printInline("Título do compromisso: ");
+    p.print(words.join(separator));
+    p.endDoc();
+    const QStringList lines = recording.lines();
+    EXPECT_GT(lines.size(), 1);
+    EXPECT_EQ(lines.join(' '), "Título do compromisso: " + words.join(' '));
+    for (const RecordingPrinter::Text& text : recording.texts) {
+      EXPECT_FALSE(text.text.contains(separator)) << text.text.toStdString();
+      EXPECT_LE(text.x + p.textWidth(text.text), 10800) << text.text.toStdString();
+    }
   }
 }
 

@@ -96,6 +96,33 @@ TEST_F(AppointmentPrintTest, LongLinesGoOnOnTheNextLinesWithinThePage) {
   EXPECT_EQ(boxes.count(), 0);
 }
 
+// A title pasted from a spreadsheet row keeps the tabs between its cells: each prints as one
+// blank, so the title goes on, on the lines below, within the printable width, every word whole.
+TEST_F(AppointmentPrintTest, ATitleWithTabsPrintsEveryWordWithinThePage) {
+  const QStringList cells = {"10/05/2024", "Fornecedor Alfa Materiais de Construção Ltda",
+                             "Pedido 4471", "cimento areia brita e vergalhões para a obra",
+                             "entregar no depósito da rua Barão de Aracati",
+                             "conferir nota fiscal e boleto", "R$ 12.345,67",
+                             "falar com o gerente de compras amanhã cedo"};
+  const QString title = cells.join('\t');
+  ASSERT_EQ(QString(title).replace('\t', ' ').split(' ').size(), 40);
+  compromisso("2024/05/10", title, "09:00", "Centro");
+  frmcompromisso& w = agenda();
+  clicarBotao(w, "imprimir");
+
+  const QStringList lines = recording.lines();
+  const qsizetype titleAt = lines.indexOf("Hora: 09:00") + 1;
+  const qsizetype placeAt = lines.indexOf("Local do compromisso: Centro");
+  ASSERT_GT(placeAt, titleAt + 1) << "the title takes more than one line";
+  EXPECT_EQ(lines.mid(titleAt, placeAt - titleAt).join(' '),
+            "Título do compromisso: " + QString(title).replace('\t', ' '));
+  for (const RecordingPrinter::Text& text : recording.texts) {
+    EXPECT_FALSE(text.text.contains('\t')) << text.text.toStdString();
+    EXPECT_LE(text.x + report::textWidth(QFont("Arial", 10), text.text), 10800.5);
+  }
+  EXPECT_EQ(recording.sent, 1);
+}
+
 // The report view prints its own list and its caption of two lines; a list long enough goes on
 // to a second page, in one document.
 TEST_F(AppointmentPrintTest, TheReportViewPrintsItsListOverTwoPages) {

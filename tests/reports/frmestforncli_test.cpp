@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "app/core/config.h"
+#include "platform/report/textmetrics.h"
 #include "tests/reports/analysisfixture.h"
 #include "tests/support/files.h"
 #include "tests/support/recordingprinter.h"
@@ -23,6 +24,15 @@ class FrmEstForncliTest : public AnalysisTest {
     config::save(config::SiteAddress, "https://exemplo.com.br");
   }
   frmestforncli& window() { return open<frmestforncli>(); }
+  // A rule of the print at a font size, wider than the page: cut to as many of its characters
+  // as fit the recording printer's 10800 twips.
+  static QString printedRule(QChar c, double points) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    QString rule;
+    while (report::textWidth(font, rule + c) <= 10800) rule += c;
+    return rule;
+  }
 };
 
 TEST_F(FrmEstForncliTest, ItLoadsWithItsPictureAndHiddenEmptyLists) {
@@ -93,9 +103,9 @@ TEST_F(FrmEstForncliTest, ThePrintWithItsListsHiddenHasTheHeadingAndSummaryOnly)
   click(&w, "cmdimprimir");
   EXPECT_EQ(
       printer.lines(),
-      (QStringList{"", kCaption, QString(87, '_'),
+      (QStringList{"", kCaption, printedRule('_', 14),
                    "Tesmarin Simples organizando a sua vida financeira!", "", "Estatísticas",
-                   QString(132, '_'), "", kSummary, QString(132, '_'),
+                   printedRule('_', 12), "", kSummary, printedRule('_', 12),
                    "Tesmarin Simples - todos os direitos reservados.", "https://exemplo.com.br"}));
   EXPECT_EQ(printer.texts.first().fontSize, 14);
   EXPECT_EQ(printer.texts.last().fontSize, 12);
@@ -112,7 +122,7 @@ TEST_F(FrmEstForncliTest, ThePrintOfAShownListGivesEachRowsFiguresUntrimmed) {
   suppliers->addRow({"2", "Papelaria", "R$ 0,00", "R$ 7,50", "R$ 7,50"});
   suppliers->show();
   click(&w, "cmdimprimir");
-  const QStringList dashes{QString(150, '-')};
+  const QStringList dashes{printedRule('-', 12)};
   EXPECT_EQ(printer.lines().mid(5, 10),
             QStringList({"Nome do fornecedor:  Gráfica ", "Despesas pendentes: R$ 10,00",
                          "Despesas pagas: R$ 5,00", "Despesas totais: R$ 15,00"}) +
