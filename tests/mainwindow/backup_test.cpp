@@ -679,18 +679,23 @@ TEST_F(BackupTest, AnotherCopysWriteAfterARestoreFails) {
   EXPECT_EQ(countRows("cliente"), 1);
 }
 
-// Another copy of the program (a process of its own) commits a small change every few
-// milliseconds, opening the file again whenever a write fails, while this one restores a
-// backup again and again: every kept ".anterior" copy is whole by itself.
+// Another copy of the program (a process of its own) commits a change every few milliseconds
+// (the cities of 200 customers chosen at random: pages all over the file), opening the file
+// again whenever a write fails, while this one restores a backup again and again. Every kept ".anterior" copy
+// is whole by itself, no journal of the other copy's is ever moved beside it, and the other
+// copy's writes fail only as writes into a replaced file fail, never with a lost journal.
 TEST_F(BackupTest, RestoresBesideACopyCommittingEveryFewMillisecondsKeepWholeCopies) {
   mainWindow();
-  addCustomers(4000, QString(200, u'a'));
+  addCustomers(20000, QString(200, u'a'));
   const QString chosen = elsewhere.filePath("backup.tesmobd");
   ASSERT_TRUE(QFile::copy(data.path(), chosen));
   const QByteArray file = QFile::encodeName(data.path());
   const QByteArray key = config::databasePassword().toUtf8();
+  int failures[2];
+  ASSERT_EQ(::pipe(failures), 0);
   const pid_t writer = ::fork();
   if (writer == 0) {
+    ::close(failures[0]);
     sqlite3* db = nullptr;
     for (;;) {
       if (!db) {
@@ -699,30 +704,47 @@ TEST_F(BackupTest, RestoresBesideACopyCommittingEveryFewMillisecondsKeepWholeCop
         sqlite3_busy_timeout(db, 5000);
       }
       if (sqlite3_exec(db,
-                       "UPDATE cliente SET cidade = hex(randomblob(8)) "
-                       "WHERE rowid = abs(random()) % 4000 + 1",
+                       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                       "WHERE i < 200) UPDATE cliente SET cidade = hex(randomblob(6)) "
+                       "WHERE rowid IN (SELECT abs(random()) % 20000 + 1 FROM n)",
                        nullptr, nullptr, nullptr) != SQLITE_OK) {
+        // A file replaced under an open connection refuses writes ("readonly"); anything else
+        // is a failure of the other copy's own.
+        const int code = sqlite3_extended_errcode(db);
+        if (code != SQLITE_READONLY_DBMOVED && (code & 0xff) != SQLITE_BUSY) {
+          const QByteArray said = QByteArray(sqlite3_errmsg(db)) + '\n';
+          if (::write(failures[1], said.constData(), said.size()) < 0) ::_exit(1);
+        }
         sqlite3_close(db);
         db = nullptr;
       }
       ::usleep(2000);
     }
   }
+  ::close(failures[1]);
   const QString previous = datafile::previousPath(data.path());
-  for (int i = 0; i < 12; ++i) {
+  for (int i = 0; i < 15; ++i) {
     SCOPED_TRACE(i);
     boxes.clear();
     dialogs.choose(chosen);
     restore();
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().prompt, "Backup restaurado com sucesso!");
+    EXPECT_FALSE(QFile::exists(previous + "-journal"));
     ado::Connection kept;
     ASSERT_NO_THROW(kept.open(previous, config::databasePassword()));
     EXPECT_EQ(kept.query("PRAGMA integrity_check").textAt(0, 0), "ok");
-    EXPECT_EQ(kept.query("SELECT count(*) FROM cliente").valueAt(0, 0).toInt(), 4000);
+    EXPECT_EQ(kept.query("SELECT count(*) FROM cliente").valueAt(0, 0).toInt(), 20000);
+    // The other copy opens the restored file and writes into it before the next restore.
+    ::usleep(100000);
   }
   ::kill(writer, SIGKILL);
   ::waitpid(writer, nullptr, 0);
+  QByteArray said;
+  char block[256];
+  for (ssize_t got; (got = ::read(failures[0], block, sizeof block)) > 0;) said.append(block, got);
+  ::close(failures[0]);
+  EXPECT_EQ(said.toStdString(), "");
 }
 
 // A backup onto a name that is no regular file (a pipe of the user's, a device) is refused and

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -16,14 +17,22 @@
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  // No test reaches the user's own folders: the standard data, settings and cache folders of
-  // this run are folders of its own, removed when it ends. CTest runs each test case as a
-  // process of its own, so each has its own folders.
+  // No test reaches the user's own folders: the standard data, settings, cache and runtime
+  // folders of this run are folders of its own, removed when it ends. CTest runs each test case
+  // as a process of its own, so each has its own folders.
   QTemporaryDir home;
   if (!home.isValid()) return 1;
   qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
   qputenv("XDG_CACHE_HOME", QFile::encodeName(home.filePath(QStringLiteral("cache"))));
+  // The runtime folder must exist and be its owner's only, or the toolkit makes one of its own
+  // under /tmp, shared by every run.
+  const QString runtime = home.filePath(QStringLiteral("runtime"));
+  if (!QDir().mkpath(runtime) ||
+      !QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner))
+    return 1;
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
   QApplication app(argc, argv);
   prepareApplication(app);
   installMainWindowLink();
