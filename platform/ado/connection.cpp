@@ -89,8 +89,11 @@ class Statement {
                            &tail) != SQLITE_OK)
       raise(db);
     if (!stmt_) throw Error(SQLITE_MISUSE, QStringLiteral("not an SQL statement"));
-    if (!onlyBlanksAndSemicolons(tail))
+    if (!onlyBlanksAndSemicolons(tail)) {
+      // The destructor does not run for a constructor that throws.
+      sqlite3_finalize(stmt_);
       throw Error(SQLITE_MISUSE, QStringLiteral("only one SQL statement is allowed here"));
+    }
   }
   ~Statement() { sqlite3_finalize(stmt_); }
   Statement(const Statement&) = delete;
