@@ -235,13 +235,6 @@ Protection protect(Protection protection) {
   return protection;
 }
 
-bool isTemporaryNameOf(const QString& name, const QString& fileName) {
-  const QByteArray start = '.' + temporaryStem(encoded(fileName)) + kTemporaryMark;
-  const QByteArray encodedName = encoded(name);
-  return encodedName.size() == start.size() + kSuffixLength && encodedName.startsWith(start) &&
-         isTemporaryName(name);
-}
-
 bool isTemporaryName(const QString& name) {
   const QByteArray encodedName = encoded(name);
   const qsizetype mark = encodedName.size() - kSuffixLength - qsizetype(sizeof kTemporaryMark - 1);
@@ -362,8 +355,6 @@ void ReplacingFile::giveName() {
 }
 
 ReplacingFile::~ReplacingFile() { discard(); }
-
-QString ReplacingFile::temporaryPath() const { return QFile::decodeName(temporary_); }
 
 QString ReplacingFile::contentPath() const {
   return QFile::decodeName(temporary_.isEmpty() ? descriptorPath_ : temporary_);

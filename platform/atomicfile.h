@@ -4,9 +4,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <utility>
 #include <stdexcept>
 #include <sys/types.h>
+#include <utility>
 
 // Files that are replaced whole or not at all. New content is written into an unnamed file in
 // the target's own folder and flushed to the disk; it can be read there through the process's
@@ -94,10 +94,6 @@ Protection protect(Protection protection);
 // temporary name and an engine's "-journal" beside it stay within the system's limit.
 inline constexpr char kTemporaryMark[] = "~tesmarin-temp-";
 
-// True when `name` (a name within a folder) is one the program gives a temporary file beside
-// a file named `fileName`.
-bool isTemporaryNameOf(const QString& name, const QString& fileName);
-
 // True when `name` (a name within a folder) is one the program gives a temporary file, beside
 // whatever file.
 bool isTemporaryName(const QString& name);
@@ -130,8 +126,8 @@ class TemporaryFile {
 // The new content of one file. The constructor refuses a target it must not replace (anything
 // but a regular file, a protected file for a document, an existing file the user may not
 // write) and creates the new file in the folder of the file `target` leads to; write() and
-// copyFrom() append to it; commit() puts it in place of that file. An existing file that is replaced keeps its
-// permissions (a program file is made the owner's only). An object destroyed without a
+// copyFrom() append to it; commit() puts it in place of that file. An existing file that is
+// replaced keeps its permissions (a program file is made the owner's only). An object destroyed without a
 // successful commit() removes what it made and leaves the target untouched. Every member that
 // fails throws FileError, after which the object only cleans up.
 class ReplacingFile {
@@ -167,8 +163,6 @@ class ReplacingFile {
   // path to open as given, its link not followed), otherwise its temporary name beside the
   // target.
   QString contentPath() const;
-  // The temporary name of the content; empty while the file has none.
-  QString temporaryPath() const;
 
   // Names the complete file and renames it over the file `target` leads to, in one step.
   void commit();

@@ -44,10 +44,9 @@ std::shared_ptr<ado::Connection> conexao();
 
 // Every data file a successful conectarbd (or the network window's test) has opened since the
 // program started, as each was named then, the one opened last at the end; empty before the
-// first. Each stays a file of the
-// program for the rest of the run, whatever the network setting says meanwhile: the last one
-// while the connection is closed for a backup or a restore, the earlier ones because another
-// copy of the program may still use them.
+// first. Each stays a file of the program for the rest of the run, whatever the network
+// setting says meanwhile: the last one while the connection is closed for a backup or a
+// restore, the earlier ones because another copy of the program may still use them.
 QStringList openedDataFiles();
 
 }  // namespace ModfuncBasicas

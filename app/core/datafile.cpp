@@ -94,6 +94,8 @@ struct OpenedFile {
   dev_t device = 0;
   ino_t inode = 0;
   QByteArray salt;
+
+  friend bool operator==(const OpenedFile&, const OpenedFile&) = default;
 };
 
 QList<OpenedFile>& openedFiles() {
@@ -280,20 +282,18 @@ bool ensureLocalDataFile() {
 QString previousPath(const QString& dataFile) { return dataFile + QStringLiteral(".anterior"); }
 
 void remember(const QString& path) {
-  QList<OpenedFile>& files = openedFiles();
-  OpenedFile opened{path, false, 0, 0, ado::derivedkeys::saltOf(QFile::encodeName(path))};
+  const QByteArray encodedPath = QFile::encodeName(path);
+  OpenedFile opened{path, false, 0, 0, ado::derivedkeys::saltOf(encodedPath)};
   struct stat info {};
-  if (::stat(QFile::encodeName(path).constData(), &info) == 0) {
+  if (::stat(encodedPath.constData(), &info) == 0) {
     opened.known = true;
     opened.device = info.st_dev;
     opened.inode = info.st_ino;
   }
   // A file opened again under the same name moves to the end; a name that now leads to another
   // file adds that file, and the one it led to before stays known.
-  files.removeIf([&](const OpenedFile& file) {
-    return file.path == path && file.known == opened.known && file.device == opened.device &&
-           file.inode == opened.inode && file.salt == opened.salt;
-  });
+  QList<OpenedFile>& files = openedFiles();
+  files.removeAll(opened);
   files.append(opened);
 }
 
@@ -318,18 +318,17 @@ void removeLeftovers(const QString& dataFile) {
   // The making of a data file, the copies of backup and restore, and every save give their
   // temporary files the program's temporary names beside the file they are made for; the
   // engine may leave a journal beside them.
-  const auto temporary = [](const QString& name) { return atomicfile::isTemporaryName(name); };
   const QDir folder = file.absoluteDir();
   const QStringList names = folder.entryList(QDir::Files | QDir::Hidden);
   const QString journal = QStringLiteral("-journal");
   for (const QString& name : names) {
-    if (!temporary(name)) continue;
+    if (!atomicfile::isTemporaryName(name)) continue;
     skipOnError("remove a temporary copy left beside the data file",
                 [&] { removeUnlessHeld(folder.filePath(name)); });
   }
   // A journal goes with its file: it stays while the file does.
   for (const QString& name : names) {
-    if (!name.endsWith(journal) || !temporary(name.chopped(journal.size()))) continue;
+    if (!name.endsWith(journal) || !atomicfile::isTemporaryName(name.chopped(journal.size()))) continue;
     if (QFileInfo::exists(folder.filePath(name.chopped(journal.size())))) continue;
     skipOnError("remove a temporary copy left beside the data file", [&] {
       QFile leftOver(folder.filePath(name));

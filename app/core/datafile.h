@@ -5,7 +5,6 @@
 
 #include "platform/ado/connection.h"
 
-
 // The data file `dados.tesmobd`: its one schema, the making of a new, empty file, the opening
 // of a data file, and the first local file that the program makes when its folder has none.
 namespace datafile {
