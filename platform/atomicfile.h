@@ -127,9 +127,9 @@ class TemporaryFile {
 // but a regular file, a protected file for a document, an existing file the user may not
 // write) and creates the new file in the folder of the file `target` leads to; write() and
 // copyFrom() append to it; commit() puts it in place of that file. An existing file that is
-// replaced keeps its permissions (a program file is made the owner's only). An object destroyed without a
-// successful commit() removes what it made and leaves the target untouched. Every member that
-// fails throws FileError, after which the object only cleans up.
+// replaced keeps its permissions (a program file is made the owner's only). An object destroyed
+// without a successful commit() removes what it made and leaves the target untouched. Every member
+// that fails throws FileError, after which the object only cleans up.
 class ReplacingFile {
  public:
   explicit ReplacingFile(const QString& target, Kind kind = Kind::Document);

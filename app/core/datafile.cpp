@@ -239,8 +239,7 @@ bool create(const QString& path, const QString& key, QString* error) {
   return true;
 }
 
-void open(ado::Connection& connection, const QString& path, const QString& key,
-          ado::Links links) {
+void open(ado::Connection& connection, const QString& path, const QString& key, ado::Links links) {
   const LocalFileFailure& failure = localFileFailure();
   if (!failure.path.isEmpty() && QDir::cleanPath(path) == failure.path &&
       !QFileInfo::exists(path))
@@ -328,7 +327,8 @@ void removeLeftovers(const QString& dataFile) {
   }
   // A journal goes with its file: it stays while the file does.
   for (const QString& name : names) {
-    if (!name.endsWith(journal) || !atomicfile::isTemporaryName(name.chopped(journal.size()))) continue;
+    if (!name.endsWith(journal) || !atomicfile::isTemporaryName(name.chopped(journal.size())))
+      continue;
     if (QFileInfo::exists(folder.filePath(name.chopped(journal.size())))) continue;
     skipOnError("remove a temporary copy left beside the data file", [&] {
       QFile leftOver(folder.filePath(name));

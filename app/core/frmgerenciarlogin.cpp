@@ -24,10 +24,9 @@ const QString kForbiddenCharactersMessage =
 void openDataFile() { skipOnError("open the data file", database::reopen); }
 
 void refuseRemovingTheLastUser() {
-  msgbox::MsgBox(
-      QStringLiteral("Não é possível remover este usuário, o sistema não pode ficar sem "
-                     "usuários!"),
-      msgbox::vbCritical, kErrorTitle);
+  msgbox::MsgBox(QStringLiteral("Não é possível remover este usuário, o sistema não pode ficar sem "
+                                "usuários!"),
+                 msgbox::vbCritical, kErrorTitle);
 }
 
 // A name that another user has.

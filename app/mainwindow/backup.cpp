@@ -97,7 +97,8 @@ void appendCommittedContent(atomicfile::ReplacingFile& copy, const QString& data
     source.open(dataFile, key);
     source.readStoredBytes([&copy](const char* bytes, qsizetype size) { copy.write(bytes, size); });
   } catch (const ado::Error& failure) {
-    if (failure.isBusy()) throw FileError(busy(QStringLiteral("não foi possível copiar"), dataFile));
+    if (failure.isBusy())
+      throw FileError(busy(QStringLiteral("não foi possível copiar"), dataFile));
     if (::access(encoded(dataFile).constData(), R_OK) != 0) {
       const int reason = errno;
       throw atomicfile::error(QStringLiteral("não foi possível ler"), dataFile, reason);
@@ -168,8 +169,7 @@ class HeldDataFile {
       connection_.readStoredBytes(
           [&copy](const char* bytes, qsizetype size) { copy.write(bytes, size); });
     } catch (const ado::Error& failure) {
-      throw atomicfile::error(QStringLiteral("não foi possível ler"), path_,
-                              failure.description());
+      throw atomicfile::error(QStringLiteral("não foi possível ler"), path_, failure.description());
     }
   }
 

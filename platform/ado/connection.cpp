@@ -336,9 +336,8 @@ void Connection::openKeyed(const QByteArray& file, int flags, QByteArray secret,
   sqlite3* db = nullptr;
   // A connection is used by one thread at a time, so the engine need not lock it on every call
   // (a list load makes millions of them).
-  const int rc =
-      sqlite3_open_v2(file.constData(), &db, flags | SQLITE_OPEN_NOMUTEX,
-                      links == Links::AsGiven ? pathAsGivenLayer() : nullptr);
+  const int rc = sqlite3_open_v2(file.constData(), &db, flags | SQLITE_OPEN_NOMUTEX,
+                                 links == Links::AsGiven ? pathAsGivenLayer() : nullptr);
   if (rc != SQLITE_OK) {
     std::fill(secret.begin(), secret.end(), '\0');
     const QString description = db ? QString::fromUtf8(sqlite3_errmsg(db)) : engineText(rc);

@@ -330,16 +330,23 @@ TEST_F(UserManagerTest, RemovingOverAStaleListNeverLeavesTheDataFileWithoutAUser
   } cases[] = {
       {"every other user removed", {"DELETE FROM login WHERE nome <> 'Ana'"}, "Ana", {"Ana"}, true},
       {"the selected user the last one, in another letter case",
-       {"DELETE FROM login WHERE nome <> 'Ana'", "UPDATE login SET nome = 'ANA'"}, "Ana", {"ANA"},
+       {"DELETE FROM login WHERE nome <> 'Ana'", "UPDATE login SET nome = 'ANA'"},
+       "Ana",
+       {"ANA"},
        true},
       {"one other user removed", {"DELETE FROM login WHERE nome = 'Caio'"}, "Beto", {"Ana"}, false},
       {"the other users renamed or removed",
        {"DELETE FROM login WHERE nome = 'Caio'",
         "UPDATE login SET nome = 'Bia' WHERE nome = 'Beto'"},
-       "Ana", {"Bia"}, false},
+       "Ana",
+       {"Bia"},
+       false},
       // Nothing to delete is no removal that would empty the file.
-      {"the selected user removed", {"DELETE FROM login WHERE nome = 'Beto'"}, "Beto",
-       {"Ana", "Caio"}, false},
+      {"the selected user removed",
+       {"DELETE FROM login WHERE nome = 'Beto'"},
+       "Beto",
+       {"Ana", "Caio"},
+       false},
       {"every user removed", {"DELETE FROM login"}, "Ana", {}, false},
   };
   for (const auto& c : cases) {

@@ -681,9 +681,9 @@ TEST_F(BackupTest, AnotherCopysWriteAfterARestoreFails) {
 
 // Another copy of the program (a process of its own) commits a change every few milliseconds
 // (the cities of 200 customers chosen at random: pages all over the file), opening the file
-// again whenever a write fails, while this one restores a backup again and again. Every kept ".anterior" copy
-// is whole by itself, no journal of the other copy's is ever moved beside it, and the other
-// copy's writes fail only as writes into a replaced file fail, never with a lost journal.
+// again whenever a write fails, while this one restores a backup again and again. Every kept
+// ".anterior" copy is whole by itself, no journal of the other copy's is ever moved beside it, and
+// the other copy's writes fail only as writes into a replaced file fail, never with a lost journal.
 TEST_F(BackupTest, RestoresBesideACopyCommittingEveryFewMillisecondsKeepWholeCopies) {
   mainWindow();
   addCustomers(20000, QString(200, u'a'));
@@ -775,8 +775,8 @@ TEST_F(BackupTest, ABackupOrRestoreOfANameThatIsNoFileSaysWhatItIs) {
   ASSERT_EQ(::stat(QFile::encodeName(pipe).constData(), &info), 0);
   EXPECT_TRUE(S_ISFIFO(info.st_mode));
   EXPECT_EQ(contents(data.path()), before);
-  EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
-                                             QDir::NoDotAndDotDot),
+  EXPECT_EQ(QDir(elsewhere.path())
+                .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList{"fila.tesmobd"});
 }
 

@@ -188,8 +188,8 @@ TEST_F(AtomicFileTest, AHardLinkToAProtectedFileIsRefused) {
     ASSERT_EQ(::link(QFile::encodeName(guarded).constData(),
                      QFile::encodeName(path(link)).constData()),
               0);
-  atomicfile::protect(atomicfile::Protection::ofFiles(
-      [&] { return QStringList{guarded}; }, "o arquivo é protegido."));
+  atomicfile::protect(atomicfile::Protection::ofFiles([&] { return QStringList{guarded}; },
+                                                      "o arquivo é protegido."));
 
   for (const char* link : {"copia.bin", "pasta/dados.bin"}) {
     for (const Kind kind : {Kind::Document, Kind::PrivateDocument})
@@ -208,9 +208,11 @@ TEST_F(AtomicFileTest, AProtectedFileReachedThroughASecondMountIsRefused) {
   ASSERT_TRUE(QDir(dir.path()).mkdir("segunda"));
   const QString guarded = path("dados/dados.bin");
   writeFile(guarded, "dados do programa");
-  atomicfile::protect(
-      atomicfile::Protection::ofFiles([&] { return QStringList{guarded, guarded + "-journal"}; },
-                                      "o arquivo é protegido."));
+  atomicfile::protect(atomicfile::Protection::ofFiles(
+      [&] {
+        return QStringList{guarded, guarded + "-journal"};
+      },
+      "o arquivo é protegido."));
 
   const ChildRun run = inChild([&] {
     if (!mountedAgain(path("dados"), path("segunda"))) return QByteArray("sem montagem");
@@ -313,7 +315,8 @@ TEST_F(AtomicFileTest, ANameThatIsNoRegularFileIsNeitherReplacedNorRead) {
   ASSERT_EQ(::mkfifo(QFile::encodeName(path("fila")).constData(), 0600), 0);
   cases.append({path("fila"), S_IFIFO, "o nome é de um pipe (FIFO), não de um arquivo"});
   ASSERT_EQ(::symlink("fila", QFile::encodeName(path("link para a fila")).constData()), 0);
-  cases.append({path("link para a fila"), S_IFIFO, "o nome é de um pipe (FIFO), não de um arquivo"});
+  cases.append(
+      {path("link para a fila"), S_IFIFO, "o nome é de um pipe (FIFO), não de um arquivo"});
   const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
   sockaddr_un address{};
   address.sun_family = AF_UNIX;

@@ -501,8 +501,8 @@ TEST(ReportPreview, APrintToAFileIsASaveLikeTheOthers) {
   struct Protected {
     atomicfile::Protection before;
     ~Protected() { atomicfile::protect(before); }
-  } guard{atomicfile::protect(atomicfile::Protection::ofFiles(
-      [&] { return QStringList{guarded}; }, "o arquivo é protegido."))};
+  } guard{atomicfile::protect(atomicfile::Protection::ofFiles([&] { return QStringList{guarded}; },
+                                                              "o arquivo é protegido."))};
 
   ScriptedPrintDialog dialog;
   const Document document = report::layOut(definition(50));

@@ -99,10 +99,13 @@ TEST_F(AppointmentPrintTest, LongLinesGoOnOnTheNextLinesWithinThePage) {
 // A title pasted from a spreadsheet row keeps the tabs between its cells: each prints as one
 // blank, so the title goes on, on the lines below, within the printable width, every word whole.
 TEST_F(AppointmentPrintTest, ATitleWithTabsPrintsEveryWordWithinThePage) {
-  const QStringList cells = {"10/05/2024", "Fornecedor Alfa Materiais de Construção Ltda",
-                             "Pedido 4471", "cimento areia brita e vergalhões para a obra",
+  const QStringList cells = {"10/05/2024",
+                             "Fornecedor Alfa Materiais de Construção Ltda",
+                             "Pedido 4471",
+                             "cimento areia brita e vergalhões para a obra",
                              "entregar no depósito da rua Barão de Aracati",
-                             "conferir nota fiscal e boleto", "R$ 12.345,67",
+                             "conferir nota fiscal e boleto",
+                             "R$ 12.345,67",
                              "falar com o gerente de compras amanhã cedo"};
   const QString title = cells.join('\t');
   ASSERT_EQ(QString(title).replace('\t', ' ').split(' ').size(), 40);

@@ -68,7 +68,8 @@ inline bool ownMountNamespace() {
       if (fd >= 0) ::close(fd);
       return written;
     };
-    if (!put("/proc/self/setgroups", "deny") || !put("/proc/self/uid_map", uid + ' ' + uid + " 1") ||
+    if (!put("/proc/self/setgroups", "deny") ||
+        !put("/proc/self/uid_map", uid + ' ' + uid + " 1") ||
         !put("/proc/self/gid_map", gid + ' ' + gid + " 1"))
       return false;
   }
@@ -79,19 +80,19 @@ inline bool ownMountNamespace() {
 // False when the system allows it not.
 inline bool mountedAgain(const QString& folder, const QString& at) {
   return ownMountNamespace() &&
-         ::mount(QFile::encodeName(folder).constData(), QFile::encodeName(at).constData(),
-                 nullptr, MS_BIND, nullptr) == 0;
+         ::mount(QFile::encodeName(folder).constData(), QFile::encodeName(at).constData(), nullptr,
+                 MS_BIND, nullptr) == 0;
 }
 
 // Shows `folder` at `at` through an overlay file system, as a view of it whose writes land in
 // it (`work`, an empty folder on the same file system, is the overlay's own; `below`, an empty
 // folder, the layer under it), in a mount namespace of the calling process's own. Files seen
 // there have a device of their own. False when the system allows it not.
-inline bool shownThroughAnOverlay(const QString& folder, const QString& work,
-                                  const QString& below, const QString& at) {
+inline bool shownThroughAnOverlay(const QString& folder, const QString& work, const QString& below,
+                                  const QString& at) {
   const QByteArray options = "lowerdir=" + QFile::encodeName(below) +
                              ",upperdir=" + QFile::encodeName(folder) +
                              ",workdir=" + QFile::encodeName(work);
-  return ownMountNamespace() && ::mount("overlay", QFile::encodeName(at).constData(), "overlay",
-                                        0, options.constData()) == 0;
+  return ownMountNamespace() && ::mount("overlay", QFile::encodeName(at).constData(), "overlay", 0,
+                                        options.constData()) == 0;
 }

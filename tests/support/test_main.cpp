@@ -29,8 +29,8 @@ int main(int argc, char** argv) {
   // under /tmp, shared by every run.
   const QString runtime = home.filePath(QStringLiteral("runtime"));
   if (!QDir().mkpath(runtime) ||
-      !QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                          QFileDevice::ExeOwner))
+      !QFile::setPermissions(
+          runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
     return 1;
   qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
   QApplication app(argc, argv);
