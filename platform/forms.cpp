@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
@@ -308,6 +309,15 @@ void paintGradient(QWidget* widget, const QColor& top, const QColor& bottom) {
 
 void processPendingEvents() {
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void whenWaitingForUser(std::function<void()> task) {
+  // The dispatcher says it is about to block only when the event loop may wait for new events,
+  // never inside processEvents without waiting.
+  QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+  if (!dispatcher) return;
+  QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, std::move(task),
+                   Qt::SingleShotConnection);
 }
 
 void enterMovesFocus(QWidget* field, bool swallow) {

@@ -104,6 +104,11 @@ void paintGradient(QWidget* widget, const QColor& top, const QColor& bottom);
 // cannot start a second operation in the middle of the first.
 void processPendingEvents();
 
+// Runs `task` once, the next time the program has nothing left to do and waits for the user
+// (or for a box the user must answer): the end of whatever command is running now. Pending
+// events let run inside a command (processPendingEvents) do not end it.
+void whenWaitingForUser(std::function<void()> task);
+
 // Enter (or the keypad's Enter) in `field` moves the focus to the next control in tab order,
 // as Tab does. With `swallow` the field does not receive the key itself.
 void enterMovesFocus(QWidget* field, bool swallow = true);

@@ -19,3 +19,17 @@ bool skipOnError(const char* what, Step&& step) {
     return false;
   }
 }
+
+// The same, except that a failure for which `passOn(error)` is true is no step to pass over:
+// it goes on to the caller.
+template <class PassOn, class Step>
+bool skipOnErrorUnless(const char* what, PassOn&& passOn, Step&& step) {
+  try {
+    std::forward<Step>(step)();
+    return true;
+  } catch (const std::exception& error) {
+    if (passOn(error)) throw;
+    qCWarning(lcTesmarin, "skipped %s: %s", what, error.what());
+    return false;
+  }
+}

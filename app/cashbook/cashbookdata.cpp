@@ -312,6 +312,29 @@ QString EntryRows::cell(int index, int column) const {
   }
 }
 
+std::optional<qint64> EntryRows::code(int index) const {
+  const Row& row = rows_[static_cast<size_t>(index)];
+  if (row.flags & CodeAsText) return std::nullopt;
+  return row.code;
+}
+
+bool EntryRows::sameEntry(int index, const EntryRows& other, int otherIndex) const {
+  const Row& row = rows_[static_cast<size_t>(index)];
+  const Row& otherRow = other.rows_[static_cast<size_t>(otherIndex)];
+  const auto description = [](const EntryRows& rows, const Row& of) {
+    return QByteArrayView(rows.descriptions_.constData() + of.description,
+                          static_cast<qsizetype>(of.descriptionSize));
+  };
+  const auto sameAmount = [](const EntryAmount& a, const EntryAmount& b) {
+    return a.amount == b.amount && a.unreadText == b.unreadText;
+  };
+  return code(index) == other.code(otherIndex) &&
+         dates_.values[row.date] == other.dates_.values[otherRow.date] &&
+         description(*this, row) == description(other, otherRow) &&
+         sameAmount(debit(index), other.debit(otherIndex)) &&
+         sameAmount(credit(index), other.credit(otherIndex));
+}
+
 EntryAmount EntryRows::debit(int index) const {
   const Row& row = rows_[static_cast<size_t>(index)];
   if (row.flags & DebitRead) return {row.debit, QString()};
@@ -413,17 +436,48 @@ void updateEntry(const ReadRow& read, const Entry& entry) {
   rewriteUnchanged(QStringLiteral("pagar"), entryColumns(), read, entryFields(entry));
 }
 
-EntryRemoval::EntryRemoval()
-    : connection_(database::sharedConnection()), transaction_(*connection_) {}
+EntryRemoval::EntryRemoval(const EntryRows& listed, const std::vector<int>& rows)
+    : connection_(database::sharedConnection()), transaction_(*connection_), listed_(listed) {
+  // The entries are read by their keys, some hundreds to a statement, with the columns that a
+  // list shows (in the order of EntryColumn; the others NULL).
+  constexpr size_t kKeysPerRead = 500;
+  QVariantList keys;
+  const auto readKeys = [this, &keys] {
+    if (keys.isEmpty()) return;
+    QStringList marks(keys.size(), QStringLiteral("?"));
+    connection_->read(QStringLiteral("SELECT ") + kEntryKey +
+                          QStringLiteral(", data, NULL, descricao, debito, credito, NULL "
+                                         "FROM pagar WHERE ") +
+                          kEntryKey + QStringLiteral(" IN (") + marks.join(u',') + u')',
+                      keys, [this](const ado::Row& row) {
+                        stored_.add(StoredEntry(row));
+                        const int added = stored_.size() - 1;
+                        if (const std::optional<qint64> code = stored_.code(added))
+                          storedRows_.insert(*code, added);
+                      });
+    keys.clear();
+  };
+  stored_.reserve(static_cast<int>(rows.size()));
+  for (const int row : rows) {
+    if (const std::optional<qint64> code = listed_.code(row)) keys << *code;
+    if (static_cast<size_t>(keys.size()) == kKeysPerRead) readKeys();
+  }
+  readKeys();
+}
 
-bool EntryRemoval::remove(qint64 code) {
-  return skipOnError("delete one selected entry", [&] {
+EntryRemoval::Result EntryRemoval::remove(int row) {
+  const std::optional<qint64> code = listed_.code(row);
+  const auto stored = code ? storedRows_.constFind(*code) : storedRows_.cend();
+  if (code && (stored == storedRows_.cend() || !listed_.sameEntry(row, stored_, *stored)))
+    return Result::Changed;
+  const bool removed = skipOnError("delete one selected entry", [&] {
+    if (!code) throw ado::Error(SQLITE_MISMATCH, QStringLiteral("the entry's key is no number"));
     ado::Savepoint point(*connection_);
-    connection_->execute(QStringLiteral("DELETE FROM pagar WHERE ") + kEntryKey +
-                            QStringLiteral(" = ?"),
-                        {code});
+    connection_->execute(
+        QStringLiteral("DELETE FROM pagar WHERE ") + kEntryKey + QStringLiteral(" = ?"), {*code});
     point.release();
   });
+  return removed ? Result::Removed : Result::Failed;
 }
 
 void EntryRemoval::commit() { transaction_.commit(); }

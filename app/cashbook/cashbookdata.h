@@ -147,6 +147,14 @@ class EntryRows {
   // The rows whose date, as text, contains `part`, in their order.
   EntryRows withDateContaining(const QString& part) const;
 
+  // The row's key when it is a whole number, as every stored key is; none otherwise.
+  std::optional<qint64> code(int row) const;
+
+  // Whether the row holds what the row `otherRow` of `other` holds: the same key, the same date
+  // and description as stored, and the same debit and credit as read (the same amounts, or the
+  // same texts that read as none).
+  bool sameEntry(int row, const EntryRows& other, int otherRow) const;
+
  private:
   enum Flag : quint8 {
     DebitRead = 1,   // the stored debit reads as an amount
@@ -229,20 +237,30 @@ void addEntry(const Entry& entry);
 // Rewrites the entry `read` (as readEntry gave it) with `entry` (see ReadRow).
 void updateEntry(const ReadRow& read, const Entry& entry);
 
-// Deletes entries one at a time inside one transaction: an entry whose deletion fails stays,
-// the others go, and a crash leaves the file as it was before. Nothing is kept unless
-// commit() is called.
+// Deletes entries that a list shows, one at a time inside one transaction, each only while it
+// still holds what the list shows of it: an entry that another copy of the program changed or
+// removed since the list read it, or whose key now names another movement (after a restored
+// backup), stays as it is stored. An entry whose deletion fails stays, the others go, and a
+// crash leaves the file as it was before. Nothing is kept unless commit() is called.
 class EntryRemoval {
  public:
-  EntryRemoval();
+  // Holds the data file for writing, and reads the entries of the rows `rows` (from 0) of
+  // `listed` as they are stored now. `listed` must outlive the removal.
+  EntryRemoval(const EntryRows& listed, const std::vector<int>& rows);
 
-  // Deletes the entry with the key `code`; false when that failed (the failure is logged).
-  bool remove(qint64 code);
+  enum class Result { Removed, Changed, Failed };
+  // Deletes the entry of the row `row` of the list, one of those given, while it is stored as
+  // the list shows it (Changed when it is not, or is gone). Failed when the deletion failed or
+  // the row has no whole-number key (the failure is logged).
+  Result remove(int row);
   void commit();
 
  private:
   std::shared_ptr<ado::Connection> connection_;
   ado::Transaction transaction_;
+  const EntryRows& listed_;
+  EntryRows stored_;
+  QHash<qint64, int> storedRows_;  // by key, the row of `stored_` that holds it
 };
 
 // ---- Accounts ----

@@ -40,6 +40,9 @@ class EntryList : public controls::RowSource {
   // colour leaves the list's own). Rows have no colour until they are given.
   void setColours(const QColor& zeroOrAbove, const QColor& belowZero);
 
+  // The rows as they were read, in list order.
+  const cashbookdata::EntryRows& rows() const { return rows_; }
+
   int rowCount() const override { return static_cast<int>(rows_.size()); }
   QString cell(int row, int column) const override;
   QColor background(int row) const override;

@@ -182,9 +182,8 @@ void frmadicionar::cmdinserir_Click() {
       });
       return;
     }
-    appearance::showError(this,
-                          QStringLiteral("Ocorreu o seguinte erro ao tentar cadastrar os dados: ") +
-                              errorDescription(error));
+    appearance::showError(
+        this, QStringLiteral("Ocorreu o seguinte erro ao tentar cadastrar os dados: "), error);
     return;
   }
   // Stored: the window closes whatever the lists' reload comes to.

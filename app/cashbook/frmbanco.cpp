@@ -49,9 +49,8 @@ void frmbanco::cmdinserir_Click() {
     cashbookdata::addAccount({name, format::formatAmountText(ui->txtvalor->text(), format::kAmount),
                               ui->txtinfo->text().trimmed() + u' '});
   } catch (const std::exception& error) {
-    appearance::showError(this,
-                          QStringLiteral("Ocorreu o seguinte erro ao tentar cadastrar os dados: ") +
-                              errorDescription(error));
+    appearance::showError(
+        this, QStringLiteral("Ocorreu o seguinte erro ao tentar cadastrar os dados: "), error);
     return;
   }
   // Stored: the window closes whatever the list's reload comes to.

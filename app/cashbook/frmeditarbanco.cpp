@@ -76,7 +76,7 @@ void frmeditarbanco::cmdinserir_Click() {
       });
       return;
     }
-    appearance::showError(this, saveError + errorDescription(error));
+    appearance::showError(this, saveError, error);
     return;
   }
   // Stored: the window closes whatever the list's reload comes to.

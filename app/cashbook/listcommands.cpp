@@ -1,9 +1,9 @@
 #include "app/cashbook/listcommands.h"
 
-#include <QHash>
 #include <QWidget>
 
 #include "app/cashbook/cashbookdata.h"
+#include "app/cashbook/entrylist.h"
 #include "app/cashbook/frmadicionar.h"
 #include "app/cashbook/frmeditarbanco.h"
 #include "app/cashbook/listswindow.h"
@@ -19,6 +19,12 @@ namespace modgeral {
 
 namespace {
 
+// The title of the window that shows the lists, for the boxes about its rows.
+QString titleOf(const ListsWindow* lists) {
+  const auto* window = dynamic_cast<const QWidget*>(lists);
+  return window ? window->windowTitle() : QString();
+}
+
 // The row chosen in the main window, as `read` reads it now. None when it cannot be read (the
 // failure is shown) or is gone: the stale-row box over the main window, and the lists (the
 // entries list too with `entriesToo`) show what is stored now.
@@ -32,8 +38,7 @@ auto readChosenRow(ListsWindow* lists, bool entriesToo, Read read) -> decltype(r
     return std::nullopt;
   }
   if (!row) {
-    const auto* window = dynamic_cast<const QWidget*>(lists);
-    showStaleRow(window ? window->windowTitle() : QString());
+    showStaleRow(titleOf(lists));
     reloadLists(entriesToo);
   }
   return row;
@@ -79,8 +84,9 @@ void removerpagar() {
           msgbox::vbYesNo + msgbox::vbQuestion, QStringLiteral("Remover")) != msgbox::vbYes)
     return;
 
-  // The rows to delete are those selected when the question was answered.
-  const QHash<int, QString> keys = lists->selectedEntryKeys();
+  // The rows to delete are those selected when the question was answered, each as the list
+  // shows it.
+  const ListsWindow::SelectedEntries selected = lists->selectedEntries();
 
   frmcarregando& progress = forms::shared<frmcarregando>();
   forms::showModeless(&progress);
@@ -91,18 +97,23 @@ void removerpagar() {
   progress.setMinimum(1);
   progress.setMaximum(rows);
 
+  bool changed = false;
   skipOnError("remove the selected entries", [&] {
-    cashbookdata::EntryRemoval removal;
+    if (!selected.list) return;
+    cashbookdata::EntryRemoval removal(selected.list->rows(), selected.rows);
+    auto next = selected.rows.cbegin();
     for (int row = 1; row <= rows; ++row) {
       progress.setValue(row);
-      const auto key = keys.constFind(row);
-      if (key == keys.constEnd()) continue;
-      removal.remove(key->toLongLong());
+      if (next == selected.rows.cend() || *next != row - 1) continue;
+      changed |= removal.remove(*next++) == cashbookdata::EntryRemoval::Result::Changed;
       forms::processPendingEvents();
     }
     removal.commit();
   });
   forms::unload<frmcarregando>();
+  // Entries that another copy of the program changed or removed since the list read them stay
+  // as they are stored, and the lists show them so.
+  if (changed) showStaleRow(titleOf(lists));
   reloadLists(true);
 }
 

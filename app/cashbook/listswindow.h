@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -42,8 +41,13 @@ class ListsWindow {
   // The key (the hidden first cell) of the selected row of the entries list; none when the list
   // has no selected row.
   virtual std::optional<QString> selectedEntryKey() const = 0;
-  // The keys of the selected rows of the entries list, by row number (from 1).
-  virtual QHash<int, QString> selectedEntryKeys() const = 0;
+  // The rows the entries list shows, and the numbers of its selected rows (from 0, in order);
+  // no rows when the list is empty.
+  struct SelectedEntries {
+    std::shared_ptr<const EntryList> list;
+    std::vector<int> rows;
+  };
+  virtual SelectedEntries selectedEntries() const = 0;
 
   // The selected row of the accounts list as it shows it.
   struct AccountRow {

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "app/core/ModfuncBasicas.h"
+#include "app/core/errors.h"
 #include "platform/colors.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
@@ -125,6 +126,10 @@ void paintNetworkBackground(QWidget* window) {
 
 void showError(QWidget* window, const QString& text, int icon) {
   whileSteppedDown(window, [&] { msgbox::MsgBox(text, icon, QStringLiteral("Erro")); });
+}
+
+void showError(QWidget* window, const QString& lead, const std::exception& error, int icon) {
+  if (!toldElsewhere(error)) showError(window, lead + errorDescription(error), icon);
 }
 
 void whileSteppedDown(QWidget* window, const std::function<void()>& showBox) {

@@ -91,6 +91,11 @@ void accountFields(QLineEdit* name, QLineEdit* notes, const QList<QLineEdit*>& o
 // steps down while the box is shown, so the box is never behind it.
 void showError(QWidget* window, const QString& text, int icon = msgbox::vbExclamation);
 
+// The same box for a failure: `lead` followed by the error's description; nothing when the user
+// is told of the error elsewhere (toldElsewhere).
+void showError(QWidget* window, const QString& lead, const std::exception& error,
+               int icon = msgbox::vbExclamation);
+
 // Runs `showBox`, which shows some other box of such a window, with the window stepped down in
 // the same way.
 void whileSteppedDown(QWidget* window, const std::function<void()>& showBox);

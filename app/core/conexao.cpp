@@ -5,6 +5,7 @@
 
 #include "app/core/ModfuncBasicas.h"
 #include "app/core/config.h"
+#include "app/core/database.h"
 #include "app/core/datafile.h"
 #include "platform/ado/connection.h"
 #include "platform/msgbox.h"
@@ -37,21 +38,22 @@ void conectarbd(const QString& arquivo, const QString& senhabd) {
     path = dataFilePath(arquivo);
     datafile::open(*current, path, senhabd);
     datafile::remember(path);
+    database::noteOpening(database::Opening::Opened);
     return;
   } catch (const ado::Error& erro) {
     // A file that another copy of the program holds while it writes opens once it is done:
     // the setting stays, and the next call opens the same file again.
     if (erro.isBusy()) {
-      msgbox::MsgBox(lead + QStringLiteral("outra cópia do programa está gravando no banco de "
-                                           "dados \"%1\"; tente de novo em instantes.")
-                                .arg(QDir::toNativeSeparators(path)),
-                     msgbox::vbCritical, QStringLiteral("Erro"));
+      const QString busy = database::heldDescription(path);
+      msgbox::MsgBox(lead + busy, msgbox::vbCritical, QStringLiteral("Erro"));
+      database::noteOpening(database::Opening::Busy, busy);
       return;
     }
     descricao = erro.description();
   } catch (const std::exception& erro) {
     descricao = QString::fromLocal8Bit(erro.what());
   }
+  database::noteOpening(database::Opening::Failed);
   msgbox::MsgBox(
       lead + descricao +
           QStringLiteral(" o banco de dados foi definido como local, reinicie o software."),

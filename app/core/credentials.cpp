@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include "app/core/database.h"
+#include "app/core/errors.h"
 #include "app/core/logindata.h"
 #include "platform/msgbox.h"
 #include "platform/steps.h"
@@ -71,6 +73,13 @@ QString compose(const QString& mark, const QString& password, int iterations) {
       .arg(QString::fromLatin1(salt.toHex()), QString::fromLatin1(digest.toHex()));
 }
 
+// A look at the users that fails because another copy of the program holds the data file says
+// nothing of the name and password: it ends the attempt.
+bool heldByAnotherCopy(const std::exception& error) {
+  const auto* engine = dynamic_cast<const ado::Error*>(&error);
+  return engine && engine->isBusy();
+}
+
 }  // namespace
 
 QString storedForm(const QString& password, int iterations) {
@@ -101,7 +110,7 @@ bool hasForbiddenCharacter(const QString& password, const QString& name) {
 
 bool checkCredentials(const QString& name, const QString& password) {
   bool matches = false;
-  skipOnError("check a user's password", [&] {
+  skipOnErrorUnless("check a user's password", heldByAnotherCopy, [&] {
     for (const logindata::StoredPassword& user : logindata::passwordsOf(name)) {
       if (!passwordMatches(user.stored, password)) continue;
       matches = true;
@@ -119,29 +128,38 @@ bool checkCredentials(const QString& name, const QString& password) {
 
 LoginAttempt attemptLogin(const QString& name, const QString& password) {
   const QString title = QStringLiteral("Login");
-  bool noUsers = false;
-  skipOnError("see whether any user is stored", [&] { noUsers = !logindata::hasUsers(); });
-  if (noUsers) {
-    msgbox::MsgBox(
-        QStringLiteral("Não há nenhum usuário cadastrado, o software será iniciado para "
-                       "adicionar um usuário clique no menu principal, gerenciador de login e "
-                       "depois em configurar usuários."),
-        msgbox::vbExclamation, title);
-    return LoginAttempt::NoUsers;
-  }
+  if (!database::isOpen()) database::reopen();
+  if (database::heldByAnotherCopy()) return LoginAttempt::DataFileBusy;
+  try {
+    bool noUsers = false;
+    skipOnErrorUnless("see whether any user is stored", heldByAnotherCopy,
+                      [&] { noUsers = !logindata::hasUsers(); });
+    if (noUsers) {
+      msgbox::MsgBox(
+          QStringLiteral("Não há nenhum usuário cadastrado, o software será iniciado para "
+                         "adicionar um usuário clique no menu principal, gerenciador de login e "
+                         "depois em configurar usuários."),
+          msgbox::vbExclamation, title);
+      return LoginAttempt::NoUsers;
+    }
 
-  if (name.isEmpty() || password.isEmpty()) {
-    msgbox::MsgBox(QStringLiteral("Digite o nome de usuário e ou a senha!"), msgbox::vbExclamation,
-                   title);
-    return LoginAttempt::Refused;
+    if (name.isEmpty() || password.isEmpty()) {
+      msgbox::MsgBox(QStringLiteral("Digite o nome de usuário e ou a senha!"),
+                     msgbox::vbExclamation, title);
+      return LoginAttempt::Refused;
+    }
+    if (hasForbiddenCharacter(password, name) || !checkCredentials(name, password)) {
+      msgbox::MsgBox(
+          QStringLiteral("Usuário e ou senha inválido, por favor verifique os dados digitados!"),
+          msgbox::vbCritical, title);
+      return LoginAttempt::Refused;
+    }
+    return LoginAttempt::Accepted;
+  } catch (const ado::Error& held) {
+    // Nothing says whether the name and password are right while another copy holds the file.
+    showFailure(QStringLiteral("Ocorreu o seguinte erro: "), held);
+    return LoginAttempt::DataFileBusy;
   }
-  if (hasForbiddenCharacter(password, name) || !checkCredentials(name, password)) {
-    msgbox::MsgBox(
-        QStringLiteral("Usuário e ou senha inválido, por favor verifique os dados digitados!"),
-        msgbox::vbCritical, title);
-    return LoginAttempt::Refused;
-  }
-  return LoginAttempt::Accepted;
 }
 
 }  // namespace credentials

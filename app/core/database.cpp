@@ -2,21 +2,108 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <QDir>
+
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "app/core/ModfuncBasicas.h"
 #include "app/core/config.h"
+#include "app/core/mainwindowlink.h"
+#include "platform/forms.h"
+#include "platform/msgbox.h"
 #include "platform/steps.h"
 
 namespace database {
 
+namespace {
+
+// The last opening found the file held by another copy of the program; `told` while the
+// command whose box said so runs.
+struct Busy {
+  bool held = false;
+  bool told = false;
+  QString description;
+};
+Busy busy;
+
+// Connections to files that another copy replaced, kept until the command that found them
+// replaced ends, since a caller up the stack may still be using one.
+std::vector<std::shared_ptr<ado::Connection>> replaced;
+
+void keepUntilCommandEnds(std::shared_ptr<ado::Connection> connection) {
+  if (replaced.empty()) forms::whenWaitingForUser([] { replaced.clear(); });
+  replaced.push_back(std::move(connection));
+}
+
+bool telling = false;
+bool replacedNoticePending = false;
+
+void tellFileReplaced() {
+  replacedNoticePending = false;
+  // The connection finds its file replaced and opens the new one.
+  skipOnError("open the restored data file", [] { connection(); });
+  mainWindowLink().reloadLists();
+  msgbox::MsgBox(QStringLiteral("Outra cópia do programa restaurou um backup do banco de dados, e "
+                                "o que estava sendo gravado não foi gravado. O banco de dados "
+                                "foi aberto de novo e as listas foram lidas de novo."),
+                 msgbox::vbInformation, QStringLiteral("Info"));
+}
+
+}  // namespace
+
 std::shared_ptr<ado::Connection> sharedConnection() {
   std::shared_ptr<ado::Connection> open = ModfuncBasicas::conexao();
-  if (!open || !open->isOpen()) throw ado::Error(SQLITE_MISUSE, ado::descriptions::objectClosed());
-  return open;
+  if (open && open->isOpen()) {
+    if (open->inTransaction() || !open->fileReplaced()) return open;
+    keepUntilCommandEnds(open);
+    reopen();
+  } else if (busy.held && !busy.told) {
+    reopen();
+  }
+  open = ModfuncBasicas::conexao();
+  if (open && open->isOpen()) return open;
+  if (busy.held && busy.told) throw AlreadyTold(SQLITE_BUSY, busy.description);
+  throw ado::Error(SQLITE_MISUSE, ado::descriptions::objectClosed());
 }
 
 ado::Connection& connection() { return *sharedConnection(); }
+
+bool isOpen() {
+  const std::shared_ptr<ado::Connection> open = ModfuncBasicas::conexao();
+  return open && open->isOpen();
+}
+
+bool heldByAnotherCopy() { return busy.held; }
+
+QString heldDescription(const QString& path) {
+  const QString file =
+      path.isEmpty() ? ModfuncBasicas::dataFilePath(ModfuncBasicas::kDataFileName) : path;
+  return QStringLiteral(
+             "outra cópia do programa está gravando no banco de dados \"%1\"; tente "
+             "de novo em instantes.")
+      .arg(QDir::toNativeSeparators(file));
+}
+
+void noteOpening(Opening opening, const QString& description) {
+  if (opening != Opening::Busy) {
+    busy = Busy{};
+    return;
+  }
+  busy = Busy{true, true, description};
+  forms::whenWaitingForUser([] { busy.told = false; });
+}
+
+bool replacedFilesAreTold() { return telling; }
+
+void recoverFromReplacedFiles() {
+  telling = true;
+  ado::setFileMovedObserver([] {
+    if (std::exchange(replacedNoticePending, true)) return;
+    forms::whenWaitingForUser(tellFileReplaced);
+  });
+}
 
 void reopen() {
   ModfuncBasicas::conectarbd(ModfuncBasicas::kDataFileName, config::databasePassword());

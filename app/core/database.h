@@ -11,14 +11,54 @@
 // The one way the program's data modules reach the data file.
 namespace database {
 
-// The open connection (`conexao`). With none, or one that a failed conectarbd left unopened,
-// it throws ado::Error with the closed-object description, which callers show after their
-// own lead-in like any other database failure.
+// The open connection (`conexao`). Every use of the data file goes through it, and it keeps
+// the connection to the file that the data file's path names now:
+// - when another copy of the program replaced that file (a restore puts a new file in its
+//   place), the data file is opened afresh (conectarbd), unless a transaction is open on the
+//   connection. A caller may still hold the replaced connection until the command ends;
+// - when the last opening found the file held by another copy of the program, it is opened
+//   again, once a command after the one whose box said so: in that same command it throws
+//   AlreadyTold, whose box nobody shows again;
+// - with none, or one that a failed conectarbd left unopened, it throws ado::Error with the
+//   closed-object description, which callers show after their own lead-in like any other
+//   database failure.
 ado::Connection& connection();
 
 // The same connection, shared: a caller that lets window events run between its steps keeps
 // it alive even if the data file is opened afresh meanwhile.
 std::shared_ptr<ado::Connection> sharedConnection();
+
+// Whether the connection is open now (nothing is opened or checked).
+bool isOpen();
+
+// Whether the last opening of the data file found it held by another copy of the program.
+bool heldByAnotherCopy();
+
+// What the user reads when another copy of the program holds the data file at `path` (the
+// data file in use when none is given) past the wait: "outra cópia do programa está gravando
+// no banco de dados "…"; tente de novo em instantes."
+QString heldDescription(const QString& path = QString());
+
+// A use of the data file that failed for a reason the user has already been told of in this
+// same command: another copy of the program held the file when it was opened. Its
+// description is what that box said after its lead-in.
+class AlreadyTold : public ado::Error {
+ public:
+  using ado::Error::Error;
+};
+
+// What conectarbd came to, for the rules above: the file opened, another copy of the program
+// held it past the wait and the user was told so (`description`: what the box said after its
+// lead-in), or it did not open for another reason.
+enum class Opening { Opened, Busy, Failed };
+void noteOpening(Opening opening, const QString& description = QString());
+
+// From now on, a write that fails because another copy of the program replaced the data file
+// (ado::Error::isFileMoved) opens the file afresh, has the lists read again and tells the user,
+// once, when the command that met it ends. Failure boxes pass such a failure over
+// (replacedFilesAreTold).
+void recoverFromReplacedFiles();
+bool replacedFilesAreTold();
 
 // Opens the data file afresh, as every window does before its saves and queries: conectarbd
 // with the data file's name and the database password. A failure has been shown to the user

@@ -40,8 +40,7 @@ void reportFailedWrite(const std::exception& error, int icon) {
     msgbox::MsgBox(kNameTaken, icon, kErrorTitle);
     return;
   }
-  msgbox::MsgBox(QStringLiteral("Ocorreu o seguinte erro: ") + errorDescription(error), icon,
-                 kErrorTitle);
+  showFailure(QStringLiteral("Ocorreu o seguinte erro: "), error, icon, kErrorTitle);
 }
 
 }  // namespace
@@ -187,8 +186,8 @@ void frmgerenciarlogin::cdmremover_Click() {
         if (logindata::removeUsers(name) == logindata::Removal::LastUser)
           refuseRemovingTheLastUser();
       } catch (const std::exception& error) {
-        msgbox::MsgBox(QStringLiteral("Ocorreu o seguinte erro: ") + errorDescription(error),
-                       msgbox::vbCritical, kErrorTitle);
+        showFailure(QStringLiteral("Ocorreu o seguinte erro: "), error, msgbox::vbCritical,
+                    kErrorTitle);
       }
     }
     forgetLoadedUser();

@@ -54,6 +54,7 @@ void frmlogin::cmdentrar_Click() {
       showMainWindow();
       break;
     case credentials::LoginAttempt::Refused:
+    case credentials::LoginAttempt::DataFileBusy:
       break;
   }
   janelanotopo(this, QStringLiteral("ativo"));

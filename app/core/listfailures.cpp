@@ -26,6 +26,7 @@ ListFailureReport::~ListFailureReport() {
 }
 
 void showListFailure(const std::exception& error) {
+  if (toldElsewhere(error)) return;
   const QString description = errorDescription(error);
   if (!openReport) {
     showFailureBox(description);

@@ -6,6 +6,7 @@ class NoMainWindow : public MainWindowLink {
  public:
   void showMainWindow() override {}
   void showStartWithSession(bool) override {}
+  void reloadLists() override {}
 };
 
 MainWindowLink* installedLink = nullptr;

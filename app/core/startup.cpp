@@ -8,6 +8,7 @@
 #include "app/core/ModfuncBasicas.h"
 #include "app/core/appearance.h"
 #include "app/core/controlregistration.h"
+#include "app/core/database.h"
 #include "app/core/datafile.h"
 #include "app/core/frmlogin.h"
 #include "platform/forms.h"
@@ -35,6 +36,7 @@ void prepareApplication(QApplication& app) {
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(translator);
   datafile::protectFromSaves();
+  database::recoverFromReplacedFiles();
 }
 
 void prepareDataFile() {

@@ -4,7 +4,8 @@ class QApplication;
 
 // Everything the program sets up before its first window: resources, the Brazilian locale,
 // Qt's Portuguese translations, no quitting when the last window closes (the program ends
-// through its exit routine), and saves that never replace the data file.
+// through its exit routine), saves that never replace the data file, and the recovery of a
+// write that meets a data file that another copy of the program replaced.
 void prepareApplication(QApplication& app);
 
 // Before the first window: makes the program's own folders open to their owner only, removes

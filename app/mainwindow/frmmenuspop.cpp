@@ -48,8 +48,8 @@ void frmmenuspop::formLoad() {
   try {
     database::reopen();
   } catch (const std::exception& error) {
-    msgbox::MsgBox(QStringLiteral("Ocorreu o seguinte erro: ") + errorDescription(error),
-                   msgbox::vbCritical, QStringLiteral("erro"));
+    showFailure(QStringLiteral("Ocorreu o seguinte erro: "), error, msgbox::vbCritical,
+                QStringLiteral("erro"));
   }
 }
 

@@ -3,11 +3,13 @@
 #include <QResizeEvent>
 #include <stdexcept>
 
+#include "app/cashbook/modgeral.h"
 #include "app/core/config.h"
 #include "app/core/frmlogin.h"
 #include "app/core/listfailures.h"
 #include "app/core/logindata.h"
 #include "app/core/mainwindowlink.h"
+#include "app/registers/openlists.h"
 #include "platform/clock.h"
 #include "platform/colors.h"
 #include "platform/controls/commondialog.h"
@@ -64,6 +66,10 @@ class Link : public MainWindowLink {
   void showStartWithSession(bool on) override {
     if (frmprincipal* window = forms::loadedInstance<frmprincipal>())
       window->showStartWithSession(on);
+  }
+  void reloadLists() override {
+    modgeral::reloadLists(true);
+    reloadOpenRegisterLists();
   }
 };
 

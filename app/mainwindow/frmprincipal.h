@@ -68,7 +68,7 @@ class frmprincipal : public QMainWindow, public forms::Form, public modgeral::Li
   void showAccounts(std::vector<controls::ListRow> rows) override;
   int entryCount() const override;
   std::optional<QString> selectedEntryKey() const override;
-  QHash<int, QString> selectedEntryKeys() const override;
+  SelectedEntries selectedEntries() const override;
   std::optional<AccountRow> selectedAccount() const override;
 
  protected:

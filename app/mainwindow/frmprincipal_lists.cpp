@@ -1,5 +1,7 @@
 // The main window's cash-book lists: filling the entries and accounts lists, the account box,
 // the stored filters and the row colours.
+#include <algorithm>
+
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -212,10 +214,13 @@ std::optional<QString> frmprincipal::selectedEntryKey() const {
   return selected.text();
 }
 
-QHash<int, QString> frmprincipal::selectedEntryKeys() const {
-  QHash<int, QString> keys;
-  for (int row : ui->lstpagar->selectedRows()) keys.insert(row, ui->lstpagar->item(row).text());
-  return keys;
+modgeral::ListsWindow::SelectedEntries frmprincipal::selectedEntries() const {
+  SelectedEntries selected;
+  if (!entries_ || ui->lstpagar->count() == 0) return selected;
+  selected.list = entries_;
+  for (int row : ui->lstpagar->selectedRows()) selected.rows.push_back(row - 1);
+  std::sort(selected.rows.begin(), selected.rows.end());
+  return selected;
 }
 
 std::optional<modgeral::ListsWindow::AccountRow> frmprincipal::selectedAccount() const {

@@ -142,7 +142,7 @@ void frmcadcompromisso::save(const QString& leadIn,
     store(appointment);
   } catch (const std::exception& error) {
     if (!isStaleRow(error)) {
-      appearance::showError(this, leadIn + errorDescription(error), msgbox::vbCritical);
+      appearance::showError(this, leadIn, error, msgbox::vbCritical);
       return;
     }
     // The appointment edited is gone or was changed meanwhile: the agenda lists what is stored

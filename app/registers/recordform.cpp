@@ -183,8 +183,7 @@ void RecordForm::save(Write&& write, const QString& message, const QString& titl
     write(storedValues());
   } catch (const std::exception& error) {
     if (!isStaleRow(error)) {
-      msgbox::MsgBox(kSaveFailed + errorDescription(error), msgbox::vbExclamation,
-                     QStringLiteral("Erro"));
+      showFailure(kSaveFailed, error, msgbox::vbExclamation);
       return;
     }
     // The row edited is gone or was changed meanwhile: the list shows what is stored now, and

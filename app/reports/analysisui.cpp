@@ -25,8 +25,7 @@ QStringList years(int first, int last) {
 }
 
 void showFailure(const std::exception& error) {
-  msgbox::MsgBox(QStringLiteral("Ocorreu o seguinte erro: ") + errorDescription(error),
-                 msgbox::vbCritical, QStringLiteral("Erro"));
+  ::showFailure(QStringLiteral("Ocorreu o seguinte erro: "), error);
 }
 
 Progress::Progress(int steps) {

@@ -56,8 +56,7 @@ void frmretcompromisso::showReport(const QString& heading,
   try {
     rows = query();
   } catch (const std::exception& error) {
-    msgbox::MsgBox(QStringLiteral("Ocorreu o seguinte erro: ") + errorDescription(error),
-                   msgbox::vbCritical, QStringLiteral("Erro"));
+    showFailure(QStringLiteral("Ocorreu o seguinte erro: "), error);
   }
   PreencherCompromissos(rows, *ui->lstcompromisso, Clock::today());
   ui->lbltopo->setText(heading + QStringLiteral("\r\nTotal de compromissos: ") +

@@ -59,8 +59,7 @@ void showMovementReport(MovementPeriod period) {
   } catch (const std::exception& error) {
     window.setRows(nullptr);
     window.setStatistics(emptyStatistics());
-    msgbox::MsgBox(QStringLiteral("Ocorreu o seguinte erro: ") + errorDescription(error),
-                   msgbox::vbCritical, QStringLiteral("Erro"));
+    showFailure(QStringLiteral("Ocorreu o seguinte erro: "), error);
     return;
   }
   window.setRows(nullptr);

@@ -27,8 +27,7 @@ bool showPeriodReport(const QString& start, const QString& end, const QString& a
   try {
     movements = cashbookdata::readEntryRows(reportsource::movementsBetween(start, end, account));
   } catch (const std::exception& error) {
-    msgbox::MsgBox(QStringLiteral("Ocorreu o seguinte erro: ") + errorDescription(error),
-                   msgbox::vbCritical, QStringLiteral("Erro"));
+    showFailure(QStringLiteral("Ocorreu o seguinte erro: "), error);
     return false;
   }
   const int count = movements.size();

@@ -32,8 +32,7 @@ void run(const RegisterReport& report) {
     skipOnError("reopen the data file for a register report", [] { database::reopen(); });
     records = registers::readAll(report.table);
   } catch (const std::exception& error) {
-    msgbox::MsgBox(QStringLiteral("Ocorreu o seguinte erro: ") + errorDescription(error),
-                   msgbox::vbCritical, QStringLiteral("Erro"));
+    showFailure(QStringLiteral("Ocorreu o seguinte erro: "), error);
     return;
   }
   const int count = static_cast<int>(records.size());

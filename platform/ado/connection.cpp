@@ -8,6 +8,7 @@
 #include <cstring>
 #include <optional>
 #include <sys/stat.h>
+#include <utility>
 
 #include "platform/ado/derivedkeys.h"
 #include "platform/steps.h"
@@ -18,8 +19,17 @@ namespace {
 
 QString engineText(int code) { return QString::fromUtf8(sqlite3_errstr(code)); }
 
+std::function<void()>& fileMovedObserver() {
+  static std::function<void()> observer;
+  return observer;
+}
+
+// Throws the connection's last error, with its extended code, so that a file replaced under
+// the connection (SQLITE_READONLY_DBMOVED) is told apart from one that is only read-only.
 [[noreturn]] void raise(sqlite3* db) {
-  throw Error(sqlite3_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
+  Error error(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
+  if (error.isFileMoved() && fileMovedObserver()) fileMovedObserver()();
+  throw error;
 }
 
 // Equality ignoring letter case, accents counting: both sides case-folded, then compared.
@@ -376,6 +386,18 @@ void Connection::close() {
   if (!db_) return;
   sqlite3_close_v2(db_);
   db_ = nullptr;
+}
+
+bool Connection::inTransaction() const { return db_ && !sqlite3_get_autocommit(db_); }
+
+bool Connection::fileReplaced() const {
+  int moved = 0;
+  return db_ && sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK &&
+         moved != 0;
+}
+
+std::function<void()> setFileMovedObserver(std::function<void()> observer) {
+  return std::exchange(fileMovedObserver(), std::move(observer));
 }
 
 sqlite3* Connection::handle() const {

@@ -125,6 +125,14 @@ class Connection {
   bool isOpen() const { return db_ != nullptr; }
   void close();
 
+  // Whether a transaction is open on the connection (between BEGIN and its end).
+  bool inTransaction() const;
+
+  // Whether the file the connection holds is no longer the file at the path it was opened by:
+  // renamed over (a restore puts a new file in its place), moved away or removed. A connection
+  // to such a file reads it still, but every write fails (Error::isFileMoved).
+  bool fileReplaced() const;
+
   // One statement that returns rows, read completely.
   Recordset query(const QString& sql, const QVariantList& params = {});
 
@@ -177,6 +185,11 @@ class Connection {
   sqlite3* db_ = nullptr;
   quint64 opening_ = 0;
 };
+
+// Calls `observer` whenever an operation on any connection fails because its file was replaced
+// (Error::isFileMoved), just before the error is thrown; none: nothing is called. The observer
+// must not use or close the connection that failed. Returns the observer it replaces.
+std::function<void()> setFileMovedObserver(std::function<void()> observer);
 
 // A transaction: BEGIN IMMEDIATE on construction for one that writes (the file is held for
 // writing at once), a plain BEGIN for one that only reads (the engine takes its shared lock at

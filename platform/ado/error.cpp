@@ -16,4 +16,6 @@ bool Error::isBusy() const {
   return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
+bool Error::isFileMoved() const { return code_ == SQLITE_READONLY_DBMOVED; }
+
 }  // namespace ado

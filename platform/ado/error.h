@@ -25,6 +25,9 @@ class Error : public std::exception {
   bool isRowNotFound() const;
   // Another connection held the file past the wait (the engine's busy or locked codes).
   bool isBusy() const;
+  // The file was replaced (renamed over, or removed) while the connection had it open: the
+  // engine refuses to write into a file that has lost its name.
+  bool isFileMoved() const;
   QString description() const { return description_; }
   const char* what() const noexcept override { return what_.constData(); }
 

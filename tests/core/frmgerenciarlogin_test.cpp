@@ -6,6 +6,7 @@
 
 #include "app/core/config.h"
 #include "app/core/credentials.h"
+#include "app/core/database.h"
 #include "app/core/frmgerenciarlogin.h"
 #include "platform/ado/connection.h"
 #include "platform/controls/button.h"
@@ -387,7 +388,7 @@ TEST_F(UserManagerTest, ARemovalWhileAnotherCopyHoldsTheFileIsReportedAndDeletes
     boxes.answer(msgbox::vbYes);
     clickButton("cdmremover");
     ASSERT_EQ(boxes.count(), 2);
-    EXPECT_EQ(boxes.last().prompt, kFailureLeadIn + "database is locked");
+    EXPECT_EQ(boxes.last().prompt, kFailureLeadIn + database::heldDescription());
     EXPECT_EQ(boxes.last().icon(), msgbox::vbCritical);
     EXPECT_EQ(boxes.last().title, "Erro");
     boxes.clear();
