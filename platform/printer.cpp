@@ -57,16 +57,6 @@ class PrinterOutput : public Output {
   QPainter painter_;
 };
 
-// The text as it is printed: a tab and the string terminator (U+009C) become one blank. The
-// toolkit draws a tab up to its next tab stop, far wider than it measures it, and stops
-// measuring a text at U+009C while it draws on past it; a blank is drawn as it is measured.
-QString printable(const QString& text) {
-  QString printed = text;
-  printed.replace(QLatin1Char('\t'), QLatin1Char(' '));
-  printed.replace(QChar(0x9C), QLatin1Char(' '));
-  return printed;
-}
-
 // A line of dashes or underscores: a rule, never broken onto the next lines.
 bool isRule(const QString& line) {
   return !line.isEmpty() && std::all_of(line.begin(), line.end(), [](QChar c) {
@@ -131,11 +121,10 @@ void Printer::setFontSize(double points) {
 double Printer::lineHeight() const { return report::lineHeight(font_); }
 
 double Printer::textWidth(const QString& text) const {
-  return report::textWidth(font_, printable(text));
+  return report::textWidth(font_, report::printedText(text));
 }
 
 double Printer::scaleWidth() { return output().pageSize().width(); }
-
 
 void Printer::print(const QString& text) { write(text, true); }
 
@@ -151,7 +140,7 @@ void Printer::write(const QString& text, bool endLine) {
     x_ = 0;
     y_ += lineHeight();
   };
-  const QStringList lines = report::layoutText(printable(text)).split(QChar::LineSeparator);
+  const QStringList lines = report::printedText(text).split(QChar::LineSeparator);
   for (qsizetype i = 0; i < lines.size(); ++i) {
     const double width = out.pageSize().width();
     const QStringList pieces = isRule(lines[i])

@@ -63,9 +63,11 @@ std::unique_ptr<Output> pdfOutput(const QString& fileName);
 // separators), a word wider than the page between its letters, so that every character
 // reaches the paper. A rule (a line of dashes or underscores only) stays on its line: whole when
 // it fits, otherwise cut to as many of its characters as fit, so that it stops at the page's
-// edge. A tab prints as one blank, as in the list print, and so does the string terminator
-// (U+009C): each is measured as it is drawn. Before a line would pass the bottom of the page, a
-// new page starts and the line goes at its top.
+// edge. A text is printed as report::printedText() gives it, as in the list print: every line
+// break (CR LF, CR, LF, U+000B, U+000C, U+0085, U+2028, U+2029) starts a new line, and a tab,
+// the string terminator (U+009C) and every other control print as one blank, measured as it is
+// drawn. Before a line would pass the bottom of the page, a new page starts and the line goes at
+// its top.
 class Printer {
  public:
   // The font the printer starts with: Arial 10 pt.
@@ -85,7 +87,8 @@ class Printer {
   double currentX() const { return x_; }
   void setCurrentX(double x) { x_ = x; }
 
-  // The width of `text` in the current font, as it prints (a tab as one blank).
+  // The width of `text` in the current font, as it prints (a tab or another control as one
+  // blank).
   double textWidth(const QString& text) const;
   // The width of the page's printable area.
   double scaleWidth();

@@ -30,11 +30,12 @@ class Error;
 // those do not fit, the list's texts (headings and rows) are drawn smaller until they do, down
 // to 6 points, and below that the columns with the widest words are cut down and the rows grow
 // taller. A cell that does not fit wraps between words, and an e-mail or web address also
-// after its "/", ".", "@" and "-". A word is split only when it is wider than its column at 6
-// points, a number only when the numbers alone do not fit the page at that size. A row that does
-// not fit the rest of a page starts the next one; a row taller than a whole page starts where
-// it is and goes on, on the next pages, under the repeated heading, its cells cut between lines
-// and going on side by side.
+// after its "/", ".", "@" and "-"; a line break in a text starts a new line, and a tab or any
+// other control character prints as one blank (report::printedText). A word is split only when
+// it is wider than its column at 6 points, a number only when the numbers alone do not fit the
+// page at that size. A row that does not fit the rest of a page starts the next one; a row
+// taller than a whole page starts where it is and goes on, on the next pages, under the
+// repeated heading, its cells cut between lines and going on side by side.
 class rlt_ListView {
  public:
   rlt_ListView();

@@ -79,8 +79,9 @@ struct TextBox {
   QString name;
   QRect rect;  // on the paper
   QString text;  // the field's whole text, on every page a detail line goes on to
-  // The text as it is drawn: its lines, top to bottom, in `font`; of a detail line that goes on
-  // over several pages, the lines on this page.
+  // The text as it is drawn (as printedText() gives it, its controls blanks or line breaks): its
+  // lines, top to bottom, in `font`; of a detail line that goes on over several pages, the lines
+  // on this page.
   QStringList lines;
   QFont font;
   Qt::Alignment alignment = Qt::AlignLeft;

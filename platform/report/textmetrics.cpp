@@ -20,13 +20,39 @@ double textWidth(const QFont& font, const QString& text) {
   return QFontMetricsF(twipsFont(font)).horizontalAdvance(text);
 }
 
-QString layoutText(const QString& text) {
-  if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'))) return text;
-  QString laid = text;
-  laid.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
-  laid.replace(QLatin1Char('\r'), QChar::LineSeparator);
-  laid.replace(QLatin1Char('\n'), QChar::LineSeparator);
-  return laid;
+namespace {
+
+// A character that printedText() changes.
+bool isChanged(char16_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == QChar::ParagraphSeparator;
+}
+
+bool isLineBreak(char16_t c) {
+  return (c >= u'\n' && c <= u'\r') || c == 0x85 || c == QChar::ParagraphSeparator;
+}
+
+}  // namespace
+
+QString printedText(const QString& text) {
+  const qsizetype size = text.size();
+  qsizetype first = 0;
+  while (first < size && !isChanged(text[first].unicode())) ++first;
+  if (first == size) return text;
+  QString printed = text;
+  QChar* out = printed.data() + first;
+  for (qsizetype i = first; i < size; ++i) {
+    const char16_t c = text[i].unicode();
+    if (!isChanged(c)) {
+      *out++ = QChar(c);
+    } else if (isLineBreak(c)) {
+      *out++ = QChar::LineSeparator;
+      if (c == u'\r' && i + 1 < size && text[i + 1] == QLatin1Char('\n')) ++i;
+    } else {
+      *out++ = QLatin1Char(' ');
+    }
+  }
+  printed.truncate(out - printed.constData());
+  return printed;
 }
 
 QTextOption textOption(Qt::Alignment alignment) {
@@ -193,7 +219,7 @@ QStringList wrapped(const QFontMetricsF& metrics, const QString& line, double fi
 }  // namespace
 
 QStringList breakLines(const QFont& font, const QString& text, double width, bool wrap) {
-  const QStringList lines = layoutText(text).split(QChar::LineSeparator);
+  const QStringList lines = printedText(text).split(QChar::LineSeparator);
   if (!wrap || width <= 0) return lines;
   const QFontMetricsF metrics(twipsFont(font));
   QStringList broken;
@@ -208,7 +234,7 @@ QStringList breakLine(const QFont& font, const QString& line, double first, doub
 UnbreakableWidths::UnbreakableWidths(const QFont& font) : metrics_(twipsFont(font)) {}
 
 void UnbreakableWidths::add(const QString& text) {
-  for (const QString& line : layoutText(text).split(QChar::LineSeparator))
+  for (const QString& line : printedText(text).split(QChar::LineSeparator))
     for (const Part& part : partsOf(line)) {
       // The words of a list come back again and again: each is measured once.
       const QString piece = line.mid(part.start, part.end - part.start);

@@ -1,14 +1,18 @@
 // The list print: a list view laid out as a paged report.
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include "app/core/config.h"
 #include "app/core/rlt_ListView.h"
 #include "platform/clock.h"
 #include "platform/controls/listview.h"
+#include "platform/printer.h"
 #include "platform/report/engine.h"
 #include "platform/report/textmetrics.h"
 #include "tests/support/printers.h"
 #include "tests/support/recordingpreview.h"
+#include "tests/support/recordingprinter.h"
 #include "tests/support/windowtest.h"
 
 namespace {
@@ -255,6 +259,86 @@ TEST_F(ListPrintTest, CellsShowTheirWholeTextInTheirColumn) {
   EXPECT_EQ(debito[1]->text, "");
   EXPECT_EQ(page.named("rpf_Det(5)")[1]->text, "");
   EXPECT_EQ(descricao[1]->rect.top(), descricao[0]->rect.bottom() + 1);
+}
+
+// Every control character prints, in the list print and in the direct prints alike, as a line
+// break or as one blank, never as nothing: the words on both sides reach the paper apart, with
+// no control left in what is drawn, in the title, the labels, a heading and a cell; and a cell
+// or a line too long for its room wraps within it, measured as it is drawn. The line breaks are
+// CR, LF, CR LF, U+000B, U+000C, U+0085, U+2028 and U+2029; every other control is a blank.
+TEST_F(ListPrintTest, EveryControlCharacterPrintsAsABlankOrALineBreak) {
+  QStringList separators{"\r\n"};
+  for (char16_t c = 0; c <= 0x9F; c = c == 0x1F ? 0x7F : c + 1) separators << QString(QChar(c));
+  separators << QString(QChar::LineSeparator) << QString(QChar::ParagraphSeparator);
+  const QString lineBreaks = QStringLiteral("\n\v\f\r\u0085\u2028\u2029");
+  const auto isControl = [](QChar c) {
+    return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F) ||
+           c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+  };
+  const auto expectNoControl = [&](const QString& drawn) {
+    EXPECT_FALSE(std::any_of(drawn.begin(), drawn.end(), isControl)) << drawn.toStdString();
+  };
+  QStringList words;
+  for (int i = 1; i <= 40; ++i) words << QStringLiteral("palavra%1").arg(i);
+
+  for (const QString& separator : separators) {
+    SCOPED_TRACE(QString::number(separator.back().unicode(), 16).toStdString());
+    const bool lineBreak = lineBreaks.contains(separator.back());
+    const QString text = "antes" + separator + "depois";
+    const QStringList expected =
+        lineBreak ? QStringList{"antes", "depois"} : QStringList{"antes depois"};
+    const QString longText = words.join(separator);
+    // The lines of the long text: one word each after a line break, else the words in order.
+    const auto expectWords = [&](const QStringList& lines) {
+      if (lineBreak) {
+        EXPECT_EQ(lines, words);
+      } else {
+        EXPECT_GT(lines.size(), 1);
+        EXPECT_EQ(lines.join(' '), words.join(' '));
+      }
+    };
+
+    lista.clear();
+    lista.setColumns({"ID|0", text + "|3000", "NOTAS|1500"});
+    lista.addRow({"1", text, longText});
+    rlt_ListView impressao;
+    impressao.setGrid(&lista);
+    impressao.setTitulo(text);
+    impressao.setLblfiltro(text);
+    impressao.setLblestatus(text);
+    impressao.Executar();
+    ASSERT_EQ(preview.documents.size(), 1);
+    const Document document = preview.documents.takeLast();
+    int withText = 0;
+    for (const report::Page& page : document.pages)
+      for (const TextBox& box : page.texts) {
+        SCOPED_TRACE(box.name.toStdString());
+        for (const QString& line : box.lines) expectNoControl(line);
+        if (box.text == text) {
+          EXPECT_EQ(box.lines, expected);
+          ++withText;
+        }
+        if (box.text != longText) continue;
+        expectWords(box.lines);
+        for (const QString& line : box.lines)
+          EXPECT_LE(report::textWidth(box.font, line), box.rect.width() - 2 * (45 + 15))
+              << line.toStdString();
+      }
+    EXPECT_EQ(withText, 5) << "the title, the two labels, the heading and the cell";
+
+    RecordingPrinter recording;
+    printer::Printer direct;
+    direct.print(text);
+    direct.print(longText);
+    direct.endDoc();
+    const QStringList lines = recording.lines();
+    EXPECT_EQ(lines.mid(0, expected.size()), expected);
+    expectWords(lines.mid(expected.size()));
+    for (const RecordingPrinter::Text& drawn : recording.texts) {
+      expectNoControl(drawn.text);
+      EXPECT_LE(drawn.x + direct.textWidth(drawn.text), 10800) << drawn.text.toStdString();
+    }
+  }
 }
 
 TEST_F(ListPrintTest, TheTitleStandsInItsBandAndTheLabelsStartWithTheirOwnText) {

@@ -214,6 +214,33 @@ TEST_F(ReportWindowsPrintTest, ARowLongerThanAPageGoesOnUnderTheHeadings) {
   EXPECT_EQ(boxes.count(), 0);
 }
 
+// A supplier whose name, address and notes hold controls pasted with them (the string
+// terminator U+009C, a form feed, a paragraph separator) prints every word of them: the string
+// terminator as a blank, the other two as line breaks.
+TEST_F(ReportWindowsPrintTest, ControlCharactersInASupplierHideNoneOfItsText) {
+  const struct {
+    QString stored;
+    QString printed;  // the cell's drawn lines joined by blanks
+  } cells[] = {
+      {QStringLiteral("Fornecedor\u009cPALAVRA depois"), "Fornecedor PALAVRA depois"},
+      {QStringLiteral("Rua das Flores,\f120"), "Rua das Flores, 120"},
+      {QStringLiteral("Entregas às terças\u2029e quintas"), "Entregas às terças e quintas"},
+  };
+  supplierOfFortaleza(cells[0].stored, cells[1].stored, "vendas@fornecedor.com.br",
+                      "https://www.fornecedor.com.br", cells[2].stored);
+  printSupplierReport();
+  ASSERT_EQ(preview.documents.size(), 1);
+  for (const auto& cell : cells) {
+    SCOPED_TRACE(cell.printed.toStdString());
+    const report::TextBox* printed = nullptr;
+    for (const report::TextBox& box : preview.documents.last().pages[0].texts)
+      if (box.text == cell.stored) printed = &box;
+    ASSERT_NE(printed, nullptr);
+    EXPECT_EQ(drawnLines(*printed).join(' '), cell.printed);
+  }
+  EXPECT_EQ(boxes.count(), 0);
+}
+
 TEST_F(ReportWindowsPrintTest, ANarrowedMovementReportSplitsNoWordOrAmount) {
   movement("2026/12/14",
            "Pagamento da conta de energia elétrica do escritório central referente ao mês de "
