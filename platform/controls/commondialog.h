@@ -10,7 +10,9 @@ namespace controls {
 // The common file dialog: FileName, DialogTitle and Filter ("description|pattern", pairs
 // joined by "|"), shown as an open or a save dialog. Cancelling raises no error and leaves
 // FileName empty. The save dialog asks before replacing an existing file only when told to
-// (setConfirmOverwrite), and nothing else (default extension, first folder) is set.
+// (setConfirmOverwrite), and nothing else (default extension, first folder) is set. The name
+// typed into the dialog is the file chosen, whole (double quotes included), in the folder the
+// dialog shows unless it names a folder of its own.
 class CommonDialog : public QObject {
   Q_OBJECT
 

@@ -1,7 +1,9 @@
 #include "platform/report/engine.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -289,11 +291,20 @@ class PreviewPresenter : public Presenter {
   }
 };
 
+// The system's print dialog. A file to print into that is named without a folder is the file
+// in the working folder: that is the file the dialog checks and asks about before replacing it,
+// but it then names the file of that name in the home folder to the printer, which would be
+// replaced unasked while the file asked about is left alone.
 class SystemPrintDialog : public PrintDialog {
  public:
   bool choose(QPrinter& printer, QWidget* owner) override {
     QPrintDialog dialog(&printer, owner);
-    return dialog.exec() == QDialog::Accepted;
+    if (dialog.exec() != QDialog::Accepted) return false;
+    const auto* typed = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (typed && printer.outputFormat() == QPrinter::PdfFormat &&
+        !printer.outputFileName().isEmpty() && QDir::isRelativePath(typed->text()))
+      printer.setOutputFileName(QDir::current().absoluteFilePath(typed->text()));
+    return true;
   }
 };
 

@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -27,7 +29,10 @@
 #include "platform/controls/progressbar.h"
 #include "platform/controls/tabstrip.h"
 #include "platform/controls/toolbar.h"
+#include "tests/support/files.h"
+#include "tests/support/printers.h"
 #include "tests/support/scripted.h"
+#include "tests/support/toolkitdialogs.h"
 
 namespace {
 
@@ -164,6 +169,97 @@ TEST(CommonDialogControl, SaveRequestCarriesTitleFilterAndKind) {
   EXPECT_EQ(request.title, "Realizar Backup");
   EXPECT_EQ(request.filter, "Backup|*.tesmobd");
   EXPECT_EQ(request.fileName, "");
+}
+
+// The real file dialog, used as a user does: `typed` typed into its name box, then its Save or
+// Open button pressed. Each message box it opens is answered "Sim" (or OK) and its text kept in
+// `boxes`; a dialog still open after that is cancelled and `stayedOpen` says so.
+struct TypedAnswer {
+  QString fileName;
+  QStringList boxes;
+  bool stayedOpen = false;
+};
+
+TypedAnswer typeIntoRealDialog(controls::CommonDialog& dialog,
+                               controls::FileDialogRequest::Kind kind, const QString& typed) {
+  const RealService<controls::FileDialogPresenter> real(controls::fileDialogPresenter,
+                                                        controls::setFileDialogPresenter);
+  TypedAnswer answer;
+  onceShown<QFileDialog>([&](QFileDialog* shown) {
+    ToolkitBoxAnswers boxes;
+    // The name box has the focus, as in a dialog just opened on the desktop: the dialog reads
+    // what is typed differently into a box without it.
+    shown->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(shown));
+    auto* nameBox = shown->findChild<QLineEdit*>("fileNameEdit");
+    nameBox->setFocus();
+    nameBox->clear();
+    QTest::keyClicks(nameBox, typed);
+    const auto press =
+        kind == controls::FileDialogRequest::Save ? QDialogButtonBox::Save : QDialogButtonBox::Open;
+    shown->findChild<QDialogButtonBox*>()->button(press)->click();
+    answer.boxes = boxes.texts;
+    if (shown->isVisible()) {
+      answer.stayedOpen = true;
+      shown->reject();
+    }
+  });
+  if (kind == controls::FileDialogRequest::Save)
+    dialog.showSave();
+  else
+    dialog.showOpen();
+  answer.fileName = dialog.fileName();
+  return answer;
+}
+
+// The name typed into the dialog's name box is the file the program gets, whole, resolved
+// against the folder the dialog shows: quotes, apostrophes and blanks are parts of a name (the
+// dialog reads a double quote as the start of a list of names, and used to hand back a part of
+// it, or a name in another folder), and no extension is added to it. Such a name is checked as
+// any other: a save over an existing file is asked about first when the program asks for that,
+// and a file to open that is not there is refused.
+TEST(CommonDialogControl, TheRealDialogGivesTheNameTypedWhole) {
+  QTemporaryDir dir;
+  const QString shown = dir.filePath("pasta mostrada");
+  const QString other = dir.filePath("Tesmarin");
+  ASSERT_TRUE(QDir().mkpath(shown) && QDir().mkpath(other));
+  writeFile(shown + "/maio", "outro arquivo");
+  writeFile(shown + "/existente \"1\".tesmobd", "um backup antigo");
+
+  const QString replace = "existente \"1\".tesmobd já existe.\nDeseja substituí-la?";
+  const QString notFound =
+      "sumido \"1\".tesmobd\nArquivo não encontrado.\nVerifique se foi "
+      "indicado um nome correto para o arquivo.";
+  const auto save = controls::FileDialogRequest::Save;
+  const auto open = controls::FileDialogRequest::Open;
+  const struct {
+    controls::FileDialogRequest::Kind kind;
+    bool confirmOverwrite;
+    QString typed;
+    QString expected;
+    QStringList boxes;
+  } cases[] = {
+      {save, false, "copia \"maio\".tesmobd", shown + "/copia \"maio\".tesmobd", {}},
+      {save, false, "nome'aspas\".tesmobd", shown + "/nome'aspas\".tesmobd", {}},
+      {save, false, other + "/x \"dados.tesmobd\"", other + "/x \"dados.tesmobd\"", {}},
+      {save, false, "copia \"maio\"", shown + "/copia \"maio\"", {}},
+      {save, false, "copia de maio.tesmobd", shown + "/copia de maio.tesmobd", {}},
+      {save, false, other + "/copia.tesmobd", other + "/copia.tesmobd", {}},
+      {save, true, "existente \"1\".tesmobd", shown + "/existente \"1\".tesmobd", {replace}},
+      {open, false, "existente \"1\".tesmobd", shown + "/existente \"1\".tesmobd", {}},
+      {open, false, "sumido \"1\".tesmobd", "", {notFound}},
+  };
+  for (const auto& c : cases) {
+    controls::CommonDialog dialog;
+    dialog.setFileName(shown + "/");
+    dialog.setFilter("Arquivo de banco de dados(*.tesmobd)|*.tesmobd");
+    dialog.setConfirmOverwrite(c.confirmOverwrite);
+    const TypedAnswer answer = typeIntoRealDialog(dialog, c.kind, c.typed);
+    EXPECT_EQ(answer.fileName, c.expected) << c.typed.toStdString();
+    EXPECT_EQ(answer.boxes, c.boxes) << c.typed.toStdString();
+    EXPECT_EQ(answer.stayedOpen, c.expected.isEmpty()) << c.typed.toStdString();
+  }
+  EXPECT_EQ(contents(shown + "/existente \"1\".tesmobd"), "um backup antigo");
 }
 
 // ---- DateField ----

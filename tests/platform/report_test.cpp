@@ -2,6 +2,11 @@
 // pages painted into a PDF file.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +19,7 @@
 #include "tests/support/files.h"
 #include "tests/support/printers.h"
 #include "tests/support/recordingpreview.h"
+#include "tests/support/toolkitdialogs.h"
 
 namespace {
 
@@ -547,6 +553,65 @@ TEST(ReportPreview, APrintToAFileIsASaveLikeTheOthers) {
   EXPECT_EQ(modeOf(dir.filePath("novo.pdf")), 0640u);
   EXPECT_EQ(namesIn(dir.path()),
             (QStringList{"antigo.pdf", "atalho.pdf", "dados.bin", "novo.pdf", "pasta"}));
+}
+
+// The system's print dialog, used as a user does: the PDF file chosen as the printer, `typed`
+// typed as its output file, then "Imprimir". Each message box it opens is answered "Sim" and
+// its text returned.
+QStringList printToTypedFile(report::PreviewWindow& window, const QString& typed) {
+  const RealService<report::PrintDialog> system(report::printDialog, report::setPrintDialog);
+  QStringList boxes;
+  onceShown<QPrintDialog>([&](QPrintDialog* dialog) {
+    ToolkitBoxAnswers answers;
+    auto* printers = dialog->findChild<QComboBox*>("printers");
+    printers->setCurrentIndex(printers->count() - 1);  // the PDF file comes last
+    auto* fileName = dialog->findChild<QLineEdit*>("filename");
+    fileName->clear();
+    QTest::keyClicks(fileName, typed);
+    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    boxes = answers.texts;
+    if (dialog->isVisible()) {
+      ADD_FAILURE() << "the print dialog stayed open";
+      dialog->reject();
+    }
+  });
+  QTest::mouseClick(window.findChild<QToolButton*>("printButton"), Qt::LeftButton);
+  return boxes;
+}
+
+// A file named without a folder in the print dialog is the file in the working folder: the one
+// the dialog asks about before replacing it is the one written, and the file of that name in
+// the home folder is left alone (the dialog named that one to the printer).
+TEST(ReportPreview, AFileNamedWithoutAFolderIsAskedAboutAndWrittenInOnePlace) {
+  QTemporaryDir work, home;
+  struct Moved {
+    QString folder = QDir::currentPath();
+    QByteArray home = qgetenv("HOME");
+    ~Moved() {
+      QDir::setCurrent(folder);
+      qputenv("HOME", home);
+    }
+  } moved;
+  ASSERT_TRUE(QDir::setCurrent(work.path()));
+  qputenv("HOME", QFile::encodeName(home.path()));
+  writeFile(work.filePath("saida.pdf"), "o arquivo perguntado");
+  writeFile(home.filePath("saida.pdf"), "o arquivo da pasta pessoal");
+
+  const Document document = report::layOut(definition(50));
+  QStringList failures;
+  report::PreviewWindow window(document, [&](const report::Error& e) { failures << failure(e); });
+  window.show();
+  const QStringList asked = printToTypedFile(window, "saida.pdf");
+  EXPECT_EQ(asked, QStringList{"O saida.pdf já existe.\nDeseja sobrescrevê-lo?"})
+      << asked.join('|').toStdString();
+  EXPECT_TRUE(failures.isEmpty()) << failures.join('\n').toStdString();
+  EXPECT_EQ(pdfPages(work.filePath("saida.pdf")), 3);
+  EXPECT_EQ(contents(home.filePath("saida.pdf")), "o arquivo da pasta pessoal");
+
+  window.show();
+  EXPECT_TRUE(printToTypedFile(window, "novo.pdf").isEmpty());
+  EXPECT_EQ(pdfPages(work.filePath("novo.pdf")), 3);
+  EXPECT_EQ(namesIn(home.path()), QStringList{"saida.pdf"});
 }
 
 }  // namespace
