@@ -121,6 +121,55 @@ TEST_F(RemovalTest, AnEntryThatCannotBeDeletedStaysAndTheOthersGoSilently) {
   EXPECT_EQ(entriesList()->count(), 8);
 }
 
+// Another copy of the program changed some of the selected entries after the list read them,
+// or restored a backup in which their keys name other movements: those stay as stored, the
+// others go, the stale-row box is shown once after the question, and both lists reload.
+TEST_F(RemovalTest, EntriesChangedElsewhereSinceTheListReadThemStay) {
+  const struct {
+    const char* what;
+    QStringList statements;  // run by the other copy on the entries of rows 2 and 4
+  } cases[] = {
+      {"description and debit changed",
+       {"UPDATE pagar SET descricao = 'Outro', debito = '99,00' WHERE descricao = 'Item 2'",
+        "UPDATE pagar SET debito = '4,01' WHERE descricao = 'Item 4'"}},
+      {"date changed, and a debit written otherwise with the same amount",
+       {"UPDATE pagar SET data = '2024/06/02' WHERE descricao = 'Item 2'",
+        "UPDATE pagar SET credito = '0,00' WHERE descricao = 'Item 4'"}},
+      {"keys naming other movements after a restore",
+       {"UPDATE pagar SET origem = 'Caixa', data = '2023/01/01', descricao = 'Aluguel', "
+        "debito = '', credito = '500,00' WHERE descricao IN ('Item 2', 'Item 4')"}},
+      {"gone", {"DELETE FROM pagar WHERE descricao IN ('Item 2', 'Item 4')"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    data.exec("DELETE FROM pagar");
+    data.exec("DELETE FROM banco");
+    const QList<qint64> codes = tenEntries();
+    mainWindow();
+    modgeral::carregarpagar();
+    selectRows(entriesList(), {1, 2, 3, 4});
+    // A debit written otherwise that reads as the same amount is the entry the list shows.
+    data.execElsewhere({"UPDATE pagar SET debito = '3,0' WHERE descricao = 'Item 3'"});
+    data.execElsewhere(c.statements);
+    const QStringList changed = shownEntries().mid(1, 1) + shownEntries().mid(3, 1);
+
+    boxes.clear();
+    boxes.answer(msgbox::vbYes);
+    modgeral::removerpagar();
+
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.shown()[0].prompt, kRemoveQuestion);
+    EXPECT_EQ(boxes.shown()[1].prompt, kStaleRow);
+    EXPECT_EQ(boxes.shown()[1].icon(), msgbox::vbInformation);
+    QList<qint64> left = codes.mid(4);
+    if (QString(c.what) != "gone") left = QList<qint64>{codes[1], codes[3]} + left;
+    EXPECT_EQ(storedCodes(), left);
+    EXPECT_EQ(entriesList()->count(), left.size());
+    for (const QString& row : changed) EXPECT_FALSE(shownEntries().contains(row)) << row.toStdString();
+    closeAllWindows();
+  }
+}
+
 TEST_F(RemovalTest, AnEmptyListAsksNothing) {
   mainWindow();
   modgeral::removerpagar();
