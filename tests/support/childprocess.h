@@ -1,8 +1,10 @@
 #pragma once
 
-// Work done in a child process of a test: what a user other than the superuser may do, and
-// what a folder seen through another mount shows. The child sees the test's files as they are
-// and changes nothing of the test process itself (its mounts are its own).
+// Work done in a child process of a test: what a user other than the superuser may do, what a
+// folder seen through another mount shows, and what another copy of the program does to a file
+// at the same time (holding it, writing it, being killed while it writes). The child sees the
+// test's files as they are and changes nothing of the test process itself (its mounts are its
+// own).
 #include <QByteArray>
 #include <QFile>
 #include <QString>
