@@ -1,12 +1,12 @@
 // "Realizar Backup" of the large cash book's data file (100,000 movements over 1,000 accounts)
 // to a new file: the connection let go, the copy made and put in place, the success message,
 // the connection opened again. "Restaurar Backup" of a backup of that book over the data file:
-// the backup copied beside the data file and checked, the replaced file kept as its
-// ".anterior" copy, the restored file put in place, the connection opened again (no window
-// holds a list, so none is reloaded). Beside them, the floor both stand on: a plain copy of the
-// data file's bytes to a new file, flushed to the disk and put in place. Each figure is the
-// median wall time of several runs; the backup's copy is removed between runs, out of the
-// timing.
+// the backup read through the engine under its read lock, copied beside the data file and
+// checked, the replaced file kept as its ".anterior" copy, the restored file put in place, the
+// connection opened again (no window holds a list, so none is reloaded). Beside them, the floor
+// both stand on: a plain copy of the data file's bytes to a new file, flushed to the disk and
+// put in place. Each figure is the median wall time of several runs; the backup's copy is
+// removed between runs, out of the timing.
 //
 //   build/bin/backup_bench
 #include <QFile>

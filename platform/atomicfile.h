@@ -71,7 +71,8 @@ struct Protection {
   std::function<bool(const QString& path)> knowsFile;
   // Whether an existing regular file holds what must never be replaced by a document (a
   // report, a print to a file), whatever its name and wherever it lies: a view of a folder
-  // through another file system shows a protected file under another device and inode.
+  // through another file system shows a protected file under another device and inode. Throws
+  // FileError, saying why, where it cannot tell; the document is then refused with that error.
   std::function<bool(const QString& path)> guardsContent;
 
   // A protection of `files` by their paths alone.
@@ -85,7 +86,7 @@ struct Protection {
 // protected one (the same device and inode, both existing, or a file it knows), lies in the
 // same folder under the same name (whether or not either exists yet), has the same path once
 // links are followed, or, for a document that is not private (not a backup), is a file whose
-// content is guarded.
+// content is guarded or cannot be told to be unguarded.
 Protection protect(Protection protection);
 
 // The mark in the name of every temporary file the program makes beside a file, one that no

@@ -140,10 +140,24 @@ bool isOpenedFile(const QString& path) {
   return false;
 }
 
+// Why the test open of `path` could not tell whether it holds books: another copy holds it, or
+// the file could not be read.
+atomicfile::FileError cannotTell(const QString& path, const ado::Error& failure) {
+  const QString what = QStringLiteral("não foi possível verificar");
+  if (failure.isBusy()) return atomicfile::error(what, path, inUseByAnotherCopy());
+  if (::access(QFile::encodeName(path).constData(), R_OK) != 0) {
+    const int reason = errno;
+    return atomicfile::error(what, path, reason);
+  }
+  if ((failure.code() & 0xff) == SQLITE_IOERR) return atomicfile::error(what, path, EIO);
+  return atomicfile::error(what, path, failure.description());
+}
+
 // Whether the existing file `path` holds books: it begins with the salt of a data file the
 // program has opened (a copy of one, or the file itself seen through another file system), or
 // it opens with the database password as a data file of the program. A file that is not made
-// of whole pages of the engine is not tried.
+// of whole pages of the engine is not tried. Throws FileError where the test open cannot tell:
+// only a file that is no database, or that does not open with the password, holds none.
 bool holdsBooks(const QString& path) {
   const QByteArray encodedPath = QFile::encodeName(path);
   const QByteArray salt = ado::derivedkeys::saltOf(encodedPath);
@@ -158,8 +172,9 @@ bool holdsBooks(const QString& path) {
     ado::Connection connection;
     datafile::open(connection, path, config::databasePassword());
     return true;
-  } catch (const std::exception&) {
-    return false;
+  } catch (const ado::Error& failure) {
+    if ((failure.code() & 0xff) == SQLITE_NOTADB) return false;
+    throw cannotTell(path, failure);
   }
 }
 
@@ -249,8 +264,7 @@ void open(ado::Connection& connection, const QString& path, const QString& key, 
   // queries fail where they are made.
   if (missingTables(connection).size() == tables().size()) {
     connection.close();
-    throw ado::Error(SQLITE_NOTADB,
-                     QStringLiteral("o arquivo não é um banco de dados do software"));
+    throw ado::Error(SQLITE_NOTADB, notADataFileOfTheProgram());
   }
 }
 
@@ -263,6 +277,15 @@ QStringList missingTables(ado::Connection& connection) {
   QStringList names(missing.begin(), missing.end());
   names.sort();
   return names;
+}
+
+QString notADataFileOfTheProgram() {
+  return QStringLiteral("o arquivo não é um banco de dados do software");
+}
+
+QString inUseByAnotherCopy() {
+  return QStringLiteral(
+      "outra cópia do programa está usando este arquivo; tente de novo em instantes");
 }
 
 QString localPath() {

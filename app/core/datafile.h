@@ -33,6 +33,15 @@ void open(ado::Connection& connection, const QString& path, const QString& key,
 // The tables of the schema that the open data file lacks, by name, in alphabetical order.
 QStringList missingTables(ado::Connection& connection);
 
+// What open() says of a file that opens with the key but holds none of the program's tables:
+// "o arquivo não é um banco de dados do software".
+QString notADataFileOfTheProgram();
+
+// Why a step was refused on a file that another copy of the program holds past the wait, where
+// any use of it, reading or writing, holds the step up: "outra cópia do programa está usando
+// este arquivo; tente de novo em instantes".
+QString inUseByAnotherCopy();
+
 // The data file in the program's folder.
 QString localPath();
 
@@ -63,7 +72,11 @@ QStringList openedPaths();
 // A save that is not a backup also never replaces a file that holds books: one that begins
 // with the salt of a data file the program has opened (a copy, or a view of the file through
 // another file system), or that opens with the database password as a data file. The reason
-// given is "o arquivo escolhido é o banco de dados do software."
+// given is "o arquivo escolhido é o banco de dados do software." Only a file that is no
+// database, or that does not open with the password, holds no books; where the test open cannot
+// tell (another copy holds the file past the wait, an input/output error), the save is refused
+// saying so: "não foi possível verificar "…" (outra cópia do programa está usando este arquivo;
+// tente de novo em instantes)."
 void protectFromSaves();
 
 // Removes the temporary files that an interrupted making of a data file, backup, restore or

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <optional>
+#include <sqlcipher/sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,12 +55,12 @@ QString damaged(const QString& path) {
       QStringLiteral("o arquivo \"%1\" está danificado: parte dos dados não pode ser lida."), path);
 }
 
-// Another copy of the program held the data file past the wait; `what` is the step refused
-// ("não foi possível copiar").
-QString busy(const QString& what, const QString& dataFile) {
+// Another copy of the program held `file` for writing past the wait (a read waits for nothing
+// else); `what` is the step refused ("não foi possível copiar").
+QString busy(const QString& what, const QString& file) {
   return naming(what + QStringLiteral(" \"%1\" (outra cópia do programa está gravando nele; "
                                       "tente de novo em instantes)."),
-                dataFile);
+                file);
 }
 
 QString unreadable(const QString& dataFile) {
@@ -87,31 +88,70 @@ bool passes(ado::Connection& connection, const QString& pragma) {
   }
 }
 
-// Appends to `copy` the data file's content as committed at one moment, read under the
-// engine's read lock so that another copy of the program can write no part of a change into
-// it meanwhile; a copy holding the file for writing is waited for as every write waits.
-void appendCommittedContent(atomicfile::ReplacingFile& copy, const QString& dataFile,
-                            const QString& key) {
+// What a read of a data file's committed content reads: the data file in use (a backup) or the
+// backup chosen to be restored. A file that is not a data file of the program is refused in the
+// words each has always used.
+enum class Source { DataFile, ChosenBackup };
+
+QString cannotRead() { return QStringLiteral("não foi possível ler"); }
+
+QString cannotCopy() { return QStringLiteral("não foi possível copiar"); }
+
+// Why `file` could not be opened with the key to be read.
+FileError notOpened(const QString& file, const ado::Error& failure, Source source) {
+  if (failure.isBusy()) return FileError(busy(cannotCopy(), file));
+  if (::access(encoded(file).constData(), R_OK) != 0) {
+    const int reason = errno;
+    return atomicfile::error(cannotRead(), file, reason);
+  }
+  // A journal that a copy which stopped while writing left beside the file is played back at
+  // the first read; where the file or its folder cannot be written, it cannot be.
+  if ((failure.code() & 0xff) == SQLITE_READONLY)
+    return atomicfile::error(cannotRead(), file,
+                             QStringLiteral("o arquivo tem uma gravação interrompida, que só pode "
+                                            "ser desfeita onde o arquivo e a sua pasta podem ser "
+                                            "gravados"));
+  return FileError(source == Source::DataFile ? unreadable(file) : notADataFile(file));
+}
+
+// Appends to `copy` the content of the data file `file` as committed at one moment, as the
+// engine reads it: opened with `key`, which plays back a journal that a copy which stopped while
+// writing left beside it; holding every table of the program; its bytes read under the engine's
+// read lock, so that another copy of the program can write no part of a change into it
+// meanwhile, and a copy holding it for writing is waited for as every write waits. Throws
+// FileError naming `file`.
+void appendCommittedContent(atomicfile::ReplacingFile& copy, const QString& file,
+                            const QString& key, Source source) {
+  // The engine refuses a name that is no regular file without saying what it is.
+  struct stat info {};
+  if (::stat(encoded(file).constData(), &info) == 0 && !S_ISREG(info.st_mode))
+    throw atomicfile::error(cannotRead(), file, atomicfile::notARegularFile(info.st_mode));
+  ado::Connection connection;
   try {
-    ado::Connection source;
-    source.open(dataFile, key);
-    source.readStoredBytes([&copy](const char* bytes, qsizetype size) { copy.write(bytes, size); });
+    connection.open(file, key);
   } catch (const ado::Error& failure) {
-    if (failure.isBusy())
-      throw FileError(busy(QStringLiteral("não foi possível copiar"), dataFile));
-    if (::access(encoded(dataFile).constData(), R_OK) != 0) {
-      const int reason = errno;
-      throw atomicfile::error(QStringLiteral("não foi possível ler"), dataFile, reason);
+    throw notOpened(file, failure, source);
+  }
+  try {
+    if (!datafile::missingTables(connection).isEmpty()) {
+      if (source == Source::ChosenBackup) throw FileError(notADataFile(file));
+      throw atomicfile::error(cannotCopy(), file, datafile::notADataFileOfTheProgram());
     }
-    throw FileError(unreadable(dataFile));
+    connection.readStoredBytes(
+        [&copy](const char* bytes, qsizetype size) { copy.write(bytes, size); });
+  } catch (const ado::Error& failure) {
+    if (failure.isBusy()) throw FileError(busy(cannotCopy(), file));
+    if ((failure.code() & 0xff) == SQLITE_IOERR) throw atomicfile::error(cannotRead(), file, EIO);
+    throw atomicfile::error(cannotRead(), file, failure.description());
   }
 }
 
 // Copies the data file to `target`, replacing a file of that name only with a copy that opens
-// with `key` and passes the engine's quick check; a copy that does not is removed.
+// with `key`, holds every table of the program and passes the engine's quick check; a copy that
+// does not is removed.
 void copyDataFile(const QString& dataFile, const QString& target, const QString& key) {
   atomicfile::ReplacingFile copy(target, atomicfile::Kind::PrivateDocument);
-  appendCommittedContent(copy, dataFile, key);
+  appendCommittedContent(copy, dataFile, key, Source::DataFile);
   copy.finish();
   ado::Connection check;
   bool whole = false;
@@ -119,7 +159,8 @@ void copyDataFile(const QString& dataFile, const QString& target, const QString&
     check.open(copy.contentPath(), key, ado::Links::AsGiven);
     // The check reads each page once: a page cache of the usual size would only hold memory.
     check.execute(QStringLiteral("PRAGMA cache_size=16"));
-    whole = passes(check, QStringLiteral("quick_check"));
+    whole =
+        datafile::missingTables(check).isEmpty() && passes(check, QStringLiteral("quick_check"));
   } catch (const ado::Error&) {
   }
   check.close();
@@ -140,13 +181,16 @@ class HeldDataFile {
     try {
       connection_.open(path, key);
     } catch (const ado::Error& failure) {
+      // Only a copy writing the file holds up the open's first read.
       if (failure.isBusy()) throw FileError(busy(refused, path));
       return;
     }
+    // The exclusive lock waits for a copy reading the file as for one writing it, and cannot
+    // tell which held it.
     try {
       exclusive_.emplace(connection_, ado::Transaction::Mode::Exclusive);
     } catch (const ado::Error& failure) {
-      if (failure.isBusy()) throw FileError(busy(refused, path));
+      if (failure.isBusy()) throw atomicfile::error(refused, path, datafile::inUseByAnotherCopy());
       throw atomicfile::error(refused, path, failure.description());
     }
   }
@@ -169,7 +213,7 @@ class HeldDataFile {
       connection_.readStoredBytes(
           [&copy](const char* bytes, qsizetype size) { copy.write(bytes, size); });
     } catch (const ado::Error& failure) {
-      throw atomicfile::error(QStringLiteral("não foi possível ler"), path_, failure.description());
+      throw atomicfile::error(cannotRead(), path_, failure.description());
     }
   }
 
@@ -203,7 +247,7 @@ void checkDataFile(const QString& path, const QString& key, const QString& shown
 void replaceDataFile(const QString& chosen, const QString& dataFile, const QString& key) {
   // The copy has no name until it is checked and renamed into place; on any failure it goes.
   atomicfile::ReplacingFile copy(dataFile, atomicfile::Kind::DataFile);
-  copy.copyFrom(chosen);
+  appendCommittedContent(copy, chosen, key, Source::ChosenBackup);
   copy.finish();
   checkDataFile(copy.contentPath(), key, chosen, ado::Links::AsGiven);
 

@@ -10,6 +10,7 @@
 #include "app/core/config.h"
 #include "app/core/datafile.h"
 #include "app/core/reportsave.h"
+#include "platform/ado/connection.h"
 #include "platform/atomicfile.h"
 #include "platform/clock.h"
 #include "platform/controls/commondialog.h"
@@ -361,6 +362,31 @@ TEST_F(ReportSaveTest, ASaveNeverReplacesAFileThatHoldsBooks) {
     EXPECT_EQ(QString::fromUtf8(run.said), "o arquivo escolhido é o banco de dados do software.");
   }
   EXPECT_EQ(contents(data.path()), dataBefore);
+}
+
+// A file whose books cannot be told, because another copy of the program (a process of its
+// own) holds it alone, is never replaced: the save says it could not check the file, and the
+// file stays as it was.
+TEST_F(ReportSaveTest, ASaveOntoAFileAnotherCopyHoldsIsRefused) {
+  const QString held = dir.filePath("outra instalação.tesmobd");
+  ASSERT_TRUE(datafile::create(held, config::databasePassword()));
+  const QByteArray before = contents(held);
+  ado::Connection holding;
+  const AnotherProcess other([&] {
+    holding.open(held, config::databasePassword());
+    holding.execute("BEGIN EXCLUSIVE");
+  });
+  ASSERT_TRUE(other.started());
+
+  save(SaveFormat::Text, reportsave::agendaValues("Topo", &lista), QFileInfo(held).fileName());
+  ASSERT_EQ(boxes.count(), 1);
+  EXPECT_EQ(boxes.last().prompt,
+            "Ocorreu o seguinte erro ao tentar salvar o arquivo: não foi possível verificar \"" +
+                held +
+                "\" (outra cópia do programa está usando este arquivo; tente de novo em "
+                "instantes).");
+  EXPECT_EQ(contents(held), before);
+  EXPECT_EQ(namesIn(dir.path()), QStringList{"outra instalação.tesmobd"});
 }
 
 TEST_F(ReportSaveTest, YesOpensTheSavedFileWithItsProgram) {

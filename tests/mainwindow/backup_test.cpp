@@ -10,7 +10,9 @@
 #include <csignal>
 #include <functional>
 #include <sqlcipher/sqlite3.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,6 +27,7 @@
 #include "platform/ado/connection.h"
 #include "platform/forms.h"
 #include "tests/support/cashbookfixture.h"
+#include "tests/support/childprocess.h"
 #include "tests/support/files.h"
 
 namespace {
@@ -106,14 +109,33 @@ class BackupTest : public CashBookTest {
   void backup() { control<QAction>(mainWindow(), "mnurealizarbak")->trigger(); }
   void restore() { control<QAction>(mainWindow(), "mnurestbak")->trigger(); }
 
+  // Runs `command` (backup or restore) on the file `chosen` in the dialog while `other`, another
+  // copy of the program, is in the middle of a transaction; the other copy ends it (rolls back)
+  // once this copy has said how the command went.
+  void whileAnotherCopyHoldsItsWork(ado::Connection& other, const QString& chosen,
+                                    const std::function<void()>& command) {
+    boxes.clear();
+    boxes.onShow = [&](const msgbox::MessageBoxRequest&) {
+      if (other.isOpen()) other.execute("ROLLBACK");
+    };
+    dialogs.choose(chosen);
+    command();
+    boxes.onShow = nullptr;
+  }
+
   // Restores `chosen`, which must succeed and put its content in place.
   void restoreSuccessfully(const QString& chosen) {
+    ASSERT_NO_FATAL_FAILURE(restoreSayingSuccess(chosen));
+    EXPECT_EQ(contents(data.path()), contents(chosen));
+  }
+
+  // Restores `chosen`, which must say it succeeded (another copy may be changing `chosen`).
+  void restoreSayingSuccess(const QString& chosen) {
     boxes.clear();
     dialogs.choose(chosen);
     restore();
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().prompt, "Backup restaurado com sucesso!");
-    EXPECT_EQ(contents(data.path()), contents(chosen));
   }
 
   QTemporaryDir elsewhere;
@@ -287,14 +309,7 @@ TEST_F(BackupTest, ABackupWhileAnotherCopyWritesIsWholeOrRefused) {
       writeFile(data.path(), halfWritten);
       writeFile(journal, itsJournal);
     }
-    // The other copy ends its write once this copy has said how the backup went.
-    boxes.clear();
-    boxes.onShow = [&](const msgbox::MessageBoxRequest&) {
-      if (other.isOpen()) other.execute("ROLLBACK");
-    };
-    dialogs.choose(target);
-    backup();
-    boxes.onShow = nullptr;
+    whileAnotherCopyHoldsItsWork(other, target, [this] { backup(); });
 
     ASSERT_EQ(boxes.count(), 1);
     if (boxes.last().prompt == "Backup realizado com sucesso!") {
@@ -555,6 +570,146 @@ TEST_F(BackupTest, AFileThatIsNoDataFileIsRefusedAndNothingChanges) {
   EXPECT_FALSE(boxes.last().prompt.contains(config::databasePassword()));
 }
 
+// A data file that is not one of the program's (an empty file, a database of other tables) is
+// never backed up as a success: the backup is refused as the open refuses the file, and no file
+// of the chosen name is made or changed.
+TEST_F(BackupTest, ABackupOfAFileThatHoldsNoBooksIsRefused) {
+  mainWindow();
+  ModfuncBasicas::conexao()->close();
+  const QString older = elsewhere.filePath("antigo.tesmobd");
+  writeFile(older, "an older backup");
+  const struct Case {
+    const char* what;
+    std::function<void()> make;
+  } cases[] = {
+      {"an empty file", [&] { writeFile(data.path(), ""); }},
+      {"a database of other tables",
+       [&] {
+         QFile::remove(data.path());
+         ado::Connection connection;
+         connection.create(data.path(), config::databasePassword());
+         connection.execute("CREATE TABLE outra (x TEXT)");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    const QByteArray dataBefore = contents(data.path());
+    for (const QString& target : {older, elsewhere.filePath("novo.tesmobd")}) {
+      boxes.clear();
+      dialogs.choose(target);
+      backup();
+      ASSERT_GE(boxes.count(), 1);
+      EXPECT_EQ(boxes.shown().front().prompt,
+                "Ocorreu o seguinte erro: não foi possível copiar \"" +
+                    QDir::toNativeSeparators(data.path()) +
+                    "\" (o arquivo não é um banco de dados do software).");
+      EXPECT_EQ(boxes.shown().front().icon(), msgbox::vbCritical);
+      EXPECT_EQ(contents(older), "an older backup");
+      EXPECT_EQ(namesIn(elsewhere.path()), QStringList{"antigo.tesmobd"});
+    }
+    EXPECT_EQ(contents(data.path()), dataBefore);
+  }
+}
+
+// Stores `count` customers of the city `city` in the data file at `path`, in one transaction.
+void addCustomersTo(const QString& path, int count, const QString& city,
+                    const QString& address = " ") {
+  ado::Connection connection;
+  connection.open(path, config::databasePassword());
+  ado::Transaction transaction(connection);
+  for (int i = 0; i < count; ++i)
+    connection.execute("INSERT INTO cliente (cliente, cidade, endereco) VALUES (?, ?, ?)",
+                       {QString("Cliente %1").arg(i), city, address});
+  transaction.commit();
+}
+
+// A backup that a copy of the program was changing when it was killed (a process of its own,
+// killed with its change half-written: its journal beside the backup, most of the changed pages
+// in it) restores as it was last committed: the journal is played back into it first, as at any
+// open of a data file. Where it cannot be played back (the backup on a disk that is read only)
+// the restore is refused and says why.
+TEST_F(BackupTest, ARestoreOfABackupLeftHalfChangedRestoresWhatWasCommitted) {
+  mainWindow();
+  const QString chosen = elsewhere.filePath("backup.tesmobd");
+  makeDataFile(chosen, "Aluguel");
+  addCustomersTo(chosen, 3000, "Recife");
+  const QByteArray committed = contents(chosen);
+  // Each row keeps its length, so that every page keeps its place and the half-changed file
+  // passes the engine's whole check.
+  const ChildRun killed = inChild([&] {
+    ado::Connection writer;
+    writer.open(chosen, config::databasePassword());
+    writer.execute("PRAGMA cache_size=5");
+    writer.execute("BEGIN IMMEDIATE");
+    writer.execute("UPDATE cliente SET cidade = 'Olinda'");
+    ::kill(::getpid(), SIGKILL);
+    return QByteArray();
+  });
+  ASSERT_TRUE(WIFSIGNALED(killed.status));
+  ASSERT_TRUE(QFile::exists(chosen + "-journal"));
+  ASSERT_NE(contents(chosen), committed);
+  const QByteArray dataBefore = contents(data.path());
+
+  ASSERT_TRUE(QDir(elsewhere.path()).mkdir("somente leitura"));
+  const QString readOnly = elsewhere.filePath("somente leitura");
+  const ChildRun onAReadOnlyDisk = inChild([&] {
+    if (!mountedAgain(elsewhere.path(), readOnly) ||
+        ::mount(nullptr, QFile::encodeName(readOnly).constData(), nullptr,
+                MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+      return QByteArray("sem montagem");
+    backup::replaceDataFile(readOnly + "/backup.tesmobd", data.path(), config::databasePassword());
+    return QByteArray("restaurado");
+  });
+  if (onAReadOnlyDisk.said != "sem montagem") {
+    EXPECT_EQ(QString::fromUtf8(onAReadOnlyDisk.said),
+              "não foi possível ler \"" + readOnly +
+                  "/backup.tesmobd\" (o arquivo tem uma gravação interrompida, que só pode ser "
+                  "desfeita onde o arquivo e a sua pasta podem ser gravados).");
+    EXPECT_EQ(contents(data.path()), dataBefore);
+    EXPECT_TRUE(QFile::exists(chosen + "-journal"));
+  }
+
+  ASSERT_NO_FATAL_FAILURE(restoreSuccessfully(chosen));
+  EXPECT_FALSE(QFile::exists(chosen + "-journal"));
+  EXPECT_EQ(countRows("cliente"), 3000);
+  EXPECT_EQ(
+      data.rows("SELECT count(*) AS n FROM cliente WHERE cidade = 'Recife'").value("n").toInt(),
+      3000);
+  EXPECT_EQ(data.rows("PRAGMA integrity_check").textAt(0, 0), "ok");
+}
+
+// Another copy of the program (a process of its own) commits a change to the chosen backup
+// every few milliseconds: three customers, far apart in the file, given one new city together.
+// Every restore puts the backup in place as one of those commits left it, the three agreeing.
+TEST_F(BackupTest, ARestoreOfABackupAnotherCopyCommitsToTakesOneCommittedState) {
+  mainWindow();
+  const QString chosen = elsewhere.filePath("backup.tesmobd");
+  makeDataFile(chosen, "Aluguel");
+  addCustomersTo(chosen, 20000, "000000000000", QString(200, u'a'));
+  const QString together =
+      "SELECT count(DISTINCT cidade) AS n FROM cliente WHERE rowid IN (1, 10000, 20000)";
+  ado::Connection writer;
+  int commits = 0;
+  const AnotherProcess other([&] { writer.open(chosen, config::databasePassword()); },
+                             [&] {
+                               try {
+                                 writer.execute(
+                                     "UPDATE cliente SET cidade = ? "
+                                     "WHERE rowid IN (1, 10000, 20000)",
+                                     {QString::number(++commits).rightJustified(12, u'0')});
+                               } catch (const ado::Error&) {
+                               }
+                               ::usleep(2000);
+                             });
+  ASSERT_TRUE(other.started());
+  for (int i = 0; i < 20; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_NO_FATAL_FAILURE(restoreSayingSuccess(chosen));
+    EXPECT_EQ(data.rows(together).value("n").toInt(), 1);
+  }
+}
+
 // What a copy of the program that stopped in the middle of writing `rows` customers into the
 // data file at `path` leaves: the file half-written (its page cache so small that the pages
 // reached the file) beside the journal that undoes them, held by nobody.
@@ -619,9 +774,10 @@ TEST_F(BackupTest, TheCopyARestoreKeepsIsWholeByItself) {
 }
 
 // A restore holds the data file against every other copy of the program from the copy of the
-// replaced file to the restored one's taking its name: a copy that holds the file for writing
-// past the wait has the restore refused as a busy backup is, and nothing changes: not the data
-// file, not the earlier ".anterior" copy, nothing left in the folder.
+// replaced file to the restored one's taking its name: a copy that holds the file past the wait
+// has the restore refused, saying that it is writing the file where it is (the file cannot even
+// be read), and otherwise that it is using it; and nothing changes: not the data file, not the
+// earlier ".anterior" copy, nothing left in the folder.
 TEST_F(BackupTest, ARestoreWhileAnotherCopyHoldsTheFileIsRefusedAndChangesNothing) {
   mainWindow();
   const QString chosen = elsewhere.filePath("backup.tesmobd");
@@ -629,30 +785,33 @@ TEST_F(BackupTest, ARestoreWhileAnotherCopyHoldsTheFileIsRefusedAndChangesNothin
   const QString previous = datafile::previousPath(data.path());
   writeFile(previous, "a copy an earlier restore kept");
   const QString folder = QFileInfo(data.path()).path();
-  ado::Connection other;
-  other.open(data.path(), config::databasePassword());
-  other.execute("PRAGMA cache_size=5");
-  other.execute("BEGIN IMMEDIATE");
-  for (int i = 0; i < 3000; ++i)
-    other.execute("INSERT INTO cliente (cliente) VALUES (?)", {QString("Novo %1").arg(i)});
-  // The other copy ends its write once this copy has said how the restore went.
-  boxes.onShow = [&](const msgbox::MessageBoxRequest&) {
-    if (other.isOpen()) other.execute("ROLLBACK");
-  };
-  dialogs.choose(chosen);
-  restore();
-  boxes.onShow = nullptr;
+  for (const bool writing : {true, false}) {
+    SCOPED_TRACE(writing ? "writing" : "reading");
+    const QString reason = writing ? "outra cópia do programa está gravando nele"
+                                   : "outra cópia do programa está usando este arquivo";
+    ado::Connection other;
+    other.open(data.path(), config::databasePassword());
+    if (writing) {
+      other.execute("PRAGMA cache_size=5");
+      other.execute("BEGIN IMMEDIATE");
+      for (int i = 0; i < 3000; ++i)
+        other.execute("INSERT INTO cliente (cliente) VALUES (?)", {QString("Novo %1").arg(i)});
+    } else {
+      other.execute("BEGIN");
+      other.query("SELECT count(*) FROM cliente");
+    }
+    whileAnotherCopyHoldsItsWork(other, chosen, [this] { restore(); });
 
-  ASSERT_EQ(boxes.count(), 1);
-  EXPECT_EQ(boxes.last().prompt, "Ocorreu o seguinte erro: não foi possível substituir \"" +
-                                     QDir::toNativeSeparators(data.path()) +
-                                     "\" (outra cópia do programa está gravando nele; tente de "
-                                     "novo em instantes).");
-  EXPECT_EQ(boxes.last().icon(), msgbox::vbCritical);
-  EXPECT_EQ(contents(previous), "a copy an earlier restore kept");
-  EXPECT_EQ(namesIn(folder), (QStringList{"dados.tesmobd", "dados.tesmobd.anterior"}));
-  EXPECT_EQ(data.rows("SELECT descricao FROM pagar").text("descricao"), "Luz");
-  EXPECT_EQ(countRows("cliente"), 0);
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().prompt, "Ocorreu o seguinte erro: não foi possível substituir \"" +
+                                       QDir::toNativeSeparators(data.path()) + "\" (" + reason +
+                                       "; tente de novo em instantes).");
+    EXPECT_EQ(boxes.last().icon(), msgbox::vbCritical);
+    EXPECT_EQ(contents(previous), "a copy an earlier restore kept");
+    EXPECT_EQ(namesIn(folder), (QStringList{"dados.tesmobd", "dados.tesmobd.anterior"}));
+    EXPECT_EQ(data.rows("SELECT descricao FROM pagar").text("descricao"), "Luz");
+    EXPECT_EQ(countRows("cliente"), 0);
+  }
 }
 
 // Another copy of the program that had the replaced file open learns of the restore at its
@@ -725,11 +884,7 @@ TEST_F(BackupTest, RestoresBesideACopyCommittingEveryFewMillisecondsKeepWholeCop
   const QString previous = datafile::previousPath(data.path());
   for (int i = 0; i < 15; ++i) {
     SCOPED_TRACE(i);
-    boxes.clear();
-    dialogs.choose(chosen);
-    restore();
-    ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.last().prompt, "Backup restaurado com sucesso!");
+    ASSERT_NO_FATAL_FAILURE(restoreSayingSuccess(chosen));
     EXPECT_FALSE(QFile::exists(previous + "-journal"));
     ado::Connection kept;
     ASSERT_NO_THROW(kept.open(previous, config::databasePassword()));
@@ -747,37 +902,52 @@ TEST_F(BackupTest, RestoresBesideACopyCommittingEveryFewMillisecondsKeepWholeCop
   EXPECT_EQ(said.toStdString(), "");
 }
 
-// A backup onto a name that is no regular file (a pipe of the user's, a device) is refused and
-// says what the name is, and so is a restore of one; the name keeps its kind and nothing else
-// changes.
+// A backup onto a name that is no regular file (a pipe or a socket of the user's, a device) is
+// refused and says what the name is, and so is a restore of one; the name keeps its kind and
+// nothing else changes.
 TEST_F(BackupTest, ABackupOrRestoreOfANameThatIsNoFileSaysWhatItIs) {
   mainWindow();
   const QString pipe = elsewhere.filePath("fila.tesmobd");
   ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  const QString socket = elsewhere.filePath("soquete.tesmobd");
+  {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(socket);
+    ASSERT_LT(size_t(name.size()), sizeof address.sun_path);
+    std::copy(name.begin(), name.end(), address.sun_path);
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(listening);
+  }
   const QByteArray before = contents(data.path());
-  dialogs.choose(pipe);
-  backup();
-  dialogs.choose(pipe);
-  restore();
-  dialogs.choose("/dev/null");
-  restore();
-
-  ASSERT_EQ(boxes.count(), 3);
-  const QString fifo = "(o nome é de um pipe (FIFO), não de um arquivo).";
-  EXPECT_EQ(boxes.shown()[0].prompt, "Ocorreu o seguinte erro: não foi possível gravar \"" +
-                                         QDir::toNativeSeparators(pipe) + "\" " + fifo);
-  EXPECT_EQ(boxes.shown()[1].prompt, "Ocorreu o seguinte erro: não foi possível ler \"" +
-                                         QDir::toNativeSeparators(pipe) + "\" " + fifo);
-  EXPECT_EQ(boxes.shown()[2].prompt,
-            "Ocorreu o seguinte erro: não foi possível ler \"/dev/null\" (o nome é de um "
-            "dispositivo, não de um arquivo).");
+  const struct Case {
+    QString name;
+    QString what;
+  } cases[] = {{pipe, "o nome é de um pipe (FIFO), não de um arquivo"},
+               {socket, "o nome é de um socket, não de um arquivo"},
+               {"/dev/null", "o nome é de um dispositivo, não de um arquivo"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.toStdString());
+    boxes.clear();
+    dialogs.choose(c.name);
+    backup();
+    dialogs.choose(c.name);
+    restore();
+    ASSERT_EQ(boxes.count(), 2);
+    const QString named = "\"" + QDir::toNativeSeparators(c.name) + "\" (" + c.what + ").";
+    EXPECT_EQ(boxes.shown()[0].prompt, "Ocorreu o seguinte erro: não foi possível gravar " + named);
+    EXPECT_EQ(boxes.shown()[1].prompt, "Ocorreu o seguinte erro: não foi possível ler " + named);
+  }
   struct stat info {};
   ASSERT_EQ(::stat(QFile::encodeName(pipe).constData(), &info), 0);
   EXPECT_TRUE(S_ISFIFO(info.st_mode));
+  ASSERT_EQ(::stat(QFile::encodeName(socket).constData(), &info), 0);
+  EXPECT_TRUE(S_ISSOCK(info.st_mode));
   EXPECT_EQ(contents(data.path()), before);
   EXPECT_EQ(QDir(elsewhere.path())
                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
-            QStringList{"fila.tesmobd"});
+            (QStringList{"fila.tesmobd", "soquete.tesmobd"}));
 }
 
 // A data file stays known by what it is after its name no longer leads to it: the network path

@@ -1,12 +1,15 @@
 #pragma once
 
-// Work done in a child process of a test: what a user other than the superuser may do, and
-// what a folder seen through another mount shows. The child sees the test's files as they are
-// and changes nothing of the test process itself (its mounts are its own).
+// Work done in a child process of a test: what a user other than the superuser may do, what a
+// folder seen through another mount shows, and what another copy of the program does to a file
+// at the same time (holding it, writing it, being killed while it writes). The child sees the
+// test's files as they are and changes nothing of the test process itself (its mounts are its
+// own).
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 
+#include <csignal>
 #include <fcntl.h>
 #include <functional>
 #include <grp.h>
@@ -53,6 +56,53 @@ inline ChildRun inChild(const std::function<QByteArray()>& work, bool unprivileg
   ::waitpid(child, &run.status, 0);
   return run;
 }
+
+// Another process at work beside the test: a child that runs `start` (taking a lock on a file,
+// say), lets the constructor return once that is done, and then runs `then` over and over, or
+// waits, keeping what `start` took, until the object goes and the child is killed. What `start`
+// must keep past its return lives outside it (an object of the test, which the child has a
+// copy of). started() is false when `start` threw.
+class AnotherProcess {
+ public:
+  explicit AnotherProcess(const std::function<void()>& start,
+                          const std::function<void()>& then = {}) {
+    int channel[2];
+    if (::pipe(channel) != 0) return;
+    child_ = ::fork();
+    if (child_ == 0) {
+      ::close(channel[0]);
+      try {
+        start();
+      } catch (...) {
+        ::_exit(1);
+      }
+      if (::write(channel[1], "s", 1) != 1) ::_exit(3);
+      for (;;) {
+        if (then)
+          then();
+        else
+          ::pause();
+      }
+    }
+    ::close(channel[1]);
+    char said = 0;
+    started_ = child_ > 0 && ::read(channel[0], &said, 1) == 1;
+    ::close(channel[0]);
+  }
+  ~AnotherProcess() {
+    if (child_ <= 0) return;
+    ::kill(child_, SIGKILL);
+    ::waitpid(child_, nullptr, 0);
+  }
+  AnotherProcess(const AnotherProcess&) = delete;
+  AnotherProcess& operator=(const AnotherProcess&) = delete;
+
+  bool started() const { return started_; }
+
+ private:
+  pid_t child_ = -1;
+  bool started_ = false;
+};
 
 // Gives the calling process a mount namespace of its own (inside a user namespace of its own
 // when it is not the superuser), whose mounts no other process sees. False when the system
