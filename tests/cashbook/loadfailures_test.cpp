@@ -14,6 +14,7 @@
 #include "app/cashbook/listcommands.h"
 #include "app/cashbook/modgeral.h"
 #include "app/core/config.h"
+#include "app/core/database.h"
 #include "app/core/datafile.h"
 #include "platform/ado/connection.h"
 #include "platform/controls/button.h"
@@ -149,6 +150,40 @@ TEST_F(LoadFailuresTest, EachReloadAfterAChangeSaysOnceWhyTheListCannotFollow) {
     closeAllWindows();
     data.restoreTable("pagar");
   }
+}
+
+// Another copy of the program held the data file when a command opened it: that command says
+// so once, and each later command opens the file again, saying so once more while it is held
+// and working once it is free; never the box of a closed connection.
+TEST_F(LoadFailuresTest, AfterABusyOpeningEachCommandOpensTheFileAgain) {
+  const QString busy = "Ocorreu o seguinte erro ao tentar abrir o banco de dados: " +
+                       database::heldDescription(data.path());
+  mainWindow();
+  {
+    ado::Connection other;
+    other.open(data.path(), config::databasePassword());
+    ado::Transaction held(other, ado::Transaction::Mode::Exclusive);
+    boxes.clear();
+    mainWindow().CarregarBancos();
+    EXPECT_EQ(prompts(), QStringList{busy});
+    endCommand();
+    choosePeriod("Todos os dados");
+    EXPECT_EQ(prompts(), (QStringList{busy, busy}));
+    EXPECT_EQ(entriesList()->count(), 0);
+  }
+  boxes.clear();
+  endCommand();
+  choosePeriod("Todos os dados");
+  EXPECT_EQ(prompts(), QStringList{});
+  EXPECT_EQ(shownEntries(), QStringList{"01/05/2024|Luz|80,00||-80,00 D"});
+
+  mainWindow().adicionarpagar();
+  frmadicionar* entry = forms::loadedInstance<frmadicionar>();
+  ASSERT_NE(entry, nullptr);
+  control<QComboBox>(*entry, "txtdescricao")->setEditText("Água");
+  QTest::mouseClick(control<controls::Button>(*entry, "cmdinserir"), Qt::LeftButton);
+  EXPECT_EQ(prompts(), QStringList{});
+  EXPECT_EQ(countRows("pagar"), 2);
 }
 
 // A restored backup whose movements lack a column: the restore is done, and the lists say once

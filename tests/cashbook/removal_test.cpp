@@ -1,8 +1,12 @@
 // Removing entries and accounts from the main window's lists.
 #include <QComboBox>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <optional>
+#include <unistd.h>
 
 #include "app/cashbook/frmadicionar.h"
 #include "app/cashbook/frmeditarbanco.h"
@@ -11,7 +15,10 @@
 #include "app/core/frmcarregando.h"
 #include "platform/controls/button.h"
 #include "platform/controls/progressbar.h"
+#include "app/core/config.h"
+#include "platform/ado/connection.h"
 #include "tests/support/cashbookfixture.h"
+#include "tests/support/childprocess.h"
 
 namespace {
 
@@ -168,6 +175,80 @@ TEST_F(RemovalTest, EntriesChangedElsewhereSinceTheListReadThemStay) {
     for (const QString& row : changed) EXPECT_FALSE(shownEntries().contains(row)) << row.toStdString();
     closeAllWindows();
   }
+}
+
+// Another copy of the program restored a backup, whose entries have the keys of the entries
+// listed here: a removal of the rows listed leaves the restored movements alone, and says so;
+// the lists, and an account's removal, then work on the restored file.
+TEST_F(RemovalTest, AfterAnotherCopyRestoredABackupTheCommandsUseTheRestoredFile) {
+  tenEntries();
+  mainWindow();
+  QTemporaryDir elsewhere;
+  const QString backup = elsewhere.filePath("backup.tesmobd");
+  TestDataFile::makeOther(
+      backup, {"INSERT INTO banco (banco, saldo, informacoes) VALUES ('Caixa', '50,00', ' ')",
+               "INSERT INTO pagar (origem, data, descricao, debito, credito) VALUES "
+               "('Caixa', '2024/05/02', 'Venda', '', '77,00')",
+               "INSERT INTO pagar (origem, data, descricao, debito, credito) VALUES "
+               "('Caixa', '2024/05/03', 'Troco', '', '0,00')"});
+  data.replaceElsewhere(backup);
+
+  selectRows(entriesList(), {1, 2});
+  boxes.answer(msgbox::vbYes);
+  modgeral::removerpagar();
+  ASSERT_EQ(boxes.count(), 2);
+  EXPECT_EQ(boxes.last().prompt, kStaleRow);
+  EXPECT_EQ(countRows("pagar"), 2);
+  EXPECT_EQ(shownEntries(), (QStringList{"02/05/2024|Venda||77,00|77,00 C",
+                                         "03/05/2024|Troco||0,00|77,00 C"}));
+  EXPECT_EQ(rowsOf(accountsList()), QStringList{"Caixa|R$ 127,00| |R$ 50,00"});
+
+  boxes.clear();
+  boxes.answer(msgbox::vbYes);
+  modgeral::removercaixabanco();
+  EXPECT_EQ(boxes.count(), 1);
+  EXPECT_EQ(countRows("banco"), 0);
+  EXPECT_EQ(accountsList()->count(), 0);
+}
+
+// Another copy of the program restored a backup while a removal here waited for the data file:
+// the removal meets the replaced file and fails; once the command ends, the program opens the
+// restored file, reads the lists again and says so, once, with no text of the engine.
+TEST_F(RemovalTest, AWriteThatMeetsAFileRestoredMeanwhileIsToldOnceAndTheListsReadAgain) {
+  addAccount("Banco X", "0,00", "Ag 1 ");
+  mainWindow();
+  QTemporaryDir elsewhere;
+  const QString backup = elsewhere.filePath("backup.tesmobd");
+  TestDataFile::makeOther(
+      backup, {"INSERT INTO banco (banco, saldo, informacoes) VALUES ('Caixa', '50,00', ' ')"});
+  {
+    // The other copy holds the file while it puts the backup in its place, as a restore does.
+    ado::Connection restoring;
+    std::optional<ado::Transaction> held;
+    const AnotherProcess other(
+        [&] {
+          restoring.open(data.path(), config::databasePassword());
+          held.emplace(restoring, ado::Transaction::Mode::Exclusive);
+        },
+        [&] {
+          ::usleep(300000);
+          data.replaceElsewhere(backup);
+          ::_exit(0);
+        });
+    ASSERT_TRUE(other.started());
+    boxes.answer(msgbox::vbYes);
+    modgeral::removercaixabanco();
+  }
+  EXPECT_EQ(boxes.count(), 1);
+  endCommand();
+  ASSERT_EQ(boxes.count(), 2);
+  EXPECT_EQ(boxes.last().prompt,
+            "Outra cópia do programa restaurou um backup do banco de dados, e o que estava "
+            "sendo gravado não foi gravado. O banco de dados foi aberto de novo e as listas "
+            "foram lidas de novo.");
+  EXPECT_EQ(boxes.last().icon(), msgbox::vbInformation);
+  EXPECT_EQ(rowsOf(accountsList()), QStringList{"Caixa|R$ 50,00| |R$ 50,00"});
+  EXPECT_EQ(countRows("banco"), 1);
 }
 
 TEST_F(RemovalTest, AnEmptyListAsksNothing) {

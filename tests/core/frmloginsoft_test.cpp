@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtTest/qtestspontaneevent.h>
 
@@ -64,6 +65,31 @@ class LockTest : public WindowTest {
   OtherWindow* visivel = nullptr;
   OtherWindow* escondida = nullptr;
 };
+
+// Another copy of the program restored a backup while this one was locked: the lock screen
+// checks the name and password against the restored data file, not the one it replaced.
+TEST_F(LockTest, UnlockingChecksTheDataFileAnotherCopyRestored) {
+  addUser("Ana", "222");
+  addUser("Beto", "b");
+  lockProgram();
+  QTemporaryDir elsewhere;
+  const QString backup = elsewhere.filePath("backup.tesmobd");
+  TestDataFile::makeOther(backup, {QStringLiteral("INSERT INTO login (nome, senha) VALUES "
+                                                  "('Ana', '%1')")
+                                       .arg(credentials::storedForm("111", kFewIterations))});
+  data.replaceElsewhere(backup);
+  for (const auto& [name, password] : {std::pair{"Beto", "b"}, std::pair{"Ana", "222"}}) {
+    boxes.clear();
+    unlock(name, password);
+    ASSERT_EQ(boxes.count(), 1) << name;
+    EXPECT_EQ(boxes.last().prompt, kInvalidLogin);
+    EXPECT_TRUE(isLocked());
+  }
+  boxes.clear();
+  unlock("Ana", "111");
+  EXPECT_EQ(boxes.count(), 0);
+  EXPECT_FALSE(isLocked());
+}
 
 TEST_F(LockTest, AStoredUserInAnyLetterCaseShowsExactlyTheHiddenWindowsAgain) {
   addUser("Ana", "segredo");

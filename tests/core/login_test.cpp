@@ -3,9 +3,12 @@
 #include <QTest>
 
 #include "app/core/ModfuncBasicas.h"
+#include "app/core/config.h"
 #include "app/core/credentials.h"
+#include "app/core/database.h"
 #include "app/core/frmlogin.h"
 #include "app/mainwindow/frmprincipal.h"
+#include "platform/ado/connection.h"
 #include "platform/controls/button.h"
 #include "platform/forms.h"
 #include "tests/core/loginmessages.h"
@@ -29,6 +32,11 @@ class LoginTest : public WindowTest {
     field(janela, "txtusuario")->setText(nome);
     field(janela, "txtsenha")->setText(senha);
     QTest::mouseClick(janela.findChild<controls::Button*>("cmdentrar"), Qt::LeftButton);
+  }
+  QStringList prompts() const {
+    QStringList texts;
+    for (const msgbox::MessageBoxRequest& box : boxes.shown()) texts << box.prompt;
+    return texts;
   }
   bool mainWindowShown() {
     frmprincipal* principal = forms::loadedInstance<frmprincipal>();
@@ -138,6 +146,51 @@ TEST_F(LoginTest, AGoodLoginOpensTheMainWindowAndForgetsThePassword) {
   EXPECT_FALSE(login.isVisible());
   EXPECT_TRUE(field(login, "txtsenha")->text().isEmpty());
   EXPECT_EQ(field(login, "txtusuario")->text(), "ANA");
+}
+
+// Another copy of the program held the data file while the program started: "Entrar" opens it
+// again, says it is busy while it is still held (never that the name or password is wrong),
+// and lets the user in once it is free; with no user stored, the no-user message lets in.
+TEST_F(LoginTest, EntrarAfterABusyStartOpensTheDataFileAgain) {
+  const QString busy = kOpenFailed + database::heldDescription(data.path());
+  const struct {
+    const char* what;
+    bool withUser;  // Ana with the password segredo, a login asked at start; else no user
+    bool triedWhileHeld;
+    QStringList boxesOnceFree;
+  } cases[] = {
+      {"a user", true, true, {}},
+      {"no user", false, false, {kNoUsers}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    data.exec("DELETE FROM login");
+    setLoginFlag(c.withUser ? "1" : "0");
+    if (c.withUser) addUser("Ana", credentials::storedForm("segredo", kFewIterations));
+    boxes.clear();
+    {
+      ado::Connection other;
+      other.open(data.path(), config::databasePassword());
+      ado::Transaction held(other, ado::Transaction::Mode::Exclusive);
+      frmlogin& login = openWindow();
+      ASSERT_EQ(boxes.count(), 1);
+      EXPECT_EQ(boxes.last().prompt, busy);
+      EXPECT_TRUE(login.isVisible());
+      if (c.triedWhileHeld) {
+        endCommand();
+        enter(login, "Ana", "segredo");
+        ASSERT_EQ(boxes.count(), 2);
+        EXPECT_EQ(boxes.last().prompt, busy);
+        EXPECT_FALSE(mainWindowShown());
+      }
+    }
+    boxes.clear();
+    endCommand();
+    enter(*forms::loadedInstance<frmlogin>(), c.withUser ? "Ana" : "", c.withUser ? "segredo" : "");
+    EXPECT_EQ(prompts(), c.boxesOnceFree);
+    EXPECT_TRUE(mainWindowShown());
+    closeAllWindows();
+  }
 }
 
 TEST_F(LoginTest, StoredFormIsASaltedDigestThatNeverHoldsAScreenedCharacter) {

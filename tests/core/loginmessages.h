@@ -6,6 +6,7 @@
 inline const QString kNoUsers =
     "Não há nenhum usuário cadastrado, o software será iniciado para adicionar um usuário "
     "clique no menu principal, gerenciador de login e depois em configurar usuários.";
+inline const QString kOpenFailed = "Ocorreu o seguinte erro ao tentar abrir o banco de dados: ";
 inline const QString kEmptyBoxes = "Digite o nome de usuário e ou a senha!";
 inline const QString kInvalidLogin =
     "Usuário e ou senha inválido, por favor verifique os dados digitados!";

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QTemporaryDir>
 
 #include "app/core/database.h"
 #include "app/mainwindow/frmmenuspop.h"
@@ -126,6 +127,24 @@ TEST_F(FrmVenPorMesTest, WhatIsWrittenMeanwhileShowsAtTheNextMonth) {
   data.exec("UPDATE pagar SET descricao = 'Aluguel pago' WHERE descricao = 'Aluguel'");
   clickTab(w, "meses", 0);
   EXPECT_EQ(rows(w, "lstlista", 1).first(), "20/01/2024|Aluguel pago|50,00|0,00|-50,00 D");
+}
+
+// Another copy of the program restored a backup: the next month shown is read from it.
+TEST_F(FrmVenPorMesTest, AMonthShownAfterAnotherCopyRestoredABackupIsTheBackups) {
+  showMonthViewForThisYear();
+  frmvenpormes* w = forms::loadedInstance<frmvenpormes>();
+  QTemporaryDir elsewhere;
+  const QString backup = elsewhere.filePath("backup.tesmobd");
+  TestDataFile::makeOther(
+      backup, {"INSERT INTO pagar (origem, data, descricao, debito, credito) VALUES "
+               "('Caixa', '2024/01/03', 'Restaurada', '0,00', '77,00')"});
+  data.replaceElsewhere(backup);
+  clickTab(w, "meses", 1);
+  clickTab(w, "meses", 0);
+  EXPECT_EQ(shown(w), (QStringList{"03/01/2024|Restaurada|0,00|77,00|77,00 C",
+                                   "1 cadastros  -  DÉBITO: R$ 0,00 - CRÉDITO: R$ 77,00  -  "
+                                   "SALDO: R$ 77,00"}));
+  EXPECT_EQ(boxes.count(), 0);
 }
 
 // Sums out of the currency's range are a failure of the month, not cells left empty.

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstdio>
 #include <stdexcept>
 
 #include "app/core/database.h"
@@ -52,6 +53,20 @@ int TestDataFile::execElsewhere(const QStringList& statements) const {
   for (const QString& sql : statements) changed += other.execute(sql);
   transaction.commit();
   return changed;
+}
+
+void TestDataFile::makeOther(const QString& path, const QStringList& statements) {
+  QString reason;
+  if (!datafile::create(path, config::databasePassword(), &reason))
+    throw std::runtime_error(reason.toStdString());
+  ado::Connection other;
+  other.open(path, config::databasePassword());
+  for (const QString& sql : statements) other.execute(sql);
+}
+
+void TestDataFile::replaceElsewhere(const QString& with) const {
+  if (::rename(QFile::encodeName(with).constData(), QFile::encodeName(path()).constData()) != 0)
+    throw std::runtime_error("the data file could not be replaced");
 }
 
 ado::Recordset TestDataFile::rows(const QString& sql, const QVariantList& params) const {

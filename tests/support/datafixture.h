@@ -36,6 +36,12 @@ class TestDataFile {
   int execElsewhere(const QStringList& statements) const;
   // Runs one query on `conexao`.
   ado::Recordset rows(const QString& sql, const QVariantList& params = {}) const;
+  // Makes another data file of the program at `path`, holding what `statements` write into a
+  // new one (a backup of other books).
+  static void makeOther(const QString& path, const QStringList& statements = {});
+  // Puts the data file `with` in place of the data file under its name, as another copy of the
+  // program restoring a backup does: the file that `conexao` holds loses its name.
+  void replaceElsewhere(const QString& with) const;
   // dropColumn() and restoreTable() below, on `conexao`.
   void dropColumn(const QString& table, const QString& column) const;
   void restoreTable(const QString& table) const;

@@ -14,6 +14,10 @@
 // next test starts with no window.
 void closeAllWindows();
 
+// Lets the program wait for the user once, as it does between two commands: what the program
+// leaves for the end of the command it is in runs now.
+void endCommand();
+
 // The control of a window named `name` (its objectName, the program's control name), as a user
 // finds it on the window. A window without it fails the test.
 template <class T>
