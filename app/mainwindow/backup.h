@@ -35,7 +35,8 @@ void makeBackup(controls::CommonDialog& dialogo);
 // one moment, read under the engine's read lock), checks that the copy is a whole data file,
 // and puts it in place of the data file, keeping the replaced file beside it (".anterior").
 // Then the lists are reloaded. Another copy of the program that still has the replaced file
-// open fails at its next write (the engine refuses writes to a file that has lost its name),
+// open opens the restored one at its next use of the data file; a write it had already begun
+// on the replaced file fails (the engine refuses writes to a file that has lost its name),
 // never writing into a file that nobody will read again.
 void restoreBackup(controls::CommonDialog& dialogo);
 
