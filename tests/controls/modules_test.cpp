@@ -17,6 +17,7 @@
 #include "platform/registry.h"
 #include "tests/controls/control_modules.h"
 #include "tests/support/folders.h"
+#include "tests/support/printers.h"
 
 using namespace hosting;
 
@@ -33,6 +34,9 @@ struct Module {
   const char* className;
   std::vector<Entry> registration;
 };
+
+// A module reads as its file's name in GoogleTest's messages.
+void PrintTo(const Module& module, std::ostream* out) { *out << module.file; }
 
 const QString kRoot = "HKEY_CLASSES_ROOT\\";
 
