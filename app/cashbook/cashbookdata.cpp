@@ -472,10 +472,9 @@ EntryRemoval::Result EntryRemoval::remove(int row) {
     return Result::Changed;
   const bool removed = skipOnError("delete one selected entry", [&] {
     if (!code) throw ado::Error(SQLITE_MISMATCH, QStringLiteral("the entry's key is no number"));
-    ado::Savepoint point(*connection_);
+    // A statement that fails is undone by the engine alone, the transaction going on.
     connection_->execute(
         QStringLiteral("DELETE FROM pagar WHERE ") + kEntryKey + QStringLiteral(" = ?"), {*code});
-    point.release();
   });
   return removed ? Result::Removed : Result::Failed;
 }

@@ -1,6 +1,8 @@
 #include "tests/support/windowtest.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -15,9 +17,18 @@ void closeAllWindows() {
 }
 
 void endCommand() {
-  // The loop waits for the timer: the program has nothing else to do, as when it waits for a
-  // click.
-  QEventLoop loop;
-  QTimer::singleShot(5, &loop, &QEventLoop::quit);
-  loop.exec();
+  // Events are let run, waiting for more, until the program has nothing else to do and would
+  // wait, as for a click. (A nested event loop would not run once a test has ended the program.)
+  bool waited = false;
+  const QMetaObject::Connection watch =
+      QObject::connect(QAbstractEventDispatcher::instance(),
+                       &QAbstractEventDispatcher::aboutToBlock, [&waited] { waited = true; });
+  QTimer wake;
+  wake.start(5);
+  QElapsedTimer running;
+  running.start();
+  while (!waited && running.elapsed() < 2000)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  QObject::disconnect(watch);
+  EXPECT_TRUE(waited) << "the program never waited for the user";
 }
