@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include <QAbstractEventDispatcher>
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
