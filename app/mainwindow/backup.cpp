@@ -10,12 +10,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/cashbook/modgeral.h"
 #include "app/core/ModfuncBasicas.h"
 #include "app/core/config.h"
 #include "app/core/database.h"
 #include "app/core/datafile.h"
-#include "app/registers/openlists.h"
+#include "app/core/mainwindowlink.h"
 #include "platform/ado/connection.h"
 #include "platform/controls/commondialog.h"
 #include "platform/msgbox.h"
@@ -330,9 +329,8 @@ void restoreBackup(controls::CommonDialog& dialogo) {
     showError(erro.description());
   }
   reconnect();
-  modgeral::reloadLists(true);
   // Open lists would otherwise show rows of the replaced file.
-  reloadOpenRegisterLists();
+  mainWindowLink().reloadLists();
 }
 
 }  // namespace backup
