@@ -1,5 +1,7 @@
 #include "platform/report/engine.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
@@ -17,6 +19,7 @@
 #include <unistd.h>
 
 #include "platform/atomicfile.h"
+#include "platform/controls/commondialog.h"
 #include "platform/log.h"
 #include "platform/report/previewwindow.h"
 #include "platform/report/textmetrics.h"
@@ -291,14 +294,43 @@ class PreviewPresenter : public Presenter {
   }
 };
 
-// The system's print dialog. A file to print into that is named without a folder is the file
-// in the working folder: that is the file the dialog checks and asks about before replacing it,
-// but it then names the file of that name in the home folder to the printer, which would be
-// replaced unasked while the file asked about is left alone.
+// Makes the "..." beside the print dialog's output file open the program's file chooser in
+// place of the toolkit's. The toolkit's reads a name typed with a double quote as a list of
+// quoted names and hands back a part of it (`q "r" s.pdf` printed into "r" in the home folder,
+// and a folder typed before the quotes was dropped); the program's takes the name whole. As the
+// toolkit's button did, the chooser starts at the name in the box and asks nothing before a file
+// is replaced (the print dialog asks that when it is accepted); a name chosen goes into the box,
+// with printing to a file chosen as the printer. A dialog without the button is left as it is.
+void chooseOutputFileWithOwnChooser(QPrintDialog& dialog) {
+  auto* browse = dialog.findChild<QAbstractButton*>(QStringLiteral("fileBrowser"));
+  auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+  if (!browse || !box) return;
+  QList<QObject*> inside = dialog.findChildren<QObject*>();
+  inside.prepend(&dialog);
+  for (QObject* object : inside)
+    QObject::disconnect(browse, &QAbstractButton::clicked, object, nullptr);
+  QObject::connect(browse, &QAbstractButton::clicked, &dialog, [&dialog, box] {
+    controls::CommonDialog chooser(&dialog);
+    chooser.setDialogTitle(QPrintDialog::tr("Print To File ..."));
+    chooser.setFileName(box->text());
+    chooser.showSave();
+    if (chooser.fileName().isEmpty()) return;
+    box->setText(chooser.fileName());
+    if (auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers")))
+      printers->setCurrentIndex(printers->count() - 1);  // printing to a file comes last
+  });
+}
+
+// The system's print dialog, whose "..." opens the program's file chooser. A file to print into
+// that is named without a folder is the file in the working folder: that is the file the dialog
+// checks and asks about before replacing it, but it then names the file of that name in the home
+// folder to the printer, which would be replaced unasked while the file asked about is left
+// alone.
 class SystemPrintDialog : public PrintDialog {
  public:
   bool choose(QPrinter& printer, QWidget* owner) override {
     QPrintDialog dialog(&printer, owner);
+    chooseOutputFileWithOwnChooser(dialog);
     if (dialog.exec() != QDialog::Accepted) return false;
     const auto* typed = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
     if (typed && printer.outputFormat() == QPrinter::PdfFormat &&

@@ -54,8 +54,9 @@ void setPresenter(Presenter* presenter);
 Presenter* presenter();  // the installed one, or nullptr
 
 // Who asks which printer a preview's print command prints on. The real one shows the system's
-// print dialog for `printer` (its choices include printing to a PDF file) and returns false
-// when it is cancelled; tests install one that answers from a script.
+// print dialog for `printer` (its choices include printing to a PDF file, whose "..." opens
+// the program's file chooser, controls::CommonDialog) and returns false when it is cancelled;
+// tests install one that answers from a script.
 class PrintDialog {
  public:
   virtual ~PrintDialog() = default;

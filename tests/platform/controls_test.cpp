@@ -187,17 +187,9 @@ TypedAnswer typeIntoRealDialog(controls::CommonDialog& dialog,
   TypedAnswer answer;
   onceShown<QFileDialog>([&](QFileDialog* shown) {
     ToolkitBoxAnswers boxes;
-    // The name box has the focus, as in a dialog just opened on the desktop: the dialog reads
-    // what is typed differently into a box without it.
-    shown->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(shown));
-    auto* nameBox = shown->findChild<QLineEdit*>("fileNameEdit");
-    nameBox->setFocus();
-    nameBox->clear();
-    QTest::keyClicks(nameBox, typed);
-    const auto press =
-        kind == controls::FileDialogRequest::Save ? QDialogButtonBox::Save : QDialogButtonBox::Open;
-    shown->findChild<QDialogButtonBox*>()->button(press)->click();
+    typeFileName(shown, typed,
+                 kind == controls::FileDialogRequest::Save ? QDialogButtonBox::Save
+                                                           : QDialogButtonBox::Open);
     answer.boxes = boxes.texts;
     if (shown->isVisible()) {
       answer.stayedOpen = true;

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include <QToolButton>
 
 #include "platform/atomicfile.h"
+#include "platform/controls/commondialog.h"
 #include "platform/report/engine.h"
 #include "platform/report/previewwindow.h"
 #include "platform/report/textmetrics.h"
@@ -555,19 +557,15 @@ TEST(ReportPreview, APrintToAFileIsASaveLikeTheOthers) {
             (QStringList{"antigo.pdf", "atalho.pdf", "dados.bin", "novo.pdf", "pasta"}));
 }
 
-// The system's print dialog, used as a user does: the PDF file chosen as the printer, `typed`
-// typed as its output file, then "Imprimir". Each message box it opens is answered "Sim" and
-// its text returned.
-QStringList printToTypedFile(report::PreviewWindow& window, const QString& typed) {
+// The system's print dialog, used as a user does: `nameFile` names the output file in it, then
+// "Imprimir" is pressed. Each message box it opens is answered "Sim" and its text returned.
+QStringList printWithSystemDialog(report::PreviewWindow& window,
+                                  const std::function<void(QPrintDialog*)>& nameFile) {
   const RealService<report::PrintDialog> system(report::printDialog, report::setPrintDialog);
   QStringList boxes;
   onceShown<QPrintDialog>([&](QPrintDialog* dialog) {
     ToolkitBoxAnswers answers;
-    auto* printers = dialog->findChild<QComboBox*>("printers");
-    printers->setCurrentIndex(printers->count() - 1);  // the PDF file comes last
-    auto* fileName = dialog->findChild<QLineEdit*>("filename");
-    fileName->clear();
-    QTest::keyClicks(fileName, typed);
+    nameFile(dialog);
     dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     boxes = answers.texts;
     if (dialog->isVisible()) {
@@ -579,21 +577,60 @@ QStringList printToTypedFile(report::PreviewWindow& window, const QString& typed
   return boxes;
 }
 
+// The PDF file chosen as the printer, `typed` typed as its output file.
+QStringList printToTypedFile(report::PreviewWindow& window, const QString& typed) {
+  return printWithSystemDialog(window, [&](QPrintDialog* dialog) {
+    auto* printers = dialog->findChild<QComboBox*>("printers");
+    printers->setCurrentIndex(printers->count() - 1);  // the PDF file comes last
+    auto* fileName = dialog->findChild<QLineEdit*>("filename");
+    fileName->clear();
+    QTest::keyClicks(fileName, typed);
+  });
+}
+
+// The output file chosen with the "..." beside its name: `typed` typed into the file chooser
+// that the button opens, and saved.
+QStringList printToChosenFile(report::PreviewWindow& window, const QString& typed) {
+  return printWithSystemDialog(window, [&](QPrintDialog* dialog) {
+    auto* browse = dialog->findChild<QToolButton*>("fileBrowser");
+    ASSERT_NE(browse, nullptr);
+    onceShown<QFileDialog>([&](QFileDialog* chooser) {
+      EXPECT_EQ(chooser->windowTitle(), "Imprimir para arquivo...");
+      typeFileName(chooser, typed, QDialogButtonBox::Save);
+      if (chooser->isVisible()) {
+        ADD_FAILURE() << "the file chooser stayed open";
+        chooser->reject();
+      }
+    });
+    browse->click();
+  });
+}
+
+// The working folder and the home folder moved to the given ones while the object lives.
+class MovedFolders {
+ public:
+  MovedFolders(const QString& work, const QString& home) {
+    EXPECT_TRUE(QDir::setCurrent(work));
+    qputenv("HOME", QFile::encodeName(home));
+  }
+  ~MovedFolders() {
+    QDir::setCurrent(folder_);
+    qputenv("HOME", home_);
+  }
+  MovedFolders(const MovedFolders&) = delete;
+  MovedFolders& operator=(const MovedFolders&) = delete;
+
+ private:
+  QString folder_ = QDir::currentPath();
+  QByteArray home_ = qgetenv("HOME");
+};
+
 // A file named without a folder in the print dialog is the file in the working folder: the one
 // the dialog asks about before replacing it is the one written, and the file of that name in
 // the home folder is left alone (the dialog named that one to the printer).
 TEST(ReportPreview, AFileNamedWithoutAFolderIsAskedAboutAndWrittenInOnePlace) {
   QTemporaryDir work, home;
-  struct Moved {
-    QString folder = QDir::currentPath();
-    QByteArray home = qgetenv("HOME");
-    ~Moved() {
-      QDir::setCurrent(folder);
-      qputenv("HOME", home);
-    }
-  } moved;
-  ASSERT_TRUE(QDir::setCurrent(work.path()));
-  qputenv("HOME", QFile::encodeName(home.path()));
+  const MovedFolders moved(work.path(), home.path());
   writeFile(work.filePath("saida.pdf"), "o arquivo perguntado");
   writeFile(home.filePath("saida.pdf"), "o arquivo da pasta pessoal");
 
@@ -612,6 +649,53 @@ TEST(ReportPreview, AFileNamedWithoutAFolderIsAskedAboutAndWrittenInOnePlace) {
   EXPECT_TRUE(printToTypedFile(window, "novo.pdf").isEmpty());
   EXPECT_EQ(pdfPages(work.filePath("novo.pdf")), 3);
   EXPECT_EQ(namesIn(home.path()), QStringList{"saida.pdf"});
+}
+
+// The "..." beside the output file opens the program's file chooser, which takes a name typed
+// with double quotes whole: the file printed is the one typed, in the folder the chooser shows
+// (the home folder) or in the folder typed before it, and no other file is made anywhere (the
+// toolkit's own chooser read such a name as a list of quoted names, and printed `q "r" s.pdf`
+// to "r" and `nome'aspas".pdf` to a hidden ".pdf", in the home folder).
+TEST(ReportPreview, AFileChosenBesideTheOutputNameIsTheOneTypedWhole) {
+  QTemporaryDir work, home;
+  const MovedFolders moved(work.path(), home.path());
+  ASSERT_TRUE(QDir(work.path()).mkdir("pasta"));
+  const RealService<controls::FileDialogPresenter> chooser(controls::fileDialogPresenter,
+                                                           controls::setFileDialogPresenter);
+  const QString folder = work.filePath("pasta");
+  writeFile(folder + "/antigo \"1\".pdf", "o relatório de ontem");
+  const struct {
+    QString typed;
+    QString printed;
+    QStringList boxes;
+  } cases[] = {
+      {"q \"r\" s.pdf", home.filePath("q \"r\" s.pdf"), {}},
+      {"nome'aspas\".pdf", home.filePath("nome'aspas\".pdf"), {}},
+      {folder + "/x \"y\".pdf", folder + "/x \"y\".pdf", {}},
+      // Asked about once, by the print dialog; the chooser does not ask first.
+      {folder + "/antigo \"1\".pdf",
+       folder + "/antigo \"1\".pdf",
+       {"O " + folder + "/antigo \"1\".pdf já existe.\nDeseja sobrescrevê-lo?"}},
+  };
+
+  const Document document = report::layOut(definition(50));
+  QStringList failures;
+  report::PreviewWindow window(document, [&](const report::Error& e) { failures << failure(e); });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString());
+    window.show();
+    const QStringList asked = printToChosenFile(window, c.typed);
+    EXPECT_EQ(asked, c.boxes) << asked.join('|').toStdString();
+    EXPECT_TRUE(failures.isEmpty()) << failures.join('\n').toStdString();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(wholePdf(contents(c.printed)));
+    EXPECT_EQ(pdfPages(c.printed), 3);
+  }
+  EXPECT_EQ(namesIn(home.path()), (QStringList{"nome'aspas\".pdf", "q \"r\" s.pdf"}))
+      << namesIn(home.path()).join('|').toStdString();
+  EXPECT_EQ(namesIn(work.path()), QStringList{"pasta"});
+  EXPECT_EQ(namesIn(folder), (QStringList{"antigo \"1\".pdf", "x \"y\".pdf"}))
+      << namesIn(folder).join('|').toStdString();
 }
 
 }  // namespace

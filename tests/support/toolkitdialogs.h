@@ -5,8 +5,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 
 // The real service of a seam (`get` names the installed one, `set` installs one) for as long as
@@ -38,6 +43,21 @@ void onceShown(Use use) {
     }
     use(dialog);
   });
+}
+
+// Types `name` into the name box of a file dialog just shown, then presses its `press` button
+// (Save or Open). The name box has the focus, as in a dialog just opened on the desktop: the
+// dialog reads what is typed differently into a box without it.
+inline void typeFileName(QFileDialog* shown, const QString& name,
+                         QDialogButtonBox::StandardButton press) {
+  shown->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(shown));
+  auto* nameBox = shown->findChild<QLineEdit*>("fileNameEdit");
+  ASSERT_NE(nameBox, nullptr);
+  nameBox->setFocus();
+  nameBox->clear();
+  QTest::keyClicks(nameBox, name);
+  shown->findChild<QDialogButtonBox*>()->button(press)->click();
 }
 
 // The message boxes that the toolkit's dialogs open by themselves (their questions), which the
