@@ -1,6 +1,8 @@
 // Removing 10,000 selected entries from an entries list of 100,000 (the lists' benchmark data
-// file), the reloads of both lists included. Each figure is the median wall time of several
-// runs; the removed rows are put back, and both lists reloaded, between runs, out of the timing.
+// file), the reloads of both lists included, and removing one account of the 1,000 of the
+// accounts list, the reload of that list included. Each figure is the median wall time of
+// several runs; the removed rows are put back, and the lists reloaded, between runs, out of the
+// timing.
 //
 //   build/bin/remocao_bench
 #include "app/cashbook/listcommands.h"
@@ -16,9 +18,10 @@ constexpr int kMovements = benchdata::kEntries;
 constexpr int kEvery = 10;  // every tenth row is selected: 10,000 rows
 const QDate kToday(2020, 6, 15);
 
-controls::ListView* entriesList() {
-  return forms::shared<frmprincipal>().findChild<controls::ListView*>(QStringLiteral("lstpagar"));
+controls::ListView* list(const char* name) {
+  return forms::shared<frmprincipal>().findChild<controls::ListView*>(QLatin1String(name));
 }
+controls::ListView* entriesList() { return list("lstpagar"); }
 
 void BM_RemoveSelectedEntries(benchmark::State& state) {
   controls::ListView* list = entriesList();
@@ -69,6 +72,36 @@ void BM_RemoveSelectedEntries(benchmark::State& state) {
   state.counters["rows_removed"] = static_cast<double>(kMovements / kEvery);
 }
 BENCHMARK(BM_RemoveSelectedEntries)->Apply(medianOf);
+
+void BM_RemoveAccount(benchmark::State& state) {
+  controls::ListView* accounts = list("lstcaixabanco");
+  ScriptedMessageBoxes boxes;
+  const int listed = accounts->count();
+  for (auto _ : state) {
+    state.PauseTiming();
+    // An account in the middle of the list, as stored, to put it back after the removal.
+    accounts->item(listed / 2).setSelected(true);
+    const ado::Recordset row = database::connection().query(
+        QStringLiteral("SELECT rowid, banco, saldo, informacoes FROM banco WHERE banco = ?"),
+        {accounts->item(listed / 2).text()});
+    QVariantList values;
+    for (int column = 0; column < 4; ++column) values << row.valueAt(0, column);
+    boxes.answer(msgbox::vbYes);
+    state.ResumeTiming();
+
+    modgeral::removercaixabanco();
+
+    state.PauseTiming();
+    if (accounts->count() != listed - 1) state.SkipWithError("the account is still listed");
+    database::connection().execute(
+        QStringLiteral("INSERT INTO banco (rowid, banco, saldo, informacoes) VALUES (?, ?, ?, ?)"),
+        values);
+    modgeral::carregarcaixabanco();
+    state.ResumeTiming();
+  }
+  state.counters["accounts"] = listed;
+}
+BENCHMARK(BM_RemoveAccount)->Apply(medianOf);
 
 }  // namespace
 

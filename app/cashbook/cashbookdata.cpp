@@ -485,7 +485,12 @@ void EntryRemoval::commit() { transaction_.commit(); }
 
 ado::Recordset readAccounts() {
   return database::connection().query(
-      QStringLiteral("SELECT banco, saldo, informacoes FROM banco ORDER BY rowid"));
+      QStringLiteral("SELECT banco, saldo, informacoes, rowid FROM banco ORDER BY rowid"));
+}
+
+ReadRow listedAccount(const ado::Recordset& accounts, int k) {
+  return ReadRow{accounts.valueAt(k, 3).toLongLong(),
+                 {accounts.valueAt(k, 0), accounts.valueAt(k, 1), accounts.valueAt(k, 2)}};
 }
 
 QStringList accountNames() {
@@ -520,9 +525,32 @@ void updateAccount(const ReadRow& read, const QString& informacoes,
   rewriteUnchanged(QStringLiteral("banco"), accountColumns(), read, fields);
 }
 
-void deleteAccounts(const QString& name) {
-  database::connection().execute(
-      QStringLiteral("DELETE FROM banco WHERE banco = ? COLLATE CASELESS"), {name});
+bool deleteListedAccounts(const QString& name, const ListedAccounts& listed) {
+  const std::shared_ptr<ado::Connection> connection = database::sharedConnection();
+  ado::Transaction transaction(*connection);
+  // The accounts the list showed under the name, as CASELESS compares names: case-folded.
+  const QString folded = name.toCaseFolded();
+  bool asListed = true;
+  for (const ReadRow& account : listed) {
+    const QVariant& banco = account.values.value(0);
+    if (banco.isNull() || banco.toString().toCaseFolded() != folded) continue;
+    QVariantList params;
+    const QString condition =
+        database::unchangedRow(account.rowid, accountColumns(), account.values, params);
+    params << name;
+    if (connection->execute(QStringLiteral("DELETE FROM banco WHERE ") + condition +
+                                QStringLiteral(" AND banco = ? COLLATE CASELESS"),
+                            params) == 0)
+      asListed = false;
+  }
+  // What is left of the name is what the list never showed, or showed otherwise.
+  if (!connection->query(QStringLiteral("SELECT 1 FROM banco WHERE banco = ? COLLATE CASELESS "
+                                        "LIMIT 1"),
+                         {name})
+           .eof())
+    asListed = false;
+  transaction.commit();
+  return asListed;
 }
 
 }  // namespace cashbookdata

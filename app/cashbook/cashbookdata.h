@@ -272,7 +272,7 @@ struct Account {
   QString informacoes;
 };
 
-// Every account in table order, with the fields banco, saldo and informacoes.
+// Every account in table order, with the fields banco, saldo and informacoes, and its rowid.
 ado::Recordset readAccounts();
 
 // The name of every account, in table order.
@@ -295,7 +295,19 @@ void addAccount(const Account& account);
 void updateAccount(const ReadRow& read, const QString& informacoes,
                    const std::optional<QString>& saldo);
 
-// Deletes every account with the name `name`. Its entries stay.
-void deleteAccounts(const QString& name);
+// The accounts as a list read them, in its order: each one's row (ReadRow: the rowid, then
+// banco, saldo and informacoes as stored).
+using ListedAccounts = std::vector<ReadRow>;
+
+// The row `k` of readAccounts() as a list keeps it.
+ReadRow listedAccount(const ado::Recordset& accounts, int k);
+
+// Deletes the account `name` that a list showed, with every other account the list showed
+// under that name in another letter case, in one transaction; their entries stay. Each goes
+// only while the data file still holds it as the list read it (`listed`). False when the data
+// file holds the name otherwise than the list showed it: one of those accounts is gone or
+// changed since the list read it, or the file holds an account of the name that the list never
+// showed; such accounts stay as they are stored.
+bool deleteListedAccounts(const QString& name, const ListedAccounts& listed);
 
 }  // namespace cashbookdata

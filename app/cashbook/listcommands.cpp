@@ -128,13 +128,22 @@ void removercaixabanco() {
                      msgbox::vbYesNo + msgbox::vbQuestion,
                      QStringLiteral("Remover")) != msgbox::vbYes)
     return;
+  bool asListed = true;
   try {
-    cashbookdata::deleteAccounts(row->name);
+    asListed = cashbookdata::deleteListedAccounts(
+        row->name, row->listed ? *row->listed : cashbookdata::ListedAccounts());
   } catch (const std::exception& error) {
     showListFailure(error);
     return;
   }
-  carregarcaixabanco();
+  if (asListed) {
+    carregarcaixabanco();
+    return;
+  }
+  // Accounts of the name that another copy of the program changed, added or removed since the
+  // list read them stay as they are stored, and the lists show them so.
+  showStaleRow(titleOf(lists));
+  reloadLists(true);
 }
 
 }  // namespace modgeral

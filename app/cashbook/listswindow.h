@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/cashbook/cashbookdata.h"
 #include "platform/controls/listview.h"
 
 namespace modgeral {
@@ -33,8 +34,9 @@ class ListsWindow {
   // Removes every row of the accounts list.
   virtual void clearAccounts() = 0;
   // Shows `rows` in the accounts list, painted by their current balance with the last one
-  // selected.
-  virtual void showAccounts(std::vector<controls::ListRow> rows) = 0;
+  // selected; `listed` holds each row's account as it was read, in the same order.
+  virtual void showAccounts(std::vector<controls::ListRow> rows,
+                            std::shared_ptr<const cashbookdata::ListedAccounts> listed) = 0;
 
   // The number of rows of the entries list.
   virtual int entryCount() const = 0;
@@ -49,11 +51,13 @@ class ListsWindow {
   };
   virtual SelectedEntries selectedEntries() const = 0;
 
-  // The selected row of the accounts list as it shows it.
+  // The selected row of the accounts list as it shows it, and every account of the list as it
+  // was read.
   struct AccountRow {
     QString name;
     QString currentBalance;  // "R$ ..." as shown
     QString notes;
+    std::shared_ptr<const cashbookdata::ListedAccounts> listed;
   };
   // None when the accounts list has no selected row.
   virtual std::optional<AccountRow> selectedAccount() const = 0;

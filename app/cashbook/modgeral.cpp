@@ -282,7 +282,10 @@ void carregarcaixabanco() {
     const TotalsByAccount totals = currentTotals();
     std::vector<controls::ListRow> rows;
     rows.reserve(static_cast<size_t>(count));
+    auto listed = std::make_shared<cashbookdata::ListedAccounts>();
+    listed->reserve(static_cast<size_t>(count));
     for (int k = 0; k < count; ++k) {
+      listed->push_back(cashbookdata::listedAccount(accounts, k));
       const QString name = accounts.textAt(k, 0);
       const QString saldo = accounts.textAt(k, 1);
       const EntryTotals entries = totals.of(name);
@@ -294,7 +297,7 @@ void carregarcaixabanco() {
           QColor()});
     }
     progress.close();
-    window->showAccounts(std::move(rows));
+    window->showAccounts(std::move(rows), std::move(listed));
   } catch (const std::exception& error) {
     showListFailure(error);
   }

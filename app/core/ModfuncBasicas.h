@@ -22,7 +22,8 @@ QString dataFilePath(const QString& arquivo);
 // Replaces `conexao` with a newly opened connection to the data file. On failure it shows the
 // error, switches network mode off and leaves `conexao` holding an unopened connection; a file
 // that another copy of the program held for writing past the wait is a failure of the moment:
-// it says so and leaves the settings as they are.
+// it says so and leaves the settings as they are. While the program is locked, it opens the
+// file the program was locked on (database::pinDataFile), and any failure is of the moment.
 void conectarbd(const QString& arquivo, const QString& senhabd);
 
 // "ativo" puts the window above all ordinary windows, "desativo" makes it ordinary again;

@@ -2,6 +2,9 @@
 #include <QDir>
 #include <QStringList>
 #include <exception>
+#include <optional>
+
+#include <sqlcipher/sqlite3.h>
 
 #include "app/core/ModfuncBasicas.h"
 #include "app/core/config.h"
@@ -31,11 +34,14 @@ QString dataFilePath(const QString& arquivo) {
 
 void conectarbd(const QString& arquivo, const QString& senhabd) {
   const QString lead = QStringLiteral("Ocorreu o seguinte erro ao tentar abrir o banco de dados: ");
+  // While the program is locked, only the file it was locked on may unlock it.
+  const std::optional<QString> pinned = database::pinnedDataFile();
   QString descricao;
+  int codigo = 0;
   QString path;
   try {
     current = std::make_shared<ado::Connection>();
-    path = dataFilePath(arquivo);
+    path = pinned ? *pinned : dataFilePath(arquivo);
     datafile::open(*current, path, senhabd);
     datafile::remember(path);
     database::noteOpening(database::Opening::Opened);
@@ -46,12 +52,20 @@ void conectarbd(const QString& arquivo, const QString& senhabd) {
     if (erro.isBusy()) {
       const QString busy = database::heldDescription(path);
       msgbox::MsgBox(lead + busy, msgbox::vbCritical, QStringLiteral("Erro"));
-      database::noteOpening(database::Opening::Busy, busy);
+      database::noteOpening(database::Opening::FailedForNow, erro.code(), busy);
       return;
     }
     descricao = erro.description();
+    codigo = erro.code();
   } catch (const std::exception& erro) {
     descricao = QString::fromLocal8Bit(erro.what());
+  }
+  if (pinned) {
+    // The locked program waits for its own file: nothing is switched to another one.
+    msgbox::MsgBox(lead + descricao, msgbox::vbCritical, QStringLiteral("Erro"));
+    database::noteOpening(database::Opening::FailedForNow, codigo ? codigo : SQLITE_CANTOPEN,
+                          descricao);
+    return;
   }
   database::noteOpening(database::Opening::Failed);
   msgbox::MsgBox(

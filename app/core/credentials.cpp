@@ -73,9 +73,11 @@ QString compose(const QString& mark, const QString& password, int iterations) {
       .arg(QString::fromLatin1(salt.toHex()), QString::fromLatin1(digest.toHex()));
 }
 
-// A look at the users that fails because another copy of the program holds the data file says
-// nothing of the name and password: it ends the attempt.
-bool heldByAnotherCopy(const std::exception& error) {
+// A look at the users that fails because another copy of the program holds the data file, or
+// because its opening failed for the moment, says nothing of the name and password: it ends
+// the attempt.
+bool unreachable(const std::exception& error) {
+  if (dynamic_cast<const database::AlreadyTold*>(&error)) return true;
   const auto* engine = dynamic_cast<const ado::Error*>(&error);
   return engine && engine->isBusy();
 }
@@ -110,7 +112,7 @@ bool hasForbiddenCharacter(const QString& password, const QString& name) {
 
 bool checkCredentials(const QString& name, const QString& password) {
   bool matches = false;
-  skipOnErrorUnless("check a user's password", heldByAnotherCopy, [&] {
+  skipOnErrorUnless("check a user's password", unreachable, [&] {
     for (const logindata::StoredPassword& user : logindata::passwordsOf(name)) {
       if (!passwordMatches(user.stored, password)) continue;
       matches = true;
@@ -129,10 +131,10 @@ bool checkCredentials(const QString& name, const QString& password) {
 LoginAttempt attemptLogin(const QString& name, const QString& password) {
   const QString title = QStringLiteral("Login");
   if (!database::isOpen()) database::reopen();
-  if (database::heldByAnotherCopy()) return LoginAttempt::DataFileBusy;
+  if (database::unreachableForNow()) return LoginAttempt::DataFileUnreachable;
   try {
     bool noUsers = false;
-    skipOnErrorUnless("see whether any user is stored", heldByAnotherCopy,
+    skipOnErrorUnless("see whether any user is stored", unreachable,
                       [&] { noUsers = !logindata::hasUsers(); });
     if (noUsers) {
       msgbox::MsgBox(
@@ -156,9 +158,9 @@ LoginAttempt attemptLogin(const QString& name, const QString& password) {
     }
     return LoginAttempt::Accepted;
   } catch (const ado::Error& held) {
-    // Nothing says whether the name and password are right while another copy holds the file.
+    // Nothing says whether the name and password are right while the file cannot be read.
     showFailure(QStringLiteral("Ocorreu o seguinte erro: "), held);
-    return LoginAttempt::DataFileBusy;
+    return LoginAttempt::DataFileUnreachable;
   }
 }
 

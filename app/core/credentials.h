@@ -33,17 +33,19 @@ bool hasForbiddenCharacter(const QString& password, const QString& name);
 
 // True when some row of `login` has the name (ignoring letter case) and a matching password.
 // A failed lookup counts as no match, except that a data file held by another copy of the
-// program throws its ado::Error (isBusy).
+// program, or one whose opening failed for the moment (database::AlreadyTold), throws its
+// ado::Error.
 bool checkCredentials(const QString& name, const QString& password);
 
 // What a login attempt came to.
-enum class LoginAttempt { NoUsers, Refused, Accepted, DataFileBusy };
+enum class LoginAttempt { NoUsers, Refused, Accepted, DataFileUnreachable };
 
 // One press of "Entrar" on a login window, with the typed name and password. A data file that
 // is not open (another copy of the program held it, or it failed to open, at start or at the
-// last opening) is opened again first; while another copy still holds it, that opening's box
-// says so and nothing else is looked at (DataFileBusy), and so does another copy holding the
-// file while the users are looked at: never a refusal of the name and password. With no user in
+// last opening) is opened again first; when that opening fails for the moment (another copy
+// still holds the file, or the locked program's file does not open: database::unreachableForNow)
+// its box says why and nothing else is looked at (DataFileUnreachable), and so it is when such a
+// failure meets the look at the users: never a refusal of the name and password. With no user in
 // `login`, a message says that the program starts without a login (NoUsers). An empty name or
 // password, a screened character, or a name and password that match no user are refused with
 // their message (Refused). Every message is titled "Login"; the window does what follows.

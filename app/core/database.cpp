@@ -3,6 +3,9 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <QDir>
+#include <QFile>
+
+#include <sys/stat.h>
 
 #include <unordered_set>
 #include <utility>
@@ -19,14 +22,17 @@ namespace database {
 
 namespace {
 
-// The last opening found the file held by another copy of the program; `told` while the
-// command whose box said so runs.
-struct Busy {
-  bool held = false;
+// The last opening failed for the moment; `told` while the command whose box said so runs.
+struct Unreachable {
+  bool now = false;
   bool told = false;
+  int code = 0;
   QString description;
 };
-Busy busy;
+Unreachable unreachable;
+
+// The file the program is locked on, while it is.
+std::optional<QString> pinned;
 
 // Connections to files that another copy replaced, kept until the command that found them
 // replaced ends, since a caller up the stack may still be using one.
@@ -38,17 +44,57 @@ void keepUntilCommandEnds(std::shared_ptr<ado::Connection> connection) {
 }
 
 bool telling = false;
-bool replacedNoticePending = false;
+
+// What a file is, wherever it is named: its device and inode.
+struct FileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+std::optional<FileIdentity> identityOf(const QString& path) {
+  struct stat info {};
+  if (::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
+  return FileIdentity{info.st_dev, info.st_ino};
+}
+
+// The notice of a followed replacement, due when the command ends: whether one is due, whether
+// a write was lost to the replacement, and whether a connection let go since the last
+// successful opening (closed, or replaced by one that did not open) held a file that was no
+// longer the one at its path. `opened` is the last file opened, by its path and identity: the
+// same file back at its path (a share that dropped and returned) is no replacement.
+struct ReplacementNotice {
+  bool due = false;
+  bool writeLost = false;
+  bool leftReplacedFile = false;
+  QString openedPath;
+  std::optional<FileIdentity> opened;
+};
+ReplacementNotice notice;
 
 void tellFileReplaced() {
-  replacedNoticePending = false;
-  // The connection finds its file replaced and opens the new one.
+  // The connection finds its file replaced and opens the new one; while the notice is still
+  // due, that opening is this same replacement.
   skipOnError("open the restored data file", [] { connection(); });
+  const bool writeLost = std::exchange(notice.writeLost, false);
+  notice.due = false;
+  // A file that did not open has been reported by its own box; only a lost write is still news.
+  if (!writeLost && !isOpen()) return;
   mainWindowLink().reloadLists();
-  msgbox::MsgBox(QStringLiteral("Outra cópia do programa restaurou um backup do banco de dados, e "
-                                "o que estava sendo gravado não foi gravado. O banco de dados "
-                                "foi aberto de novo e as listas foram lidas de novo."),
+  msgbox::MsgBox(writeLost ? QStringLiteral("Outra cópia do programa restaurou um backup do banco "
+                                            "de dados, e o que estava sendo gravado não foi "
+                                            "gravado. O banco de dados foi aberto de novo e as "
+                                            "listas foram lidas de novo.")
+                           : QStringLiteral("Outra cópia do programa restaurou um backup do banco "
+                                            "de dados. O banco de dados foi aberto de novo e as "
+                                            "listas foram lidas de novo."),
                  msgbox::vbInformation, QStringLiteral("Info"));
+}
+
+void tellWhenCommandEnds(bool writeLost) {
+  notice.writeLost |= writeLost;
+  if (std::exchange(notice.due, true)) return;
+  forms::whenWaitingForUser(tellFileReplaced);
 }
 
 }  // namespace
@@ -59,12 +105,12 @@ std::shared_ptr<ado::Connection> sharedConnection() {
     if (open->inTransaction() || !open->fileReplaced()) return open;
     keepUntilCommandEnds(open);
     reopen();
-  } else if (busy.held && !busy.told) {
+  } else if (unreachable.now && !unreachable.told) {
     reopen();
   }
   open = ModfuncBasicas::conexao();
   if (open && open->isOpen()) return open;
-  if (busy.held && busy.told) throw AlreadyTold(SQLITE_BUSY, busy.description);
+  if (unreachable.now && unreachable.told) throw AlreadyTold(unreachable.code, unreachable.description);
   throw ado::Error(SQLITE_MISUSE, ado::descriptions::objectClosed());
 }
 
@@ -75,43 +121,61 @@ bool isOpen() {
   return open && open->isOpen();
 }
 
-bool heldByAnotherCopy() { return busy.held; }
+bool unreachableForNow() { return unreachable.now; }
+
+QString dataFilePath() {
+  return pinned ? *pinned : ModfuncBasicas::dataFilePath(ModfuncBasicas::kDataFileName);
+}
+
+void pinDataFile(const QString& path) { pinned = path; }
+void unpinDataFile() { pinned.reset(); }
+std::optional<QString> pinnedDataFile() { return pinned; }
 
 QString heldDescription(const QString& path) {
-  const QString file =
-      path.isEmpty() ? ModfuncBasicas::dataFilePath(ModfuncBasicas::kDataFileName) : path;
+  const QString file = path.isEmpty() ? dataFilePath() : path;
   return QStringLiteral(
              "outra cópia do programa está gravando no banco de dados \"%1\"; tente "
              "de novo em instantes.")
       .arg(QDir::toNativeSeparators(file));
 }
 
-void noteOpening(Opening opening, const QString& description) {
-  if (opening != Opening::Busy) {
-    busy = Busy{};
+void noteOpening(Opening opening, int code, const QString& description) {
+  if (opening != Opening::FailedForNow) {
+    unreachable = Unreachable{};
     return;
   }
-  busy = Busy{true, true, description};
-  forms::whenWaitingForUser([] { busy.told = false; });
+  unreachable = Unreachable{true, true, code, description};
+  forms::whenWaitingForUser([] { unreachable.told = false; });
 }
 
 bool replacedFilesAreTold() { return telling; }
 
 void recoverFromReplacedFiles() {
   telling = true;
-  ado::setFileMovedObserver([] {
-    if (std::exchange(replacedNoticePending, true)) return;
-    forms::whenWaitingForUser(tellFileReplaced);
-  });
+  ado::setFileMovedObserver([] { tellWhenCommandEnds(true); });
 }
 
 void reopen() {
+  const std::shared_ptr<ado::Connection> previous = ModfuncBasicas::conexao();
+  const QString path = dataFilePath();
+  notice.leftReplacedFile |= previous && previous->isOpen() && previous->fileReplaced();
   ModfuncBasicas::conectarbd(ModfuncBasicas::kDataFileName, config::databasePassword());
+  if (!isOpen()) return;
+  const std::optional<FileIdentity> opened = identityOf(path);
+  if (std::exchange(notice.leftReplacedFile, false) && path == notice.openedPath &&
+      opened != notice.opened)
+    tellWhenCommandEnds(false);
+  notice.openedPath = path;
+  notice.opened = opened;
 }
 
 void close() {
   skipOnError("close the data file", [] {
-    if (const std::shared_ptr<ado::Connection> open = ModfuncBasicas::conexao()) open->close();
+    const std::shared_ptr<ado::Connection> open = ModfuncBasicas::conexao();
+    if (!open || !open->isOpen()) return;
+    // The file opened next at this path is then one another copy restored.
+    notice.leftReplacedFile |= open->fileReplaced();
+    open->close();
   });
 }
 

@@ -5,6 +5,7 @@
 #include <QVariantList>
 
 #include <memory>
+#include <optional>
 
 #include "platform/ado/connection.h"
 
@@ -31,8 +32,22 @@ std::shared_ptr<ado::Connection> sharedConnection();
 // Whether the connection is open now (nothing is opened or checked).
 bool isOpen();
 
-// Whether the last opening of the data file found it held by another copy of the program.
-bool heldByAnotherCopy();
+// Whether the last opening of the data file failed for the moment, and the user was told so:
+// another copy of the program held the file, or, while the program is locked, the file it was
+// locked on did not open. The next command opens the same file again.
+bool unreachableForNow();
+
+// The data file's full path: the one the program is locked on while it is locked (see
+// pinDataFile), otherwise the one the settings name.
+QString dataFilePath();
+
+// While the program is locked, the data file is the one the settings named when it was locked,
+// whatever they name meanwhile (another copy of the program may switch them): conectarbd opens
+// that file only, and a failure to open it is one of the moment, told and switching nothing,
+// as a busy file is. unpinDataFile() ends it.
+void pinDataFile(const QString& path);
+void unpinDataFile();
+std::optional<QString> pinnedDataFile();
 
 // What the user reads when another copy of the program holds the data file at `path` (the
 // data file in use when none is given) past the wait: "outra cópia do programa está gravando
@@ -40,18 +55,18 @@ bool heldByAnotherCopy();
 QString heldDescription(const QString& path = QString());
 
 // A use of the data file that failed for a reason the user has already been told of in this
-// same command: another copy of the program held the file when it was opened. Its
-// description is what that box said after its lead-in.
+// same command: its opening failed for the moment (unreachableForNow). Its description is what
+// that box said after its lead-in.
 class AlreadyTold : public ado::Error {
  public:
   using ado::Error::Error;
 };
 
-// What conectarbd came to, for the rules above: the file opened, another copy of the program
-// held it past the wait and the user was told so (`description`: what the box said after its
-// lead-in), or it did not open for another reason.
-enum class Opening { Opened, Busy, Failed };
-void noteOpening(Opening opening, const QString& description = QString());
+// What conectarbd came to, for the rules above: the file opened; it failed for the moment and
+// the user was told so (`code`: the engine's code of the failure; `description`: what the box
+// said after its lead-in); or it did not open for another reason.
+enum class Opening { Opened, FailedForNow, Failed };
+void noteOpening(Opening opening, int code = 0, const QString& description = QString());
 
 // From now on, a write that fails because another copy of the program replaced the data file
 // (ado::Error::isFileMoved) opens the file afresh, has the lists read again and tells the user,
@@ -62,7 +77,10 @@ bool replacedFilesAreTold();
 
 // Opens the data file afresh, as every window does before its saves and queries: conectarbd
 // with the data file's name and the database password. A failure has been shown to the user
-// when it returns, and connection() then throws.
+// when it returns, and connection() then throws. When the file it had open (or closed, see
+// close()) is no longer the file at that path and the new one opens, the program follows a
+// backup that another copy restored there: once the command ends, the lists are read again
+// and the user is told so, once for each such replacement.
 void reopen();
 
 // Lets go of the data file: the open connection is closed, every statement finalized, so that

@@ -54,7 +54,7 @@ void frmlogin::cmdentrar_Click() {
       showMainWindow();
       break;
     case credentials::LoginAttempt::Refused:
-    case credentials::LoginAttempt::DataFileBusy:
+    case credentials::LoginAttempt::DataFileUnreachable:
       break;
   }
   janelanotopo(this, QStringLiteral("ativo"));

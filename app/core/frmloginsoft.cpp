@@ -64,6 +64,9 @@ void lockProgram() {
     if (window == active) hidden.active = window;
     window->hide();
   }
+  // Only the data file the settings name now may unlock the program, whatever happens to them
+  // or to the file meanwhile: a file that does not open keeps it locked.
+  database::pinDataFile(database::dataFilePath());
   forms::showModeless(&forms::shared<frmloginsoft>());
 }
 
@@ -100,6 +103,7 @@ void frmloginsoft::cmdentrar_Click() {
       credentials::attemptLogin(ui->txtusuario->text(), ui->txtsenha->text());
   if (attempt == credentials::LoginAttempt::NoUsers) {
     // Nothing left to unlock with: the lock screen goes, and the program runs on.
+    database::unpinDataFile();
     ui->txtsenha->clear();
     QWidget* active = showHiddenWindows();
     unloadingAfterUnlock_ = true;
@@ -108,6 +112,7 @@ void frmloginsoft::cmdentrar_Click() {
     return;
   }
   if (attempt == credentials::LoginAttempt::Accepted) {
+    database::unpinDataFile();
     ui->txtsenha->clear();
     QWidget* active = showHiddenWindows();
     hide();

@@ -37,6 +37,7 @@ class frmloginsoft : public QWidget, public forms::Form {
 };
 
 // The command "Bloquear software": hides every visible window of the program, remembers them,
-// and shows the lock screen (loading it on first use). A successful unlock shows exactly the
-// remembered windows again.
+// and shows the lock screen (loading it on first use). Until an unlock, the data file is the
+// one the settings name at the lock (database::pinDataFile). A successful unlock shows exactly
+// the remembered windows again.
 void lockProgram();

@@ -6,6 +6,7 @@
 
 #include "app/core/appearance.h"
 #include "app/core/config.h"
+#include "app/core/database.h"
 #include "app/core/datafile.h"
 #include "platform/ado/connection.h"
 #include "platform/msgbox.h"
@@ -84,20 +85,34 @@ void frmrede::cmdlocal_Click() {
 }
 
 void frmrede::cmdtestabd_Click() {
+  const QString caminho = ui->txtbd->text();
   bool conectou = false;
+  bool ocupado = false;
   {
     // A connection of its own: `conexao` and the settings stay as they are.
     ado::Connection teste;
-    conectou = skipOnError("open the chosen data file as a test", [&] {
-      datafile::open(teste, ui->txtbd->text(), config::databasePassword());
+    skipOnError("open the chosen data file as a test", [&] {
+      try {
+        datafile::open(teste, caminho, config::databasePassword());
+      } catch (const ado::Error& erro) {
+        // Another copy of the program holding the file past the wait says nothing of the file.
+        if (!erro.isBusy()) throw;
+        ocupado = true;
+        return;
+      }
       // A file that opens is one of the program's data files from now on, whatever the
       // setting says afterwards.
-      datafile::remember(ui->txtbd->text());
+      datafile::remember(caminho);
+      conectou = true;
     });
   }
   if (conectou)
     msgbox::MsgBox(QStringLiteral("Teste relizado com sucesso!"), msgbox::vbInformation,
                    QStringLiteral("Teste de banco de dados"));
+  else if (ocupado)
+    msgbox::MsgBox(QStringLiteral("Ocorreu o seguinte erro ao tentar abrir o banco de dados: ") +
+                       database::heldDescription(caminho),
+                   msgbox::vbCritical, QStringLiteral("Erro"));
   else
     msgbox::MsgBox(QStringLiteral("Não foi possível conectar-se ao banco de dados da rede!"),
                    msgbox::vbCritical, QStringLiteral("Erro"));

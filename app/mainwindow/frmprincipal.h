@@ -65,7 +65,8 @@ class frmprincipal : public QMainWindow, public forms::Form, public modgeral::Li
   void showEntries(std::shared_ptr<modgeral::EntryList> rows,
                    const QString& totalsLine) override;
   void clearAccounts() override;
-  void showAccounts(std::vector<controls::ListRow> rows) override;
+  void showAccounts(std::vector<controls::ListRow> rows,
+                    std::shared_ptr<const cashbookdata::ListedAccounts> listed) override;
   int entryCount() const override;
   std::optional<QString> selectedEntryKey() const override;
   SelectedEntries selectedEntries() const override;
@@ -86,6 +87,8 @@ class frmprincipal : public QMainWindow, public forms::Form, public modgeral::Li
   std::unique_ptr<Ui::frmprincipal> ui;
   // The rows the entries list shows (null when it shows none), painted by carregarcorpagar.
   std::shared_ptr<modgeral::EntryList> entries_;
+  // The accounts list's accounts as they were read, row by row.
+  std::shared_ptr<const cashbookdata::ListedAccounts> accounts_;
   // Null when the status-bar control could not be created.
   hosting::ControlSite* statusbar_ = nullptr;
   controls::CommonDialog* dialogo_ = nullptr;

@@ -198,9 +198,14 @@ void frmprincipal::showEntries(std::shared_ptr<modgeral::EntryList> rows,
   ui->lblpagarest->setText(totalsLine);
 }
 
-void frmprincipal::clearAccounts() { ui->lstcaixabanco->clear(); }
+void frmprincipal::clearAccounts() {
+  ui->lstcaixabanco->clear();
+  accounts_.reset();
+}
 
-void frmprincipal::showAccounts(std::vector<controls::ListRow> rows) {
+void frmprincipal::showAccounts(std::vector<controls::ListRow> rows,
+                                std::shared_ptr<const cashbookdata::ListedAccounts> listed) {
+  accounts_ = std::move(listed);
   ui->lstcaixabanco->setRows(std::move(rows));
   carregarcorbanco();
 }
@@ -228,5 +233,5 @@ std::optional<modgeral::ListsWindow::AccountRow> frmprincipal::selectedAccount()
   const controls::ListItem selected = ui->lstcaixabanco->selectedItem();
   if (!selected) return std::nullopt;
   return AccountRow{selected.text(), selected.subItem(kCurrentBalance),
-                    selected.subItem(kNotes)};
+                    selected.subItem(kNotes), accounts_};
 }

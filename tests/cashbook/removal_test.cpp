@@ -352,6 +352,64 @@ TEST_F(RemovalTest, AnAccountGoesWithItsNamesakesAndLeavesItsEntries) {
   EXPECT_NE(control<QComboBox>(main, "cbobanco")->findText("B_nco X"), -1);
 }
 
+// The list shows "Novo 5,00 / conta antiga" and its namesake "NOVO"; another copy of the program
+// changes the accounts of the name before "Remover", "Sim" on "Novo". Each account the list
+// showed goes only while it is stored as the list read it, an account of the name that the list
+// never showed stays, and then the stale-row box says so once and the lists show what is stored.
+TEST_F(RemovalTest, AccountsChangedElsewhereSinceTheListReadThemStay) {
+  const struct {
+    const char* what;
+    QStringList statements;  // run by the other copy
+    QStringList left;        // the accounts stored afterwards: name|opening balance|notes
+  } cases[] = {
+      {"unchanged: both go", {}, {"Caixa|0,00| "}},
+      {"its opening balance and notes changed",
+       {"UPDATE banco SET saldo = '9,00', informacoes = 'conta nova' WHERE banco = 'Novo'"},
+       {"Novo|9,00|conta nova", "Caixa|0,00| "}},
+      {"its namesake's notes changed",
+       {"UPDATE banco SET informacoes = 'outra' WHERE banco = 'NOVO'"},
+       {"NOVO|1,00|outra", "Caixa|0,00| "}},
+      {"replaced by two accounts the list never showed",
+       {"DELETE FROM banco WHERE banco IN ('Novo', 'NOVO')",
+        "INSERT INTO banco (banco, saldo, informacoes) VALUES ('NOVO', '5,00', 'conta antiga')",
+        "INSERT INTO banco (banco, saldo, informacoes) VALUES ('novo', '5,00', 'conta antiga')"},
+       {"Caixa|0,00| ", "NOVO|5,00|conta antiga", "novo|5,00|conta antiga"}},
+      {"an account of the name added", {"INSERT INTO banco (banco, saldo) VALUES ('nOvo', '0,00')"},
+       {"Caixa|0,00| ", "nOvo|0,00|"}},
+      {"gone", {"DELETE FROM banco WHERE banco = 'Novo'"}, {"Caixa|0,00| "}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    data.exec("DELETE FROM banco");
+    addAccount("Novo", "5,00", "conta antiga");
+    addAccount("NOVO", "1,00");
+    addAccount("Caixa", "0,00");
+    mainWindow();
+    modgeral::carregarcaixabanco();
+    selectRows(accountsList(), {1});
+    if (!c.statements.isEmpty()) data.execElsewhere(c.statements);
+
+    boxes.clear();
+    boxes.answer(msgbox::vbYes);
+    modgeral::removercaixabanco();
+
+    const bool stale = !c.statements.isEmpty();
+    ASSERT_EQ(boxes.count(), stale ? 2 : 1);
+    EXPECT_EQ(boxes.shown()[0].prompt,
+              "Tem certeza que deseja remover Novo(conta antiga) do banco de dados?");
+    if (stale) {
+      EXPECT_EQ(boxes.last().prompt, kStaleRow);
+    }
+    QStringList left;
+    const ado::Recordset stored =
+        data.rows("SELECT banco, saldo, coalesce(informacoes, '') FROM banco ORDER BY rowid");
+    for (int i = 0; i < stored.recordCount(); ++i)
+      left << QStringList{stored.textAt(i, 0), stored.textAt(i, 1), stored.textAt(i, 2)}.join('|');
+    EXPECT_EQ(left, c.left);
+    EXPECT_EQ(accountsList()->count(), c.left.size());
+  }
+}
+
 TEST_F(RemovalTest, AnAccountWithoutASelectedRowIsNotAskedFor) {
   addAccount("Banco X", "0,00");
   mainWindow();

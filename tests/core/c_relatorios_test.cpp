@@ -166,24 +166,28 @@ TEST_F(ExporterTest, HtmlTableWritesEveryCellEscaped) {
   EXPECT_TRUE(result);
 }
 
-// A line break or tab in a cell is written as one blank and any other control character (C0,
-// DEL, C1) as U+FFFD: each row stays one line of the text file, and the HTML stays valid.
+// A line break (also the line and paragraph separators, as pasted from a word processor) or a
+// tab in a cell is written as one blank and any other control character (C0, DEL, C1) as
+// U+FFFD: each row stays one line of the text file, also to a reader that knows Unicode, and the
+// HTML stays valid.
 TEST_F(ExporterTest, ControlCharactersInACellKeepItsRowOnOneLine) {
   const QString odd =
       QStringLiteral("a\tb") + QChar(0x01) + "c" + QChar(0x7F) + "d" + QChar(0x85);
-  fill(list, {"Nome|900", "Obs\n2|900"}, {{"Ana\r\nMaria", odd}, {"Bia", "x\ny\rz"}});
+  fill(list, {"Nome|900", "Obs\n2|900"},
+       {{"Ana\r\nMaria", odd},
+        {QStringLiteral("Bia\u2029"), QStringLiteral("x\ny\rz\u2028w")}});
   const QString shown = QStringLiteral("a b\uFFFDc\uFFFDd\uFFFD");
   EXPECT_EQ(QString::fromUtf8(exported(Format::Text, list)),
             QString::fromUtf8(crlf({"Nome" + sp(5) + "  Obs 2" + sp(3) + "  ",
                                     "*********  ********  ", "Ana Maria  " + shown + "  ",
-                                    "Bia" + sp(6) + "  x y z" + sp(3) + "  "})));
+                                    "Bia " + sp(5) + "  x y z w" + sp(1) + "  "})));
   EXPECT_EQ(QString::fromUtf8(exported(Format::Html, list)),
             QString::fromUtf8(crlf({"<table border='2' align='center'>", "", "<tr>",
                                     "<TH nowrap bgcolor='#FFFFCC'>Nome</th>",
                                     "<TH nowrap bgcolor='#FFFFCC'>Obs 2</th>", "</tr>", "<tr>",
                                     "<td nowrap>Ana Maria&nbsp;</td>",
                                     "<td nowrap>" + shown + "&nbsp;</td>", "</tr>", "<tr>",
-                                    "<td nowrap>Bia&nbsp;</td>", "<td nowrap>x y z&nbsp;</td>",
+                                    "<td nowrap>Bia &nbsp;</td>", "<td nowrap>x y z w&nbsp;</td>",
                                     "</tr>", "</table>"})));
 }
 

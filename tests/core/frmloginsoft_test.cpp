@@ -1,11 +1,17 @@
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtTest/qtestspontaneevent.h>
 
+#include "app/core/ModfuncBasicas.h"
+#include "app/core/config.h"
 #include "app/core/credentials.h"
+#include "app/core/database.h"
 #include "app/core/frmlogin.h"
 #include "app/core/frmloginsoft.h"
 #include "app/mainwindow/frmprincipal.h"
@@ -89,6 +95,84 @@ TEST_F(LockTest, UnlockingChecksTheDataFileAnotherCopyRestored) {
   unlock("Ana", "111");
   EXPECT_EQ(boxes.count(), 0);
   EXPECT_FALSE(isLocked());
+}
+
+// Network mode on a shared file that holds Ana; the program is locked, and then the shared file
+// goes out of reach, or the settings name another file. Only the shared file unlocks it: one
+// that cannot be opened keeps the lock at every attempt, says why and switches nothing, so the
+// empty local file never lets anyone in; once the shared file is back, Ana gets in.
+TEST_F(LockTest, OnlyTheDataFileTheProgramWasLockedOnUnlocksIt) {
+  const QString folder = data.folders().path(QStringLiteral("rede"));
+  const QString shared = folder + QStringLiteral("/Comum.tesmobd");
+  QDir().mkpath(folder);
+  TestDataFile::makeOther(shared, {QStringLiteral("INSERT INTO login (nome, senha) VALUES "
+                                                  "('Ana', '%1')")
+                                       .arg(credentials::storedForm("segredo", kFewIterations))});
+  const auto rename = [](const QString& from, const QString& to) {
+    ASSERT_TRUE(QFile::rename(from, to)) << from.toStdString();
+  };
+  const struct {
+    const char* what;
+    std::function<void()> away, back;
+    QString said;  // after the lead-in; empty: the invalid-login message, the file being there
+  } cases[] = {
+      {"the shared folder goes away", [&] { rename(folder, folder + ".fora"); },
+       [&] { rename(folder + ".fora", folder); }, "unable to open database file"},
+      {"a damaged file in its place",
+       [&] {
+         rename(shared, shared + ".bom");
+         QFile damaged(shared);
+         ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+         damaged.write(QByteArray(8192, 'x'));
+       },
+       [&] {
+         QFile::remove(shared);
+         rename(shared + ".bom", shared);
+       },
+       "file is encrypted or is not a database"},
+      {"another copy switches the settings to the local file and restores the shared file",
+       [&] {
+         config::save(config::EmRede, QStringLiteral("0"));
+         config::save(config::RedeLocal, QStringLiteral("SemRede"));
+         rename(shared, shared + ".bom");
+         QFile::copy(shared + ".bom", shared);
+       },
+       [&] {
+         config::save(config::EmRede, QStringLiteral("1"));
+         config::save(config::RedeLocal, shared);
+       },
+       QString()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    config::save(config::EmRede, QStringLiteral("1"));
+    config::save(config::RedeLocal, shared);
+    database::reopen();
+    lockProgram();
+    endCommand();
+    c.away();
+    for (const auto& [name, password] : {std::pair{"Bia", "x"}, std::pair{"", ""}}) {
+      endCommand();
+      boxes.clear();
+      unlock(name, password);
+      ASSERT_EQ(boxes.count(), 1) << name;
+      EXPECT_EQ(boxes.last().prompt, !c.said.isEmpty() ? kOpenFailed + c.said
+                                     : *name            ? kInvalidLogin
+                                                        : kEmptyBoxes);
+      EXPECT_TRUE(isLocked());
+      if (!c.said.isEmpty()) {
+        EXPECT_EQ(config::read(config::EmRede), "1");
+        EXPECT_EQ(config::read(config::RedeLocal), shared);
+      }
+    }
+    c.back();
+    endCommand();
+    boxes.clear();
+    unlock("Ana", "segredo");
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_FALSE(isLocked());
+    EXPECT_EQ(ModfuncBasicas::openedDataFiles().last(), shared);
+  }
 }
 
 TEST_F(LockTest, AStoredUserInAnyLetterCaseShowsExactlyTheHiddenWindowsAgain) {

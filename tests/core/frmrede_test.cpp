@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <optional>
+
 #include "app/core/ModfuncBasicas.h"
 #include "app/core/config.h"
 #include "app/core/datafile.h"
@@ -152,7 +154,7 @@ TEST_F(FrmRedeTest, BrowsingSavesAChosenFileAtOnceAndCancelChangesNothing) {
   EXPECT_TRUE(asked.fileName.isEmpty());
 }
 
-TEST_F(FrmRedeTest, TestButtonOpensItsOwnConnectionAndSavesNothing) {
+TEST_F(FrmRedeTest, TestButtonTellsABusyFileFromOneThatDoesNotOpenAndSavesNothing) {
   QFile junk(data.folders().path(QStringLiteral("lixo.tesmobd")));
   ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
   junk.write(QByteArray(2048, 'z'));
@@ -165,12 +167,15 @@ TEST_F(FrmRedeTest, TestButtonOpensItsOwnConnectionAndSavesNothing) {
     ado::Connection other;
     other.create(noTables, config::databasePassword());
   }
+  const QString shared = data.folders().path(QStringLiteral("Comum.tesmobd"));
+  ASSERT_TRUE(datafile::create(shared, config::databasePassword()));
 
   struct Case {
     QString path;
     QString prompt;
     int icon;
     QString title;
+    bool held = false;  // another copy of the program holds the file past the wait
   } cases[] = {
       {datafile::localPath(), QStringLiteral("Teste relizado com sucesso!"), msgbox::vbInformation,
        QStringLiteral("Teste de banco de dados")},
@@ -182,6 +187,14 @@ TEST_F(FrmRedeTest, TestButtonOpensItsOwnConnectionAndSavesNothing) {
        msgbox::vbCritical, QStringLiteral("Erro")},
       {noTables, QStringLiteral("Não foi possível conectar-se ao banco de dados da rede!"),
        msgbox::vbCritical, QStringLiteral("Erro")},
+      {shared,
+       QStringLiteral("Ocorreu o seguinte erro ao tentar abrir o banco de dados: outra cópia do "
+                      "programa está gravando no banco de dados \"%1\"; tente de novo em "
+                      "instantes.")
+           .arg(shared),
+       msgbox::vbCritical, QStringLiteral("Erro"), true},
+      {shared, QStringLiteral("Teste relizado com sucesso!"), msgbox::vbInformation,
+       QStringLiteral("Teste de banco de dados")},
   };
   config::save(config::EmRede, QStringLiteral("1"));
   for (const Case& c : cases) {
@@ -190,7 +203,14 @@ TEST_F(FrmRedeTest, TestButtonOpensItsOwnConnectionAndSavesNothing) {
     frmrede& w = open();
     const auto connection = ModfuncBasicas::conexao();
     boxes.clear();
+    ado::Connection holder;
+    std::optional<ado::Transaction> held;
+    if (c.held) {
+      holder.open(c.path, config::databasePassword());
+      held.emplace(holder, ado::Transaction::Mode::Exclusive);
+    }
     click(button(w, "cmdtestabd"));
+    held.reset();
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().prompt, c.prompt);
     EXPECT_EQ(boxes.last().icon(), c.icon);
