@@ -80,10 +80,10 @@ void BM_RemoveAccount(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     // An account in the middle of the list, as stored, to put it back after the removal.
-    accounts->item(listed / 2).setSelected(true);
+    accounts->setSelectedItem(listed / 2);
     const ado::Recordset row = database::connection().query(
         QStringLiteral("SELECT rowid, banco, saldo, informacoes FROM banco WHERE banco = ?"),
-        {accounts->item(listed / 2).text()});
+        {accounts->selectedItem().text()});
     QVariantList values;
     for (int column = 0; column < 4; ++column) values << row.valueAt(0, column);
     boxes.answer(msgbox::vbYes);

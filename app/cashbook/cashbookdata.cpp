@@ -532,7 +532,7 @@ bool deleteListedAccounts(const QString& name, const ListedAccounts& listed) {
   const QString folded = name.toCaseFolded();
   bool asListed = true;
   for (const ReadRow& account : listed) {
-    const QVariant& banco = account.values.value(0);
+    const QVariant banco = account.values.value(0);
     if (banco.isNull() || banco.toString().toCaseFolded() != folded) continue;
     QVariantList params;
     const QString condition =
@@ -544,11 +544,9 @@ bool deleteListedAccounts(const QString& name, const ListedAccounts& listed) {
       asListed = false;
   }
   // What is left of the name is what the list never showed, or showed otherwise.
-  if (!connection->query(QStringLiteral("SELECT 1 FROM banco WHERE banco = ? COLLATE CASELESS "
-                                        "LIMIT 1"),
-                         {name})
-           .eof())
-    asListed = false;
+  const ado::Recordset left = connection->query(
+      QStringLiteral("SELECT 1 FROM banco WHERE banco = ? COLLATE CASELESS LIMIT 1"), {name});
+  if (!left.eof()) asListed = false;
   transaction.commit();
   return asListed;
 }

@@ -35,37 +35,32 @@ void appendPadded(QString& line, QStringView text, int width) {
               QLatin1Char(' '));
 }
 
-// How a cell of the files writes a character: as it is; as one blank (a line break, which a
-// reader that knows Unicode also sees in the line and paragraph separators, or a tab); or as
-// U+FFFD (any other control character).
-enum class Written { AsItIs, Blank, Replaced };
+bool isControl(char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
-Written writtenAs(char16_t c) {
-  if (c == u'\r' || c == u'\n' || c == u'\t' || c == QChar::LineSeparator ||
-      c == QChar::ParagraphSeparator)
-    return Written::Blank;
-  if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return Written::Replaced;
-  return Written::AsItIs;
-}
+// The line and paragraph separators, U+2028 and U+2029, which a reader that knows Unicode takes
+// for line breaks.
+bool isSeparator(char16_t c) { return (c | 1) == 0x2029; }
 
-// The text of one cell as the files hold it, on one line (see Written; CR LF is one line
-// break). A text that needs no change is returned as it is, without a copy.
+// The text of one cell as the files hold it, on one line: a line break (CR LF, LF, CR, or a
+// separator) or a tab becomes one blank and any other control character U+FFFD. A text
+// without them is returned as it is, without a copy.
 QString oneLine(const QString& text) {
   const qsizetype size = text.size();
+  const char16_t* chars = reinterpret_cast<const char16_t*>(text.constData());
   qsizetype first = 0;
-  while (first < size && writtenAs(text[first].unicode()) == Written::AsItIs) ++first;
+  while (first < size && !isControl(chars[first]) && !isSeparator(chars[first])) ++first;
   if (first == size) return text;
   QString cell = text.left(first);
   cell.reserve(size);
   for (qsizetype i = first; i < size; ++i) {
-    const char16_t c = text[i].unicode();
-    switch (writtenAs(c)) {
-      case Written::AsItIs: cell += QChar(c); break;
-      case Written::Blank:
-        cell += QLatin1Char(' ');
-        if (c == u'\r' && i + 1 < size && text[i + 1] == QLatin1Char('\n')) ++i;
-        break;
-      case Written::Replaced: cell += QChar(QChar::ReplacementCharacter); break;
+    const char16_t c = chars[i];
+    if (!isControl(c) && !isSeparator(c)) {
+      cell += QChar(c);
+    } else if (c == u'\r' || c == u'\n' || c == u'\t' || isSeparator(c)) {
+      cell += QLatin1Char(' ');
+      if (c == u'\r' && i + 1 < size && chars[i + 1] == u'\n') ++i;
+    } else {
+      cell += QChar(QChar::ReplacementCharacter);
     }
   }
   return cell;

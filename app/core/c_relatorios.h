@@ -33,8 +33,8 @@ class c_relatorios {
   // characters (code points), so a character outside the Basic Multilingual Plane is one and is
   // never cut in half. In the table and in the HTML table alike, every cell and header is one
   // line: a line break (U+2028 and U+2029 included) or tab in it is written as one blank, any
-  // other control character as U+FFFD. Returns false, having written nothing, when the list has no rows. A failing write
-  // throws (atomicfile::FileError) and ends the table where it happened.
+  // other control character as U+FFFD. Returns false, having written nothing, when the list has no
+  // rows. A failing write throws (atomicfile::FileError) and ends the table where it happened.
   bool Exportar_listaparaTXT(OutputFile& saida, const QString& ArquivoTemp,
                              const controls::ListView& ListView, bool Encabezado);
 

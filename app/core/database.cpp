@@ -110,7 +110,8 @@ std::shared_ptr<ado::Connection> sharedConnection() {
   }
   open = ModfuncBasicas::conexao();
   if (open && open->isOpen()) return open;
-  if (unreachable.now && unreachable.told) throw AlreadyTold(unreachable.code, unreachable.description);
+  if (unreachable.now && unreachable.told)
+    throw AlreadyTold(unreachable.code, unreachable.description);
   throw ado::Error(SQLITE_MISUSE, ado::descriptions::objectClosed());
 }
 

@@ -232,6 +232,6 @@ std::optional<modgeral::ListsWindow::AccountRow> frmprincipal::selectedAccount()
   if (ui->lstcaixabanco->count() == 0) return std::nullopt;
   const controls::ListItem selected = ui->lstcaixabanco->selectedItem();
   if (!selected) return std::nullopt;
-  return AccountRow{selected.text(), selected.subItem(kCurrentBalance),
-                    selected.subItem(kNotes), accounts_};
+  return AccountRow{selected.text(), selected.subItem(kCurrentBalance), selected.subItem(kNotes),
+                    accounts_};
 }

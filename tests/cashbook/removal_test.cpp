@@ -374,7 +374,8 @@ TEST_F(RemovalTest, AccountsChangedElsewhereSinceTheListReadThemStay) {
         "INSERT INTO banco (banco, saldo, informacoes) VALUES ('NOVO', '5,00', 'conta antiga')",
         "INSERT INTO banco (banco, saldo, informacoes) VALUES ('novo', '5,00', 'conta antiga')"},
        {"Caixa|0,00| ", "NOVO|5,00|conta antiga", "novo|5,00|conta antiga"}},
-      {"an account of the name added", {"INSERT INTO banco (banco, saldo) VALUES ('nOvo', '0,00')"},
+      {"an account of the name added",
+       {"INSERT INTO banco (banco, saldo) VALUES ('nOvo', '0,00')"},
        {"Caixa|0,00| ", "nOvo|0,00|"}},
       {"gone", {"DELETE FROM banco WHERE banco = 'Novo'"}, {"Caixa|0,00| "}},
   };
