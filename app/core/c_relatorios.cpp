@@ -35,11 +35,13 @@ void appendPadded(QString& line, QStringView text, int width) {
               QLatin1Char(' '));
 }
 
-bool isControl(char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
-
-// The line and paragraph separators, U+2028 and U+2029, which a reader that knows Unicode takes
-// for line breaks.
-bool isSeparator(char16_t c) { return (c | 1) == 0x2029; }
+// Whether a cell writes the character as it is: no control character (C0, DEL, C1), and neither
+// of the line and paragraph separators U+2028 and U+2029, which a reader that knows Unicode
+// takes for line breaks.
+bool writtenAsItIs(char16_t c) {
+  if (char16_t(c - 0x20) < 0x5F) return true;  // printable ASCII, the usual case
+  return c >= 0xA0 && (c | 1) != 0x2029;
+}
 
 // The text of one cell as the files hold it, on one line: a line break (CR LF, LF, CR, or a
 // separator) or a tab becomes one blank and any other control character U+FFFD. A text
@@ -48,16 +50,16 @@ QString oneLine(const QString& text) {
   const qsizetype size = text.size();
   const char16_t* chars = reinterpret_cast<const char16_t*>(text.constData());
   qsizetype first = 0;
-  while (first < size && !isControl(chars[first]) && !isSeparator(chars[first])) ++first;
+  while (first < size && writtenAsItIs(chars[first])) ++first;
   if (first == size) return text;
   QString cell = text.left(first);
   cell.reserve(size);
   for (qsizetype i = first; i < size; ++i) {
     const char16_t c = chars[i];
-    if (!isControl(c) && !isSeparator(c)) {
+    if (writtenAsItIs(c)) {
       cell += QChar(c);
-    } else if (c == u'\r' || c == u'\n' || c == u'\t' || isSeparator(c)) {
-      cell += QLatin1Char(' ');
+    } else if (c == u'\r' || c == u'\n' || c == u'\t' || c >= 0xA0) {
+      cell += QLatin1Char(' ');  // a line break, a tab or a separator
       if (c == u'\r' && i + 1 < size && chars[i + 1] == u'\n') ++i;
     } else {
       cell += QChar(QChar::ReplacementCharacter);
