@@ -3,9 +3,6 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <QDir>
-#include <QFile>
-
-#include <sys/stat.h>
 
 #include <unordered_set>
 #include <utility>
@@ -13,6 +10,7 @@
 
 #include "app/core/ModfuncBasicas.h"
 #include "app/core/config.h"
+#include "app/core/datafile.h"
 #include "app/core/mainwindowlink.h"
 #include "platform/forms.h"
 #include "platform/msgbox.h"
@@ -45,30 +43,15 @@ void keepUntilCommandEnds(std::shared_ptr<ado::Connection> connection) {
 
 bool telling = false;
 
-// What a file is, wherever it is named: its device and inode.
-struct FileIdentity {
-  dev_t device = 0;
-  ino_t inode = 0;
-  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
-};
-
-std::optional<FileIdentity> identityOf(const QString& path) {
-  struct stat info {};
-  if (::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
-  return FileIdentity{info.st_dev, info.st_ino};
-}
-
 // The notice of a followed replacement, due when the command ends: whether one is due, whether
 // a write was lost to the replacement, and whether a connection let go since the last
 // successful opening (closed, or replaced by one that did not open) held a file that was no
-// longer the one at its path. `opened` is the last file opened, by its path and identity: the
-// same file back at its path (a share that dropped and returned) is no replacement.
+// longer the one at its path. `opened` is the file that opening opened.
 struct ReplacementNotice {
   bool due = false;
   bool writeLost = false;
   bool leftReplacedFile = false;
-  QString openedPath;
-  std::optional<FileIdentity> opened;
+  datafile::RememberedFile opened;
 };
 ReplacementNotice notice;
 
@@ -81,13 +64,11 @@ void tellFileReplaced() {
   // A file that did not open has been reported by its own box; only a lost write is still news.
   if (!writeLost && !isOpen()) return;
   mainWindowLink().reloadLists();
-  msgbox::MsgBox(writeLost ? QStringLiteral("Outra cópia do programa restaurou um backup do banco "
-                                            "de dados, e o que estava sendo gravado não foi "
-                                            "gravado. O banco de dados foi aberto de novo e as "
-                                            "listas foram lidas de novo.")
-                           : QStringLiteral("Outra cópia do programa restaurou um backup do banco "
-                                            "de dados. O banco de dados foi aberto de novo e as "
-                                            "listas foram lidas de novo."),
+  msgbox::MsgBox(QStringLiteral("Outra cópia do programa restaurou um backup do banco de dados") +
+                     (writeLost ? QStringLiteral(", e o que estava sendo gravado não foi gravado.")
+                                : QStringLiteral(".")) +
+                     QStringLiteral(" O banco de dados foi aberto de novo e as listas foram lidas "
+                                    "de novo."),
                  msgbox::vbInformation, QStringLiteral("Info"));
 }
 
@@ -158,15 +139,15 @@ void recoverFromReplacedFiles() {
 
 void reopen() {
   const std::shared_ptr<ado::Connection> previous = ModfuncBasicas::conexao();
-  const QString path = dataFilePath();
   notice.leftReplacedFile |= previous && previous->isOpen() && previous->fileReplaced();
   ModfuncBasicas::conectarbd(ModfuncBasicas::kDataFileName, config::databasePassword());
   if (!isOpen()) return;
-  const std::optional<FileIdentity> opened = identityOf(path);
-  if (std::exchange(notice.leftReplacedFile, false) && path == notice.openedPath &&
+  // Another file where the replaced one lay is one another copy restored there; the same file
+  // back at its path (a share that dropped and returned) is none.
+  const datafile::RememberedFile opened = datafile::lastRemembered();
+  if (std::exchange(notice.leftReplacedFile, false) && opened.path == notice.opened.path &&
       opened != notice.opened)
     tellWhenCommandEnds(false);
-  notice.openedPath = path;
   notice.opened = opened;
 }
 

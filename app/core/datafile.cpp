@@ -328,6 +328,13 @@ QStringList openedPaths() {
   return paths;
 }
 
+RememberedFile lastRemembered() {
+  const QList<OpenedFile>& files = openedFiles();
+  if (files.isEmpty()) return {};
+  const OpenedFile& last = files.last();
+  return RememberedFile{last.path, last.known, last.device, last.inode};
+}
+
 void protectFromSaves() {
   atomicfile::protect({knownDataFiles,
                        QStringLiteral("o arquivo escolhido é o banco de dados do software."),

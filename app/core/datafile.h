@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <sys/types.h>
+
 #include "platform/ado/connection.h"
 
 // The data file `dados.tesmobd`: its one schema, the making of a new, empty file, the opening
@@ -62,6 +64,18 @@ void remember(const QString& path);
 // Every data file remembered since the program started, as each was named then, the one
 // remembered last at the end.
 QStringList openedPaths();
+
+// The data file remembered last, as remember() found it: its path, and its device and inode
+// (`known` false when they could not be read); empty before the first. Two such are one file
+// at one path when they compare equal.
+struct RememberedFile {
+  QString path;
+  bool known = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  friend bool operator==(const RememberedFile&, const RememberedFile&) = default;
+};
+RememberedFile lastRemembered();
 
 // From now on every save to a file the user names (a report, the statistics, a backup, a print
 // to a file) refuses every data file the program knows at that moment, the ".anterior" copy of
